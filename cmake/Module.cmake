@@ -1,0 +1,30 @@
+# reportes_module(<target> [LABEL <ctest label>] [DEPS <targets>...] [TEST_DEPS <targets>...])
+#
+# One static library per source folder, made of every .cpp/.h in that folder, and one test
+# executable made of every .cpp in its tests/ folder. Tests carry the folder's label so that
+# one module can be run alone with `ctest -L <label>`.
+function(reportes_module target)
+  cmake_parse_arguments(M "" "LABEL" "DEPS;TEST_DEPS" ${ARGN})
+  if(NOT M_LABEL)
+    get_filename_component(M_LABEL ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+
+  file(GLOB tsrcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(tsrcs)
+    add_executable(${target}_tests ${tsrcs})
+    target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} testmain)
+    target_compile_definitions(${target}_tests PRIVATE
+      REPORTES_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      REPORTES_BINARY_DIR="${PROJECT_BINARY_DIR}"
+      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    gtest_discover_tests(${target}_tests
+      PROPERTIES LABELS ${M_LABEL} TIMEOUT 300
+      DISCOVERY_TIMEOUT 120)
+  endif()
+endfunction()

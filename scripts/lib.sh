@@ -1,0 +1,24 @@
+# Shared by the scripts: the project root, and set-up on demand.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${REPORTES_BUILD_DIR:-$root/build}"
+
+ensure_setup() {
+  local need=0
+  command -v cmake >/dev/null || need=1
+  command -v ninja >/dev/null || need=1
+  command -v pdftotext >/dev/null || need=1
+  [ -f /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake ] || [ -n "$(ls /usr/lib/*/cmake/Qt6/Qt6Config.cmake 2>/dev/null)" ] || need=1
+  [ -f /usr/include/gtest/gtest.h ] || need=1
+  [ -f /usr/include/sodium.h ] || need=1
+  [ -f /usr/include/qrencode.h ] || need=1
+  [ -n "$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null)" ] || need=1
+  python3 -c 'import aiosmtpd, pyftpdlib' 2>/dev/null || need=1
+  if [ "$need" = 1 ]; then
+    "$root/scripts/setup"
+  fi
+}
+
+configure_and_build() {
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build_dir" -j "$(nproc)" "$@"
+}
