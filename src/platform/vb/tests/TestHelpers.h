@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/vb/VbError.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+// Runs the expression and checks that it raises the VB error number.
+#define EXPECT_VB_ERROR(expr, number)                                                             \
+    do {                                                                                          \
+        try {                                                                                     \
+            (void)(expr);                                                                         \
+            ADD_FAILURE() << #expr " raised nothing, expected error " << (number);                \
+        } catch (const vb::VbError& e__) {                                                        \
+            EXPECT_EQ(e__.Number, (number)) << #expr << ": " << e__.what();                       \
+        }                                                                                         \
+    } while (0)
