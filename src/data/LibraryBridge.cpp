@@ -1,0 +1,15 @@
+#include "data/LibraryBridge.h"
+
+namespace data {
+
+QString CodificarClave(const QString& clave)
+{
+    return clave;
+}
+
+QString DecodificarClave(const QString& guardada)
+{
+    return guardada;
+}
+
+} // namespace data
