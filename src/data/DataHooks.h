@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/vb/VbError.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace data {
+
+// Shared state that the start-up code fills and the connection code reads and writes.
+// The application user (from the command line, else typed in the connection dialog) and the
+// password typed in that dialog.
+inline QString gUsuarioLogeado;
+inline QString gPasswordLogeado;
+// True when the configuration asks for the journal to be confidential.
+inline bool gConfidencialidad = false;
+
+// Services of the start-up code and of the maker's library windows that this folder calls up
+// to. The start-up code installs them; until it does, the defaults below answer.
+struct DataHooks {
+    // The library's error dialog: shows the error with the routine name; 3 abort, 4 retry,
+    // 5 ignore. Default: a critical message box with abort, retry and ignore.
+    std::function<int(const vb::VbError& error, const QString& rutina)> dialogoError;
+    // The central error dialog of the common units (buttons as MsgBox's style). Default: the
+    // library's error dialog.
+    std::function<int(const vb::VbError& error, int botones, const QString& rutina)> manejarError;
+    // Applies the window skin to a form. Default: nothing.
+    std::function<void(QWidget* form)> aplicarSkin;
+    // The running program's file name without extension. Default: the executable's name.
+    std::function<QString()> nombrePrograma;
+    // The application's title. Default: the program's title.
+    std::function<QString()> tituloAplicacion;
+};
+
+DataHooks& hooks();
+
+int DialogoError(const vb::VbError& error, const QString& rutina = {});
+int ManejarError(const vb::VbError& error, int botones = 18, const QString& rutina = {});
+void AplicarSkin(QWidget* form);
+QString NombrePrograma();
+QString TituloAplicacion();
+
+// Connect strings and texts shown or logged with the values of their password keys hidden.
+QString OcultarClaves(const QString& text);
+
+} // namespace data
