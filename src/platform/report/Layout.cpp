@@ -1,0 +1,527 @@
+#include "platform/report/Layout.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include "platform/report/PagePainter.h"
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kPad = 2.0;  // points each side of a cell
+
+QSizeF pageSizeOf(const PageDef& p)
+{
+    QSizeF s(595.276, 841.89);  // A4
+    if (p.size.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) s = QSizeF(612, 792);
+    else if (p.size.compare(QLatin1String("Legal"), Qt::CaseInsensitive) == 0) s = QSizeF(612, 1008);
+    else if (p.size.compare(QLatin1String("A5"), Qt::CaseInsensitive) == 0) s = QSizeF(419.528, 595.276);
+    return p.landscape ? s.transposed() : s;
+}
+
+quint8 alignCode(Align a) { return a == Align::Left ? 0 : a == Align::Center ? 1 : 2; }
+
+// Measures at ten times the size on a 72 dpi device, unhinted, as the pages are painted, and
+// gives points.
+class FontMeasurer : public TextMeasurer {
+public:
+    FontMeasurer() : device_(8, 8, QImage::Format_RGB32)
+    {
+        device_.setDotsPerMeterX(2835);  // 72 dpi
+        device_.setDotsPerMeterY(2835);
+    }
+    double width(const QString& text, const FontSpec& f) override { return metrics(f).horizontalAdvance(text) / 10.0; }
+    double lineHeight(const FontSpec& f) override { return metrics(f).height() / 10.0; }
+
+private:
+    QFontMetricsF& metrics(const FontSpec& f)
+    {
+        if (last_ && lastSpec_ == f)
+            return *last_;
+        for (auto& [spec, fm] : cache_)
+            if (spec == f) {
+                lastSpec_ = f;
+                last_ = fm.get();
+                return *fm;
+            }
+        FontSpec big = f;
+        big.size *= 10;
+        cache_.emplace_back(f, std::make_unique<QFontMetricsF>(fontFor(big, 72.0), &device_));
+        lastSpec_ = f;
+        last_ = cache_.back().second.get();
+        return *last_;
+    }
+    QImage device_;
+    std::vector<std::pair<FontSpec, std::unique_ptr<QFontMetricsF>>> cache_;
+    FontSpec lastSpec_;
+    QFontMetricsF* last_ = nullptr;
+};
+
+bool sameKey(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() != b.isNull())
+        return false;
+    if (a.isNull())
+        return true;
+    if (isNumeric(a) && isNumeric(b))
+        return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString();
+}
+
+} // namespace
+
+std::unique_ptr<TextMeasurer> makeFontMeasurer() { return std::make_unique<FontMeasurer>(); }
+
+QStringList Layout::wrap(const QString& text, double width, const FontSpec& font, TextMeasurer& m)
+{
+    QStringList out;
+    const QStringList paragraphs = text.split('\n');
+    for (const QString& para : paragraphs) {
+        if (width <= 0 || m.width(para, font) <= width) {
+            out << para;
+            continue;
+        }
+        QString line;
+        const QStringList words = para.split(' ');
+        for (int wi = 0; wi < words.size(); ++wi) {
+            QString word = words[wi];
+            const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+            if (m.width(candidate, font) <= width) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty()) {
+                out << line;
+                line.clear();
+            }
+            // A word wider than the cell is cut where it reaches the edge.
+            while (!word.isEmpty() && m.width(word, font) > width) {
+                int n = 1;
+                while (n < word.size() && m.width(word.left(n + 1), font) <= width)
+                    ++n;
+                out << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        out << line;
+    }
+    return out;
+}
+
+Layout::Layout(const ReportDefinition& def, const FormulaValues& formulas, TextMeasurer& measurer, PageSink sink,
+               QDateTime printed)
+    : def_(def), formulas_(formulas), m_(measurer), sink_(std::move(sink))
+{
+    info_.code = def.code;
+    info_.title = def.title;
+    info_.pageSize = pageSizeOf(def.page);
+    info_.landscape = def.page.landscape;
+    info_.printed = printed;
+    body_ = FontSpec{def.fontFamily, def.fontSize, false};
+    bold_ = FontSpec{def.fontFamily, def.fontSize, true};
+    info_.fonts = {body_, bold_};
+    lh_ = m_.lineHeight(body_);
+    lhBold_ = m_.lineHeight(bold_);
+    left_ = def.page.marginLeft * kPointsPerMm;
+    top_ = def.page.marginTop * kPointsPerMm;
+    right_ = info_.pageSize.width() - def.page.marginRight * kPointsPerMm;
+    bottom_ = info_.pageSize.height() - def.page.marginBottom * kPointsPerMm;
+    double x = left_;
+    for (const ColumnDef& c : def.columns) {
+        ColumnInfo ci;
+        ci.title = expand(c.title, nullptr);
+        ci.x = x;
+        ci.width = c.width * kPointsPerMm;
+        ci.format = c.format;
+        const bool numericish = c.total || (!c.format.isEmpty() && !looksLikeDateMask(c.format));
+        ci.align = c.alignGiven ? alignCode(c.align) : (numericish ? 2 : 0);
+        align_.push_back(ci.align);
+        info_.columns.push_back(ci);
+        x += ci.width;
+    }
+    groupTotals_.assign(def.groups.size(), std::vector<Amount>(def.columns.size()));
+    groupUsed_.assign(def.groups.size(), std::vector<bool>(def.columns.size(), false));
+    reportTotals_.assign(def.columns.size(), Amount{});
+    reportUsed_.assign(def.columns.size(), false);
+}
+
+quint8 Layout::fontIndex(const FontSpec& f)
+{
+    for (size_t i = 0; i < info_.fonts.size(); ++i)
+        if (info_.fonts[i] == f)
+            return quint8(i);
+    if (info_.fonts.size() >= 250)
+        return 0;
+    info_.fonts.push_back(f);
+    return quint8(info_.fonts.size() - 1);
+}
+
+QString Layout::expand(const QString& tpl, const QVariant* groupValue) const
+{
+    if (!tpl.contains('{'))
+        return tpl;
+    QString out;
+    out.reserve(tpl.size() + 16);
+    for (int i = 0; i < tpl.size();) {
+        if (tpl[i] != '{') {
+            out += tpl[i++];
+            continue;
+        }
+        const int close = tpl.indexOf('}', i + 1);
+        if (close < 0) {
+            out += tpl.mid(i);
+            break;
+        }
+        const QString key = tpl.mid(i + 1, close - i - 1).trimmed();
+        const QString lower = key.toLower();
+        if (key.startsWith('@')) {
+            const auto v = formulas_.get(key.mid(1));
+            if (v)
+                out += formatValue(*v, QString());
+        } else if (lower == QLatin1String("page")) {
+            out += QString::number(page_.number);
+        } else if (lower == QLatin1String("pages")) {
+            out += kPageCountMark;
+        } else if (lower == QLatin1String("date")) {
+            out += info_.printed.date().toString(QStringLiteral("dd/MM/yyyy"));
+        } else if (lower == QLatin1String("time")) {
+            out += info_.printed.time().toString(QStringLiteral("HH:mm"));
+        } else if (lower == QLatin1String("report")) {
+            out += def_.code;
+        } else if (lower == QLatin1String("title")) {
+            out += def_.title;
+        } else if (lower == QLatin1String("value") && groupValue) {
+            out += formatValue(*groupValue, QString());
+        } else {
+            out += tpl.mid(i, close - i + 1);
+        }
+        i = close + 1;
+    }
+    return out;
+}
+
+double Layout::lineHeightOf(const TextLine& l)
+{
+    FontSpec f{def_.fontFamily, l.size > 0 ? l.size : def_.fontSize, l.bold};
+    return m_.lineHeight(f);
+}
+
+double Layout::footerHeight()
+{
+    if (footerHeight_ < 0) {
+        footerHeight_ = 0;
+        for (const TextLine& l : def_.footerLines)
+            footerHeight_ += lineHeightOf(l);
+        if (footerHeight_ > 0)
+            footerHeight_ += 4;  // the rule and its gap
+    }
+    return footerHeight_;
+}
+
+double Layout::bottomLimit() const { return bottom_ - footerHeight_; }
+
+void Layout::placeLine(const TextLine& l, Band band, const QVariant* groupValue)
+{
+    FontSpec f{def_.fontFamily, l.size > 0 ? l.size : def_.fontSize, l.bold};
+    const quint8 fi = fontIndex(f);
+    const double h = m_.lineHeight(f);
+    ++rowSeq_;
+    for (const LinePart& p : l.parts) {
+        PageText t;
+        t.text = expand(p.text, groupValue);
+        t.rect = QRectF(left_, y_, right_ - left_, h);
+        t.font = fi;
+        t.align = alignCode(p.align);
+        t.band = band;
+        t.row = rowSeq_;
+        page_.texts.push_back(std::move(t));
+    }
+    y_ += h;
+}
+
+void Layout::placeColumnHeader()
+{
+    ++rowSeq_;
+    double h = lhBold_;
+    std::vector<QStringList> lines;
+    for (const ColumnInfo& c : info_.columns) {
+        lines.push_back(wrap(c.title, c.width - 2 * kPad, bold_, m_));
+        h = std::max(h, lines.back().size() * lhBold_);
+    }
+    page_.rules.push_back({QLineF(left_, y_, right_, y_), 0.8});
+    y_ += 1.5;
+    for (size_t i = 0; i < info_.columns.size(); ++i) {
+        const ColumnInfo& c = info_.columns[i];
+        PageText t;
+        t.rect = QRectF(c.x + kPad, y_, c.width - 2 * kPad, h);
+        t.text = lines[i].join('\n');
+        t.font = 1;
+        t.align = c.align;
+        t.band = Band::ColumnHeader;
+        t.column = qint16(i);
+        t.row = rowSeq_;
+        page_.texts.push_back(std::move(t));
+    }
+    y_ += h + 1.5;
+    page_.rules.push_back({QLineF(left_, y_, right_, y_), 0.8});
+    y_ += 1.5;
+}
+
+void Layout::startPage()
+{
+    page_ = Page{};
+    page_.number = info_.pageCount + 1;
+    info_.pageCount = page_.number;
+    pageOpen_ = true;
+    footerHeight();
+    y_ = top_;
+    if (page_.number == 1) {
+        for (const TextLine& l : def_.titleLines)
+            placeLine(l, Band::Title, nullptr);
+        if (!def_.titleLines.empty())
+            y_ += lh_ * 0.5;
+    }
+    for (const TextLine& l : def_.headerLines)
+        placeLine(l, Band::PageHeader, nullptr);
+    if (!def_.headerLines.empty())
+        y_ += 2;
+    placeColumnHeader();
+    bodyTop_ = y_;
+}
+
+void Layout::endPage()
+{
+    if (!pageOpen_)
+        return;
+    if (!def_.footerLines.empty()) {
+        double y = bottom_ - footerHeight_;
+        page_.rules.push_back({QLineF(left_, y + 1.5, right_, y + 1.5), 0.5});
+        y_ = y + 4;
+        for (const TextLine& l : def_.footerLines)
+            placeLine(l, Band::PageFooter, nullptr);
+    }
+    pageOpen_ = false;
+    sink_(std::move(page_));
+    page_ = Page{};
+}
+
+void Layout::ensureRoom(double height)
+{
+    if (!pageOpen_)
+        startPage();
+    if (y_ + height > bottomLimit() && y_ > bodyTop_ + 0.01) {
+        endPage();
+        startPage();
+    }
+}
+
+void Layout::placeTotals(const TextLine& label, Band band, const std::vector<Amount>& totals, const std::vector<bool>& used,
+                         const QVariant* groupValue)
+{
+    FontSpec f{def_.fontFamily, label.size > 0 ? label.size : def_.fontSize, true};
+    const quint8 fi = fontIndex(f);
+    const double h = m_.lineHeight(f) + 3;
+    ensureRoom(h);
+    ++rowSeq_;
+    const double top = y_;
+    bool anyTotal = false;
+    for (size_t i = 0; i < def_.columns.size(); ++i) {
+        if (!def_.columns[i].total)
+            continue;
+        anyTotal = true;
+        const ColumnInfo& c = info_.columns[i];
+        page_.rules.push_back({QLineF(c.x + kPad, top + 1, c.x + c.width - kPad, top + 1), 0.5});
+        PageText t;
+        t.rect = QRectF(c.x + kPad, top + 2, c.width - 2 * kPad, h - 3);
+        t.text = used[i] ? formatAmount(totals[i], c.format.isEmpty() ? QStringLiteral("#,##0.00") : c.format) : QString();
+        t.raw = used[i] ? QVariant(totals[i].toDouble()) : QVariant();
+        t.font = fi;
+        t.align = 2;
+        t.band = band;
+        t.column = qint16(i);
+        t.row = rowSeq_;
+        page_.texts.push_back(std::move(t));
+    }
+    for (const LinePart& p : label.parts) {
+        PageText t;
+        t.text = expand(p.text, groupValue);
+        // The label stays clear of the first total column.
+        double labelRight = right_;
+        for (size_t i = 0; i < def_.columns.size() && anyTotal; ++i)
+            if (def_.columns[i].total) {
+                labelRight = info_.columns[i].x;
+                break;
+            }
+        if (labelRight - left_ < 40)
+            labelRight = right_;
+        t.rect = QRectF(left_ + kPad, top + 2, labelRight - left_ - 2 * kPad, h - 3);
+        t.font = fi;
+        t.align = alignCode(p.align);
+        t.band = band;
+        t.row = rowSeq_;
+        page_.texts.push_back(std::move(t));
+    }
+    y_ = top + h + 1;
+}
+
+void Layout::closeGroups(size_t fromLevel)
+{
+    for (size_t lvl = def_.groups.size(); lvl-- > fromLevel;) {
+        const GroupDef& g = def_.groups[lvl];
+        const bool hasTotals = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
+        if (!g.footer.parts.empty() || hasTotals) {
+            placeTotals(g.footer, Band::GroupFooter, groupTotals_[lvl], groupUsed_[lvl], &keys_[lvl]);
+            y_ += 2;
+        }
+        std::fill(groupTotals_[lvl].begin(), groupTotals_[lvl].end(), Amount{});
+        std::fill(groupUsed_[lvl].begin(), groupUsed_[lvl].end(), false);
+    }
+}
+
+void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
+{
+    for (size_t lvl = fromLevel; lvl < def_.groups.size(); ++lvl) {
+        const GroupDef& g = def_.groups[lvl];
+        keys_[lvl] = keys[lvl];
+        if (g.newPage && anyRow_ && pageOpen_ && y_ > bodyTop_ + 0.01) {
+            endPage();
+            startPage();
+        }
+        if (!g.header.parts.empty()) {
+            const double h = lineHeightOf(g.header);
+            ensureRoom(h + lh_);  // never leave a group title alone at the foot of a page
+            y_ += 1;
+            placeLine(g.header, Band::GroupHeader, &keys_[lvl]);
+        }
+    }
+}
+
+void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys)
+{
+    if (!pageOpen_)
+        startPage();
+    if (!def_.groups.empty()) {
+        if (keys_.size() != def_.groups.size())
+            keys_.resize(def_.groups.size());
+        size_t changed = def_.groups.size();
+        if (!anyRow_) {
+            changed = 0;
+        } else {
+            for (size_t i = 0; i < def_.groups.size(); ++i) {
+                if (!sameKey(keys_[i], i < groupKeys.size() ? groupKeys[i] : QVariant())) {
+                    changed = i;
+                    break;
+                }
+            }
+        }
+        if (changed < def_.groups.size()) {
+            if (anyRow_)
+                closeGroups(changed);
+            std::vector<QVariant> k(groupKeys);
+            k.resize(def_.groups.size());
+            openGroups(changed, k);
+        }
+    }
+    anyRow_ = true;
+    ++info_.rowCount;
+
+    // Cells, wrapped to their columns.
+    const size_t n = def_.columns.size();
+    std::vector<QStringList> cells(n);
+    std::vector<quint8> align(n);
+    size_t lines = 1;
+    for (size_t i = 0; i < n; ++i) {
+        const ColumnDef& c = def_.columns[i];
+        const QVariant v = i < values.size() ? values[i] : QVariant();
+        const QString text = formatValue(v, c.format);
+        align[i] = (!c.alignGiven && isNumeric(v)) ? 2 : align_[i];
+        const double avail = info_.columns[i].width - 2 * kPad;
+        if (c.wrap)
+            cells[i] = wrap(text, avail, c.bold ? bold_ : body_, m_);
+        else
+            cells[i] = QStringList{text};
+        lines = std::max<size_t>(lines, cells[i].size());
+        if (c.total) {
+            bool ok = false;
+            const Amount a = Amount::fromVariant(v, &ok);
+            if (ok && v.isValid() && !v.isNull()) {
+                for (size_t g = 0; g < groupTotals_.size(); ++g) {
+                    groupTotals_[g][i] += a;
+                    groupUsed_[g][i] = true;
+                }
+                reportTotals_[i] += a;
+                reportUsed_[i] = true;
+            }
+        }
+    }
+
+    // A row taller than a page goes on in the next page, line by line.
+    size_t first = 0;
+    while (first < lines) {
+        const double need = double(lines - first) * lh_;
+        ensureRoom(std::min(need, lh_));
+        size_t fit = size_t(std::max(1.0, std::floor((bottomLimit() - y_) / lh_ + 1e-6)));
+        if (first == 0 && need <= bottomLimit() - bodyTop_ && need > bottomLimit() - y_) {
+            endPage();
+            startPage();
+            fit = lines;
+        }
+        const size_t count = std::min(lines - first, fit);
+        ++rowSeq_;
+        for (size_t i = 0; i < n; ++i) {
+            if (first >= size_t(cells[i].size()))
+                continue;
+            const ColumnInfo& c = info_.columns[i];
+            PageText t;
+            t.text = cells[i].mid(int(first), int(count)).join('\n');
+            if (t.text.isEmpty())
+                continue;
+            t.rect = QRectF(c.x + kPad, y_, c.width - 2 * kPad, double(count) * lh_);
+            t.font = def_.columns[i].bold ? 1 : 0;
+            t.align = align[i];
+            t.band = Band::Detail;
+            t.column = qint16(i);
+            t.row = rowSeq_;
+            if (first == 0)
+                t.raw = i < values.size() ? values[i] : QVariant();
+            page_.texts.push_back(std::move(t));
+        }
+        y_ += double(count) * lh_;
+        first += count;
+        if (first < lines) {
+            endPage();
+            startPage();
+        }
+    }
+}
+
+void Layout::finish()
+{
+    if (!pageOpen_)
+        startPage();
+    if (anyRow_)
+        closeGroups(0);
+    const bool hasTotals = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
+    if (anyRow_ && (def_.hasSummary || hasTotals)) {
+        TextLine label = def_.summary;
+        if (!def_.hasSummary)
+            label.parts.push_back({Align::Left, QStringLiteral("Total general")});
+        y_ += 2;
+        placeTotals(label, Band::Summary, reportTotals_, reportUsed_, nullptr);
+    }
+    if (!anyRow_ && !def_.emptyText.isEmpty()) {
+        TextLine l;
+        l.parts.push_back({Align::Center, def_.emptyText});
+        y_ += lh_;
+        placeLine(l, Band::Empty, nullptr);
+    }
+    endPage();
+}
+
+} // namespace report

@@ -1,0 +1,85 @@
+#include "platform/report/PageModel.h"
+
+#include <QDataStream>
+
+namespace report {
+
+QString resolvePageCount(const QString& text, int pageCount)
+{
+    if (!text.contains(kPageCountMark))
+        return text;
+    QString t = text;
+    t.replace(kPageCountMark, QString::number(pageCount));
+    return t;
+}
+
+QDataStream& operator<<(QDataStream& s, const Page& p)
+{
+    s << qint32(p.number) << quint32(p.texts.size());
+    for (const PageText& t : p.texts)
+        s << t.rect << t.text << t.font << t.align << quint8(t.band) << t.column << t.row << t.raw;
+    s << quint32(p.rules.size());
+    for (const PageRule& r : p.rules)
+        s << r.line << r.width;
+    return s;
+}
+
+QDataStream& operator>>(QDataStream& s, Page& p)
+{
+    qint32 number = 0;
+    quint32 n = 0;
+    s >> number >> n;
+    p.number = number;
+    p.texts.clear();
+    if (s.status() != QDataStream::Ok || n > 10'000'000)
+        return s;
+    p.texts.resize(n);
+    for (PageText& t : p.texts) {
+        quint8 band = 0;
+        s >> t.rect >> t.text >> t.font >> t.align >> band >> t.column >> t.row >> t.raw;
+        t.band = static_cast<Band>(band);
+    }
+    s >> n;
+    p.rules.clear();
+    if (s.status() != QDataStream::Ok || n > 10'000'000)
+        return s;
+    p.rules.resize(n);
+    for (PageRule& r : p.rules)
+        s >> r.line >> r.width;
+    return s;
+}
+
+QDataStream& operator<<(QDataStream& s, const DocumentInfo& d)
+{
+    s << d.code << d.title << d.pageSize << d.landscape << quint32(d.fonts.size());
+    for (const FontSpec& f : d.fonts)
+        s << f.family << f.size << f.bold;
+    s << quint32(d.columns.size());
+    for (const ColumnInfo& c : d.columns)
+        s << c.title << c.x << c.width << c.align << c.format;
+    s << qint32(d.pageCount) << d.rowCount << d.printed;
+    return s;
+}
+
+QDataStream& operator>>(QDataStream& s, DocumentInfo& d)
+{
+    quint32 n = 0;
+    s >> d.code >> d.title >> d.pageSize >> d.landscape >> n;
+    if (s.status() != QDataStream::Ok || n > 255)
+        return s;
+    d.fonts.resize(n);
+    for (FontSpec& f : d.fonts)
+        s >> f.family >> f.size >> f.bold;
+    s >> n;
+    if (s.status() != QDataStream::Ok || n > 10000)
+        return s;
+    d.columns.resize(n);
+    for (ColumnInfo& c : d.columns)
+        s >> c.title >> c.x >> c.width >> c.align >> c.format;
+    qint32 pc = 0;
+    s >> pc >> d.rowCount >> d.printed;
+    d.pageCount = pc;
+    return s;
+}
+
+} // namespace report

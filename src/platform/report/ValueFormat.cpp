@@ -1,0 +1,267 @@
+#include "platform/report/ValueFormat.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+Regional g_regional;
+
+// Banker's rounding of a non-negative value to whole units, as VB rounds Currency.
+qint64 roundHalfEven(long double x)
+{
+    const long double f = std::floor(x);
+    const long double diff = x - f;
+    qint64 r = static_cast<qint64>(f);
+    if (diff > 0.5L || (diff == 0.5L && (r % 2) != 0))
+        ++r;
+    return r;
+}
+} // namespace
+
+const Regional& regional() { return g_regional; }
+void setRegional(const Regional& r) { g_regional = r; }
+
+bool isNumeric(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Amount Amount::fromVariant(const QVariant& v, bool* ok)
+{
+    Amount a;
+    bool good = true;
+    if (!v.isValid() || v.isNull()) {
+        good = true;
+    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        a.units = v.toLongLong() * 10000;
+    } else if (isNumeric(v)) {
+        const long double x = static_cast<long double>(v.toDouble()) * 10000.0L;
+        a.units = x < 0 ? -roundHalfEven(-x) : roundHalfEven(x);
+    } else {
+        // Decimal texts ("1234.5678") are read digit by digit, so that nothing is lost to a double.
+        const QString s = v.toString().trimmed();
+        int i = 0;
+        bool neg = false;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            neg = s[i++] == '-';
+        qint64 whole = 0, frac = 0;
+        int fracDigits = 0;
+        bool digits = false, dot = false;
+        for (; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c.isDigit()) {
+                digits = true;
+                if (!dot) whole = whole * 10 + c.digitValue();
+                else if (fracDigits < 4) { frac = frac * 10 + c.digitValue(); ++fracDigits; }
+            } else if (c == '.' && !dot) {
+                dot = true;
+            } else {
+                good = false;
+                break;
+            }
+        }
+        good = good && digits;
+        while (fracDigits < 4) { frac *= 10; ++fracDigits; }
+        a.units = (whole * 10000 + frac) * (neg ? -1 : 1);
+        if (!good)
+            a.units = 0;
+    }
+    if (ok)
+        *ok = good;
+    return a;
+}
+
+namespace {
+
+struct Mask {
+    bool grouping = false;
+    int decimals = 0;
+    bool given = false;
+};
+
+Mask readMask(const QString& mask)
+{
+    Mask m;
+    if (mask.isEmpty())
+        return m;
+    m.given = true;
+    const int dot = mask.indexOf('.');
+    const QString intPart = dot < 0 ? mask : mask.left(dot);
+    m.grouping = intPart.contains(',');
+    if (dot >= 0) {
+        for (int i = dot + 1; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
+            ++m.decimals;
+    }
+    return m;
+}
+
+QString groupDigits(const QString& digits)
+{
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += regional().thousands;
+        out += digits[i];
+    }
+    return out;
+}
+
+QString writeUnits(qint64 units, int scaleDigits, const Mask& m)
+{
+    // units carry `scaleDigits` decimals; round them to the mask's decimals.
+    const bool neg = units < 0;
+    quint64 u = neg ? quint64(-(units + 1)) + 1 : quint64(units);
+    int decimals = m.given ? m.decimals : scaleDigits;
+    if (decimals > scaleDigits)
+        decimals = scaleDigits;
+    quint64 div = 1;
+    for (int i = decimals; i < scaleDigits; ++i)
+        div *= 10;
+    if (div > 1) {
+        const quint64 q = u / div, r = u % div;
+        u = q + ((r * 2 > div || (r * 2 == div && (q % 2) != 0)) ? 1 : 0);
+    }
+    quint64 pow = 1;
+    for (int i = 0; i < decimals; ++i)
+        pow *= 10;
+    const QString whole = QString::number(u / pow);
+    QString frac = decimals > 0 ? QString::number(u % pow).rightJustified(decimals, '0') : QString();
+    if (!m.given) {
+        while (frac.endsWith('0'))
+            frac.chop(1);
+    }
+    QString out = m.grouping ? groupDigits(whole) : whole;
+    if (m.given && m.decimals > decimals)
+        frac += QString(m.decimals - decimals, '0');
+    if (!frac.isEmpty())
+        out += regional().decimal + frac;
+    if (neg && u != 0)
+        out.prepend('-');
+    return out;
+}
+
+} // namespace
+
+QString formatAmount(const Amount& a, const QString& mask)
+{
+    return writeUnits(a.units, 4, readMask(mask));
+}
+
+QString formatNumber(double value, const QString& mask)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const Mask m = readMask(mask);
+    if (std::fabs(value) < 9e14) {
+        // Through ten-thousandths first, as the amounts are kept.
+        const long double x = static_cast<long double>(value) * 10000.0L;
+        const qint64 units = x < 0 ? -roundHalfEven(-x) : roundHalfEven(x);
+        if (m.decimals <= 4)
+            return writeUnits(units, 4, m);
+    }
+    QString s = QString::number(value, 'f', m.given ? m.decimals : 4);
+    s.replace('.', regional().decimal);
+    return s;
+}
+
+QString formatDate(const QDateTime& v, const QString& mask)
+{
+    if (!v.isValid())
+        return {};
+    if (mask.isEmpty()) {
+        const QString d = v.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.time() == QTime(0, 0) ? d : d + v.time().toString(QStringLiteral(" HH:mm:ss"));
+    }
+    QString out;
+    const QString m = mask;
+    bool afterHour = false;
+    for (int i = 0; i < m.size();) {
+        auto at = [&](const char* w) { return m.mid(i, int(strlen(w))).compare(QLatin1String(w), Qt::CaseInsensitive) == 0; };
+        if (at("yyyy")) { out += QString::number(v.date().year()).rightJustified(4, '0'); i += 4; }
+        else if (at("yy")) { out += QString::number(v.date().year() % 100).rightJustified(2, '0'); i += 2; }
+        else if (at("dd")) { out += QString::number(v.date().day()).rightJustified(2, '0'); i += 2; }
+        else if (at("hh")) { out += QString::number(v.time().hour()).rightJustified(2, '0'); i += 2; afterHour = true; }
+        else if (at("nn")) { out += QString::number(v.time().minute()).rightJustified(2, '0'); i += 2; }
+        else if (at("ss")) { out += QString::number(v.time().second()).rightJustified(2, '0'); i += 2; }
+        else if (at("mm")) {
+            const bool minutes = afterHour || m.mid(i + 2).trimmed().startsWith(QLatin1String(":ss"), Qt::CaseInsensitive);
+            out += QString::number(minutes ? v.time().minute() : v.date().month()).rightJustified(2, '0');
+            i += 2;
+        } else { out += m[i]; ++i; }
+    }
+    return out;
+}
+
+bool looksLikeDateMask(const QString& mask)
+{
+    return mask.contains(QLatin1String("dd"), Qt::CaseInsensitive) || mask.contains(QLatin1String("yy"), Qt::CaseInsensitive)
+        || mask.contains(QLatin1String("hh"), Qt::CaseInsensitive);
+}
+
+QDateTime parseIsoDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    }
+    if (t.size() >= 19 && t[4] == '-' && t[7] == '-' && (t[10] == ' ' || t[10] == 'T')) {
+        QDateTime dt = QDateTime::fromString(t.left(19).replace('T', ' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return dt;
+    }
+    return {};
+}
+
+QString formatValue(const QVariant& v, const QString& mask)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return formatDate(QDateTime(v.toDate(), QTime(0, 0)), mask);
+    case QMetaType::QDateTime:
+        return formatDate(v.toDateTime(), mask);
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("Sí") : QStringLiteral("No");
+    default:
+        break;
+    }
+    if (isNumeric(v)) {
+        if (!mask.isEmpty() && !looksLikeDateMask(mask))
+            return formatNumber(v.toDouble(), mask);
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return formatNumber(v.toDouble(), QString());
+        return QString::number(v.toLongLong());
+    }
+    const QString s = v.toString();
+    if (!mask.isEmpty()) {
+        if (looksLikeDateMask(mask)) {
+            const QDateTime dt = parseIsoDate(s);
+            if (dt.isValid())
+                return formatDate(dt, mask);
+        } else {
+            bool ok = false;
+            const Amount a = Amount::fromVariant(s, &ok);
+            if (ok)
+                return formatAmount(a, mask);
+        }
+    } else {
+        const QDateTime dt = parseIsoDate(s);
+        if (dt.isValid())
+            return formatDate(dt, mask);
+    }
+    return s;
+}
+
+} // namespace report

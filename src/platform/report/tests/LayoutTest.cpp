@@ -1,0 +1,217 @@
+#include "platform/report/Layout.h"
+#include "platform/report/ReportDefinition.h"
+#include "platform/vb/VbError.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+ReportDefinition fixture()
+{
+    return loadReportDefinition(QStringLiteral(TEST_DATA_DIR "/listado.rpt"));
+}
+
+struct Laid {
+    DocumentInfo info;
+    std::vector<Page> pages;
+    std::vector<QString> textsOf(int page, Band band) const
+    {
+        std::vector<QString> out;
+        for (const PageText& t : pages[size_t(page)].texts)
+            if (t.band == band)
+                out.push_back(resolvePageCount(t.text, info.pageCount));
+        return out;
+    }
+};
+
+Laid lay(const ReportDefinition& def, int rows, int perAccount, const QString& amount = QStringLiteral("0.10"))
+{
+    FormulaValues f;
+    f.set("empresa", "Empresa Demo S.A.");
+    f.set("PIE", "pie de página");
+    FixedMeasurer m;
+    Laid out;
+    Layout layout(def, f, m, [&](Page&& p) { out.pages.push_back(std::move(p)); }, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    for (int i = 0; i < rows; ++i) {
+        const QString account = QStringLiteral("1.1.%1").arg(i / perAccount + 1);
+        layout.addRow({account, QStringLiteral("Movimiento %1").arg(i + 1), QDate(2024, 1, 1).addDays(i), amount},
+                      {account});
+    }
+    layout.finish();
+    out.info = layout.info();
+    return out;
+}
+
+TEST(Layout, BreaksPagesAndRepeatsHeaders)
+{
+    const Laid l = lay(fixture(), 150, 1000);
+    ASSERT_GT(l.pages.size(), 2u);
+    EXPECT_EQ(l.info.pageCount, int(l.pages.size()));
+    EXPECT_EQ(l.info.rowCount, 150);
+    // Title only on the first page; header, column titles and footer on every page.
+    EXPECT_EQ(l.textsOf(0, Band::Title), std::vector<QString>{"Empresa Demo S.A."});
+    EXPECT_TRUE(l.textsOf(1, Band::Title).empty());
+    for (size_t p = 0; p < l.pages.size(); ++p) {
+        const auto header = l.textsOf(int(p), Band::PageHeader);
+        ASSERT_EQ(header.size(), 2u);
+        EXPECT_EQ(header[1], QStringLiteral("Página %1 de %2").arg(p + 1).arg(l.pages.size()));
+        EXPECT_EQ(l.textsOf(int(p), Band::ColumnHeader), (std::vector<QString>{"Cuenta", "Detalle", "Fecha", "Importe"}));
+        EXPECT_EQ(l.textsOf(int(p), Band::PageFooter), std::vector<QString>{"pie de página"});
+    }
+    // Every row once, in order, and nothing printed below the footer line.
+    int expected = 1;
+    const double limit = l.info.pageSize.height() - 12 * 72 / 25.4;
+    for (const Page& p : l.pages) {
+        for (const PageText& t : p.texts) {
+            EXPECT_LE(t.rect.bottom(), limit + 0.01);
+            if (t.band == Band::Detail && t.column == 1) {
+                EXPECT_EQ(t.text, QStringLiteral("Movimiento %1").arg(expected++));
+            }
+        }
+    }
+    EXPECT_EQ(expected, 151);
+}
+
+TEST(Layout, GroupTotalsAreExactAndRightAligned)
+{
+    // 0.10 a thousand times is 100,00 exactly, a sum that doubles get wrong.
+    const Laid l = lay(fixture(), 3000, 1000);
+    std::vector<QString> footers, totals;
+    for (const Page& p : l.pages)
+        for (const PageText& t : p.texts) {
+            if (t.band == Band::GroupFooter && t.column < 0)
+                footers.push_back(t.text);
+            if ((t.band == Band::GroupFooter || t.band == Band::Summary) && t.column == 3) {
+                totals.push_back(t.text);
+                EXPECT_EQ(t.align, 2);
+            }
+            if (t.band == Band::Detail && t.column == 3) {
+                EXPECT_EQ(t.text, "0,10");
+                EXPECT_EQ(t.align, 2);
+            }
+        }
+    EXPECT_EQ(footers, (std::vector<QString>{"Total cuenta 1.1.1", "Total cuenta 1.1.2", "Total cuenta 1.1.3"}));
+    EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
+}
+
+TEST(Layout, GroupHeaderNeverAloneAtPageFoot)
+{
+    const Laid l = lay(fixture(), 400, 7);
+    for (const Page& p : l.pages) {
+        quint32 lastHeaderRow = 0;
+        bool detailAfter = true;
+        for (const PageText& t : p.texts) {
+            if (t.band == Band::GroupHeader) {
+                lastHeaderRow = t.row;
+                detailAfter = false;
+            } else if (t.band == Band::Detail && t.row > lastHeaderRow) {
+                detailAfter = true;
+            }
+        }
+        EXPECT_TRUE(detailAfter) << "page " << p.number;
+    }
+}
+
+TEST(Layout, LongTextWrapsAndTallRowsContinue)
+{
+    ReportDefinition def = fixture();
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    const QString longText = QString("palabra ").repeated(400).trimmed();
+    layout.addRow({"1", longText, QVariant(), "1"}, {"1"});
+    layout.finish();
+    ASSERT_GE(pages.size(), 2u);
+    QString joined;
+    for (const Page& p : pages)
+        for (const PageText& t : p.texts)
+            if (t.band == Band::Detail && t.column == 1)
+                joined += (joined.isEmpty() ? "" : "\n") + t.text;
+    EXPECT_EQ(joined.split('\n').join(' ').split(' ', Qt::SkipEmptyParts).size(), 400);
+}
+
+TEST(Layout, EmptyListingPrintsItsText)
+{
+    const Laid l = lay(fixture(), 0, 1);
+    ASSERT_EQ(l.pages.size(), 1u);
+    EXPECT_EQ(l.textsOf(0, Band::Empty), std::vector<QString>{"No hay datos para listar"});
+    EXPECT_TRUE(l.textsOf(0, Band::Summary).empty());
+}
+
+TEST(Layout, WrapCutsWordsWiderThanTheCell)
+{
+    FixedMeasurer m;
+    const FontSpec f{"x", 10, false};  // 5 points a character
+    EXPECT_EQ(Layout::wrap("abc def ghi", 40, f, m), (QStringList{"abc def", "ghi"}));
+    EXPECT_EQ(Layout::wrap("abcdefghijkl", 20, f, m), (QStringList{"abcd", "efgh", "ijkl"}));
+    EXPECT_EQ(Layout::wrap("uno\ndos", 100, f, m), (QStringList{"uno", "dos"}));
+}
+
+TEST(ReportFile, ReadsTheFixture)
+{
+    const ReportDefinition d = fixture();
+    EXPECT_EQ(d.code, "LISTADO");
+    EXPECT_EQ(d.title, "Listado de prueba");
+    EXPECT_EQ(d.source.kind, SourceDef::Kind::Table);
+    EXPECT_EQ(d.source.name, "MV_PRUEBA");
+    ASSERT_EQ(d.columns.size(), 4u);
+    EXPECT_EQ(d.columns[3].format, "#,##0.00");
+    EXPECT_TRUE(d.columns[3].total);
+    ASSERT_EQ(d.groups.size(), 1u);
+    EXPECT_EQ(d.groups[0].column, "CUENTA");
+    ASSERT_EQ(d.headerLines.size(), 1u);
+    EXPECT_EQ(d.headerLines[0].parts[1].align, Align::Right);
+}
+
+TEST(ReportFile, QuerySourceWithParameters)
+{
+    const ReportDefinition d = parseReportDefinition(
+        "source query SALDOS\n"
+        "param @FECHAD date\n"
+        "param @WHERE condition columns CODIGO,TC,MA_CUENTAS.TIPOVISTA\n"
+        "sql\n"
+        "  SELECT CODIGO, SUM(IMPORTE) AS SALDO FROM MV_ASIENTOS WHERE FECHA >= @FECHAD @WHERE GROUP BY CODIGO\n"
+        "end\n"
+        "column {SALDOS.CODIGO}\n"
+        "column {SALDOS.SALDO} format \"#,##0.00\" total\n",
+        "RP_X");
+    EXPECT_EQ(d.source.kind, SourceDef::Kind::Query);
+    ASSERT_EQ(d.source.params.size(), 2u);
+    EXPECT_EQ(d.source.params[1].columns, (QStringList{"CODIGO", "TC", "MA_CUENTAS.TIPOVISTA"}));
+    EXPECT_TRUE(d.source.sql.contains("@FECHAD @WHERE"));
+}
+
+TEST(ReportFile, FaultsNameTheReportAndTheLine)
+{
+    struct C { const char* text; const char* fragment; };
+    for (const C& c : {C{"source table T\n", "no tiene columnas"},
+                       C{"column {T.A}\n", "falta el origen"},
+                       C{"source table T\ncolumn {T.A} widht 3\n", "línea 2"},
+                       C{"source table T\ncolumn {T.A} width -3\n", "no es un número"},
+                       C{"source query Q\nsql\nSELECT 1\n", "falta \"end\""},
+                       C{"source table T\ncolumn {T.A} title \"abc\n", "comilla"},
+                       C{"source table T\ngroupfooter \"x\"\ncolumn {T.A}\n", "sin group"}}) {
+        try {
+            parseReportDefinition(QString::fromUtf8(c.text), "RP_MAL");
+            ADD_FAILURE() << c.text;
+        } catch (const vb::VbError& e) {
+            EXPECT_TRUE(e.Description.contains("RP_MAL")) << e.Description.toStdString();
+            EXPECT_TRUE(e.Description.contains(QString::fromUtf8(c.fragment))) << e.Description.toStdString();
+        }
+    }
+}
+
+TEST(ReportFile, FoundWhateverTheLetterCase)
+{
+    EXPECT_TRUE(findReportFile(TEST_DATA_DIR, "listado").endsWith("listado.rpt"));
+    EXPECT_TRUE(findReportFile(TEST_DATA_DIR, "LISTADO").endsWith("listado.rpt"));
+    EXPECT_TRUE(findReportFile(TEST_DATA_DIR, "Listado.RPT").endsWith("listado.rpt"));
+    EXPECT_TRUE(findReportFile("/nowhere", QStringLiteral(TEST_DATA_DIR "\\LISTADO.rpt").replace('/', '\\')).endsWith("listado.rpt"));
+    EXPECT_TRUE(findReportFile(TEST_DATA_DIR, "NO_EXISTE").isEmpty());
+}
+
+} // namespace
