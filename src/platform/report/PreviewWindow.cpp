@@ -1,0 +1,188 @@
+#include "platform/report/PreviewWindow.h"
+
+#include "platform/report/PagePainter.h"
+#include "platform/report/Printing.h"
+#include "platform/report/Sinks.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/VbError.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace report {
+
+namespace {
+std::vector<QPointer<PreviewWindow>>& windows()
+{
+    static std::vector<QPointer<PreviewWindow>> w;
+    return w;
+}
+} // namespace
+
+int openPreviewCount()
+{
+    int n = 0;
+    for (const auto& w : windows())
+        n += (w && w->isVisible()) ? 1 : 0;
+    return n;
+}
+
+PreviewWindow* lastPreview()
+{
+    for (auto it = windows().rbegin(); it != windows().rend(); ++it)
+        if (*it)
+            return *it;
+    return nullptr;
+}
+
+PreviewWindow::PreviewWindow(std::unique_ptr<SavedReportWriter> pages, QWidget* parent)
+    : QWidget(parent, Qt::Window), pages_(std::move(pages))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pages_->release();
+    reader_ = std::make_unique<SavedReportReader>(pages_->path());
+    setWindowTitle(reader_->info().title);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto button = [&](const QString& text, const QString& tip, auto&& fn) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setObjectName(tip);
+        connect(b, &QToolButton::clicked, this, fn);
+        bar->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("|<"), QStringLiteral("Primera página"), [this] { showPage(1); });
+    button(QStringLiteral("<"), QStringLiteral("Página anterior"), [this] { showPage(current_ - 1); });
+    pageLabel_ = new QLabel(this);
+    bar->addWidget(pageLabel_);
+    button(QStringLiteral(">"), QStringLiteral("Página siguiente"), [this] { showPage(current_ + 1); });
+    button(QStringLiteral(">|"), QStringLiteral("Última página"), [this] { showPage(pageCount()); });
+    bar->addSpacing(12);
+    button(QStringLiteral("-"), QStringLiteral("Alejar"), [this] { setZoom(zoom_ / 1.25); });
+    button(QStringLiteral("+"), QStringLiteral("Acercar"), [this] { setZoom(zoom_ * 1.25); });
+    button(QStringLiteral("Ancho"), QStringLiteral("Ajustar al ancho"), [this] { fitWidth(); });
+    bar->addSpacing(12);
+    button(QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), [this] { printReport(); });
+    button(QStringLiteral("PDF"), QStringLiteral("Guardar como PDF"), [this] { saveAsPdfAsked(); });
+    bar->addStretch();
+    layout->addLayout(bar);
+    scroll_ = new QScrollArea(this);
+    scroll_->setAlignment(Qt::AlignHCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    image_ = new QLabel;
+    scroll_->setWidget(image_);
+    layout->addWidget(scroll_);
+    const QSizeF ps = reader_->info().pageSize;
+    resize(int(ps.width() * 96 / 72) + 60, 800);
+    windows().emplace_back(this);
+    refresh();
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    reader_.reset();
+    const QString path = pages_ ? pages_->path() : QString();
+    pages_.reset();
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+int PreviewWindow::pageCount() const { return reader_->pageCount(); }
+
+void PreviewWindow::showPage(int page)
+{
+    current_ = std::clamp(page, 1, std::max(1, pageCount()));
+    refresh();
+}
+
+void PreviewWindow::setZoom(double zoom)
+{
+    zoom_ = std::clamp(zoom, 0.25, 4.0);
+    refresh();
+}
+
+void PreviewWindow::fitWidth()
+{
+    const double w = reader_->info().pageSize.width() * 96.0 / 72.0;
+    setZoom(std::max(0.25, (scroll_->viewport()->width() - 8) / w));
+}
+
+QImage PreviewWindow::renderPage(int page, double zoom) const
+{
+    const DocumentInfo& info = reader_->info();
+    const double dpi = 96.0 * zoom;
+    QImage img(int(info.pageSize.width() * dpi / 72.0 + 0.5), int(info.pageSize.height() * dpi / 72.0 + 0.5), QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(dpi / 0.0254));
+    img.setDotsPerMeterY(int(dpi / 0.0254));
+    img.fill(Qt::white);
+    if (page < 1 || page > reader_->pageCount())
+        return img;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(dpi / 72.0, dpi / 72.0);
+    paintPage(p, info, reader_->page(page - 1), info.pageCount ? info.pageCount : reader_->pageCount(), dpi);
+    return img;
+}
+
+void PreviewWindow::refresh()
+{
+    pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(current_).arg(pageCount()));
+    const QImage img = renderPage(current_, zoom_);
+    image_->setPixmap(QPixmap::fromImage(img));
+    image_->resize(img.size());
+}
+
+void PreviewWindow::saveAsPdf(const QString& path) { writePdf(*reader_, path); }
+
+void PreviewWindow::printReport()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, pageCount());
+    if (!askPrinter(printer))
+        return;
+    try {
+        printOn(printer, *reader_, 0, 0);
+    } catch (const vb::VbError& e) {
+        ui::MsgBox(e.Description, ui::vbCritical, QStringLiteral("Aviso al operador"));
+    }
+}
+
+void PreviewWindow::saveAsPdfAsked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como PDF"), reader_->info().code + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    try {
+        saveAsPdf(path);
+    } catch (const vb::VbError& e) {
+        ui::MsgBox(e.Description, ui::vbCritical, QStringLiteral("Aviso al operador"));
+    }
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_PageDown: showPage(current_ + 1); return;
+    case Qt::Key_PageUp: showPage(current_ - 1); return;
+    case Qt::Key_Home: if (e->modifiers() & Qt::ControlModifier) { showPage(1); return; } break;
+    case Qt::Key_End: if (e->modifiers() & Qt::ControlModifier) { showPage(pageCount()); return; } break;
+    case Qt::Key_Escape: close(); return;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace report
