@@ -105,6 +105,7 @@ void CrystalReport::run()
         c.copies = std::max(1, props_.value(CopiesToPrinter, 1).toInt());
         c.fromPage = props_.value(PrinterStartPage).toInt();
         c.toPage = props_.value(PrinterStopPage).toInt();
+        c.outputFile = gDllPrint().printerOutputFile();
         printPages(reader, c);
     } else {
         const QString out = gDllPrint().printFileName();

@@ -72,6 +72,7 @@ public:
 
     // Printing into a PDF file instead of a printer (tests).
     void setPrinterOutputFile(const QString& path) { printerOutput_ = path; }
+    QString printerOutputFile() const { return printerOutput_; }
 
     // Extra parameter fields ("@NAME;value;TRUE") for the next print; the report control uses it.
     void setParameterFields(const QStringList& params) { params_ = params; }
