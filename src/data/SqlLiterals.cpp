@@ -1,6 +1,10 @@
 #include "data/SqlLiterals.h"
 
+#include "platform/maker/Funciones.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +18,64 @@ QString ComillasSQL(const QString& text)
     QString body = text;
     body.replace(u'\'', QStringLiteral("''"));
     return u'\'' + body + u'\'';
+}
+
+namespace {
+
+bool esFecha(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
+}
+
+bool esNumero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return v.typeId() == qMetaTypeId<vb::Currency>();
+    }
+}
+
+// Numbers reach SQL with "." whatever the regional settings say.
+QString textoSQL(const QString& regional)
+{
+    QString t = regional;
+    t.replace(u',', u'.');
+    return t;
+}
+
+} // namespace
+
+QVariant SQLValue(const QVariant& Valor, const QString& Tipo)
+{
+    QVariant v = Valor;
+    if (Tipo == u"@") {
+        if (vb::IsNull(v))
+            v = 0;
+        const vb::Currency importe = maker::gFunciones().TextoAMoneda(v);
+        return textoSQL(importe.toString());
+    }
+    const bool comillas = Tipo == u"'";
+    if (vb::IsNull(v))
+        return QStringLiteral("NULL");
+    if (esFecha(v)) {
+        const QString lit = maker::gFunciones().FechaSQL(v);
+        if (comillas)
+            return lit;
+        return lit.startsWith(u'\'') && lit.endsWith(u'\'') ? lit.mid(1, lit.size() - 2) : lit;
+    }
+    const QString cuerpo = esNumero(v) ? textoSQL(vb::CStr(v)) : vb::CStr(v);
+    return comillas ? ComillasSQL(cuerpo) : cuerpo;
 }
 
 namespace {

@@ -5,6 +5,12 @@
 
 namespace data {
 
+// A value as the literal an INSERT or UPDATE needs, by a type marker: "@" an amount or number
+// (Null is 0; "." decimal separator, at most four decimals, no quotes); "'" a text between single
+// quotes (quotes inside doubled) or a date as the provider's own literal; any other marker the
+// value as text without quotes. Null gives NULL with every marker but "@".
+QVariant SQLValue(const QVariant& Valor, const QString& Tipo = QStringLiteral("'"));
+
 // The one quoting helper for texts: the text between single quotes, each quote inside doubled.
 QString ComillasSQL(const QString& text);
 

@@ -1,5 +1,8 @@
 #include "data/LookupStatements.h"
 #include "data/SqlLiterals.h"
+#include "platform/maker/Funciones.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/Regional.h"
 #include "platform/vb/VbError.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +143,62 @@ TEST(LookupStatements, TypeCodes)
 }
 
 // ---------------------------------------------------------------------------------------------
+
+QVariant nullOf(QMetaType::Type t)
+{
+    return QVariant(QMetaType(t));
+}
+
+TEST(SqlLiterals, SQLValueTable)
+{
+    vb::RegionalScope ar(vb::RegionalSettings::esAR());
+    struct Case {
+        QVariant valor;
+        const char* tipo;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullOf(QMetaType::QString), "'", "NULL"},
+        {nullOf(QMetaType::Double), "@", "0"},
+        {nullOf(QMetaType::QString), "", "NULL"},
+        {12.5, "@", "12.5"},
+        {QString("1.234,56"), "@", "1234.56"},
+        {QString("12.5"), "@", "12.5"},
+        {1234.56789, "@", "1234.5679"},
+        {-3, "@", "-3"},
+        {QVariant::fromValue(vb::Currency::fromRaw(125000)), "@", "12.5"},
+        {QString("abc"), "@", "0"},
+        {QString("abc"), "'", "'abc'"},
+        {QString("O'Brien"), "'", "'O''Brien'"},
+        {QString("abc"), "", "abc"},
+        {QString("GETDATE()"), "x", "GETDATE()"},
+        {12.5, "'", "'12.5'"},
+        {7, "", "7"},
+        {QVariant(), "'", "''"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.valor.toString().toStdString() + " " + c.tipo);
+        EXPECT_EQ(SQLValue(c.valor, c.tipo).toString().toStdString(), std::string(c.expected));
+    }
+}
+
+TEST(SqlLiterals, SQLValueSameUnderPointDecimals)
+{
+    vb::RegionalScope us(vb::RegionalSettings::enUS());
+    EXPECT_EQ(SQLValue(12.5, "@").toString(), QString("12.5"));
+    EXPECT_EQ(SQLValue(QString("1,234.56"), "@").toString(), QString("1234.56"));
+}
+
+TEST(SqlLiterals, SQLValueDatesAreProviderLiterals)
+{
+    const QDateTime d(QDate(2024, 12, 31), QTime(0, 0));
+    maker::Funciones::EstablecerDialectoSQL(maker::Funciones::DialectoSQL::SQLite);
+    EXPECT_EQ(SQLValue(d, "'").toString(), QString("'2024-12-31'"));
+    EXPECT_EQ(SQLValue(d, "").toString(), QString("2024-12-31"));
+    maker::Funciones::EstablecerDialectoSQL(maker::Funciones::DialectoSQL::SqlServer);
+    EXPECT_EQ(SQLValue(d, "'").toString(), QString("'20241231'"));
+    maker::Funciones::EstablecerDialectoSQL(maker::Funciones::DialectoSQL::SQLite);
+}
 
 TEST(SqlLiterals, TypeFamilies)
 {

@@ -57,10 +57,17 @@ TEST_F(BasesFile, AppendAfterTerminatedLineAddsOneLine)
 {
     writeBytes(path(), "A / S,A,A,x,S\r\n");
     GrabarBaseEn(path(), " CONTAB1 / SRV01 ", " Contab1 ", "Contab1", "Contab1", " srv01:1450 ");
-    const QString stored = CodificarClave("Contab1");
-    EXPECT_EQ(readBytes(path()),
-              QByteArray("A / S,A,A,x,S\r\nCONTAB1 / SRV01,Contab1,Contab1,") + stored.toLatin1()
-                  + ",srv01:1450\r\n");
+    const QByteArray bytes = readBytes(path());
+    ASSERT_TRUE(bytes.startsWith("A / S,A,A,x,S\r\nCONTAB1 / SRV01,Contab1,Contab1,")) << bytes.constData();
+    ASSERT_TRUE(bytes.endsWith(",srv01:1450\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 2);
+    EXPECT_EQ(bytes.count('\r'), 2);
+    // The password field is the stored form, never the password itself.
+    const QList<ConexionGuardada> all = LeerBases(path());
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_NE(all[1].passwordGuardada, QString("Contab1"));
+    EXPECT_FALSE(all[1].passwordGuardada.isEmpty());
+    EXPECT_EQ(DecodificarClave(all[1].passwordGuardada), QString("Contab1"));
 }
 
 TEST_F(BasesFile, AppendAfterUnterminatedLineWritesLoneCr)
