@@ -35,8 +35,9 @@ TEST(CodificarClave, RoundTripsAndMeetsTheSavedConnectionsFileRules)
         EXPECT_FALSE(guardada.contains(',')) << guardada.toStdString();
         EXPECT_FALSE(guardada.contains('\n') || guardada.contains('\r'));
         EXPECT_FALSE(guardada.startsWith('"') || guardada.startsWith(' ') || guardada.endsWith(' '));
-        if (clave.trimmed().size() >= 6)
+        if (clave.trimmed().size() >= 6) {
             EXPECT_FALSE(guardada.contains(clave.trimmed()));
+        }
         EXPECT_EQ(gFunciones().DecodificarClave(guardada), clave);
     }
     // A fresh random nonce each time: equal passwords do not show as equal texts.
