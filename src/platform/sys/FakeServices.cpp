@@ -5,9 +5,12 @@
 namespace sys {
 
 FakeServices::FakeServices()
-    : clock(QDate(2024, 3, 5), QTime(9, 7, 2))
+    : clock(QDate(2024, 3, 5), QTime(9, 7, 2)),
+      vbClock_(std::make_unique<vb::ClockScope>([this] { return clock; }))
 {
 }
+
+FakeServices::~FakeServices() = default;
 
 void FakeServices::advance(qint64 ms)
 {

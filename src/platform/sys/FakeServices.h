@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/sys/Services.h"
+#include "platform/vb/VbDate.h"
 
 #include <QList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,7 +14,8 @@ namespace sys {
 
 // A stand-in for the machine in tests: a clock that moves only when told or when code sleeps,
 // recorded sleeps, pumps and desktop opens, and programs that are only written down.
-// Install it with ScopedServices.
+// Install it with ScopedServices. While it lives it is also the clock of the VB run time, so
+// that vb::Now, Date, Time and Timer move with its sleeps.
 class FakeServices : public Services {
 public:
     struct Process {
@@ -27,6 +30,9 @@ public:
     };
 
     FakeServices();
+    ~FakeServices() override;
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 
     // The clock: starts at 2024-03-05 09:07:02 and moves with sleep() and advance().
     QDateTime clock;
@@ -74,6 +80,7 @@ public:
 
 private:
     qint64 nextPid_ = 4001;
+    std::unique_ptr<vb::ClockScope> vbClock_;
 };
 
 } // namespace sys

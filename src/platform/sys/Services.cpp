@@ -1,5 +1,7 @@
 #include "platform/sys/Services.h"
 
+#include "platform/vb/VbDate.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -131,7 +133,8 @@ SystemServices::~SystemServices()
 
 QDateTime SystemServices::now()
 {
-    return QDateTime::currentDateTime();
+    // The run time's clock, so that a clock installed for VB's Now also rules here.
+    return vb::Now();
 }
 
 qint64 SystemServices::monotonicMs()

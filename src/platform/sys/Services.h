@@ -16,7 +16,7 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    // Clock and waiting.
+    // Clock and waiting. The real clock is the VB run time's (vb::Now, to the whole second).
     virtual QDateTime now() = 0;
     // Milliseconds on a clock that never goes back; only differences mean something.
     virtual qint64 monotonicMs() = 0;

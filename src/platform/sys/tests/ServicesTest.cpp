@@ -1,5 +1,6 @@
 #include "platform/sys/FakeServices.h"
 #include "platform/sys/Services.h"
+#include "platform/vb/VbDate.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -44,6 +45,27 @@ TEST(Services, PauseOnTheFakeClockTakesNoTimeAndKeepsPumping)
     sys::services().pause(500, false);
     EXPECT_EQ(fake.sleeps, QList<int>{500});
     EXPECT_EQ(fake.pumps, 0);
+}
+
+TEST(Services, FakeClockIsAlsoTheRunTimesClock)
+{
+    const QDateTime before = vb::Now();
+    {
+        sys::FakeServices fake;
+        EXPECT_EQ(vb::Now(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2)));
+        fake.sleep(61000);
+        EXPECT_EQ(vb::Now(), QDateTime(QDate(2024, 3, 5), QTime(9, 8, 3)));
+        EXPECT_EQ(fake.now(), vb::Now());
+    }
+    EXPECT_GE(vb::Now(), before);
+    EXPECT_NE(vb::Now(), QDateTime(QDate(2024, 3, 5), QTime(9, 8, 3)));
+}
+
+TEST(Services, RealClockFollowsAClockInstalledForTheRunTime)
+{
+    const QDateTime fixed(QDate(2030, 1, 2), QTime(3, 4, 5));
+    vb::ClockScope pinned(fixed);
+    EXPECT_EQ(sys::SystemServices().now(), fixed);
 }
 
 TEST(Services, FakeRunsAHookOnEveryPump)
