@@ -35,8 +35,18 @@ public:
         device_.setDotsPerMeterX(2835);  // 72 dpi
         device_.setDotsPerMeterY(2835);
     }
-    double width(const QString& text, const FontSpec& f) override { return metrics(f).horizontalAdvance(text) / 10.0; }
-    double lineHeight(const FontSpec& f) override { return metrics(f).height() / 10.0; }
+    double width(const QString& text, const FontSpec& f) override
+    {
+        double w = 0;
+        if (glyphWidth(f, text, &w))
+            return w;
+        return metrics(f).horizontalAdvance(text) / 10.0;
+    }
+    double lineHeight(const FontSpec& f) override
+    {
+        const double h = glyphLineHeight(f);
+        return h > 0 ? h : metrics(f).height() / 10.0;
+    }
 
 private:
     QFontMetricsF& metrics(const FontSpec& f)
@@ -435,6 +445,7 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
     const size_t n = def_.columns.size();
     std::vector<QStringList> cells(n);
     std::vector<quint8> align(n);
+    std::vector<float> advance(n, -1);
     size_t lines = 1;
     for (size_t i = 0; i < n; ++i) {
         const ColumnDef& c = def_.columns[i];
@@ -442,10 +453,12 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
         const QString text = formatValue(v, c.format);
         align[i] = (!c.alignGiven && isNumeric(v)) ? 2 : align_[i];
         const double avail = info_.columns[i].width - 2 * kPad;
-        if (c.wrap)
-            cells[i] = wrap(text, avail, c.bold ? bold_ : body_, m_);
-        else
+        const double w = text.isEmpty() || text.contains('\n') ? -1 : m_.width(text, c.bold ? bold_ : body_);
+        advance[i] = float(w);
+        if (!c.wrap || (w >= 0 && w <= avail))
             cells[i] = QStringList{text};
+        else
+            cells[i] = wrap(text, avail, c.bold ? bold_ : body_, m_);
         lines = std::max<size_t>(lines, cells[i].size());
         if (c.total) {
             bool ok = false;
@@ -490,6 +503,8 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
             t.row = rowSeq_;
             if (first == 0)
                 t.raw = i < values.size() ? values[i] : QVariant();
+            if (cells[i].size() == 1)
+                t.advance = advance[i];
             page_.texts.push_back(std::move(t));
         }
         y_ += double(count) * lh_;

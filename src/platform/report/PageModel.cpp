@@ -17,7 +17,7 @@ QDataStream& operator<<(QDataStream& s, const Page& p)
 {
     s << qint32(p.number) << quint32(p.texts.size());
     for (const PageText& t : p.texts)
-        s << t.rect << t.text << t.font << t.align << quint8(t.band) << t.column << t.row << t.raw;
+        s << t.rect << t.text << t.font << t.align << quint8(t.band) << t.column << t.row << t.raw << t.advance;
     s << quint32(p.rules.size());
     for (const PageRule& r : p.rules)
         s << r.line << r.width;
@@ -36,7 +36,7 @@ QDataStream& operator>>(QDataStream& s, Page& p)
     p.texts.resize(n);
     for (PageText& t : p.texts) {
         quint8 band = 0;
-        s >> t.rect >> t.text >> t.font >> t.align >> band >> t.column >> t.row >> t.raw;
+        s >> t.rect >> t.text >> t.font >> t.align >> band >> t.column >> t.row >> t.raw >> t.advance;
         t.band = static_cast<Band>(band);
     }
     s >> n;

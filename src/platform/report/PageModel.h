@@ -37,6 +37,7 @@ struct PageText {
     qint16 column = -1;  // the listing column, -1 for free texts
     quint32 row = 0;     // running number of the layout row the text belongs to
     QVariant raw;        // the value behind a cell (detail and total cells)
+    float advance = -1;  // measured width of a one-line text, -1 when not measured
 };
 
 struct PageRule {

@@ -1,9 +1,100 @@
 #include "platform/report/PagePainter.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPen>
+#include <QRawFont>
 
 namespace report {
+
+namespace {
+
+struct GlyphFont {
+    FontSpec spec;
+    QRawFont raw;
+    QHash<char16_t, std::pair<quint32, double>> glyphs;
+    double ascent = 0, height = 0;
+};
+
+GlyphFont& glyphFont(const FontSpec& spec)
+{
+    static std::vector<std::unique_ptr<GlyphFont>> cache;
+    static GlyphFont* last = nullptr;
+    if (last && last->spec == spec)
+        return *last;
+    for (auto& g : cache)
+        if (g->spec == spec)
+            return *(last = g.get());
+    auto g = std::make_unique<GlyphFont>();
+    g->spec = spec;
+    QFont f(spec.family);
+    f.setBold(spec.bold);
+    f.setPixelSize(100);
+    g->raw = QRawFont::fromFont(f);
+    g->raw.setPixelSize(spec.size);
+    g->ascent = g->raw.ascent();
+    g->height = g->raw.ascent() + g->raw.descent();
+    cache.push_back(std::move(g));
+    return *(last = cache.back().get());
+}
+
+bool lookup(GlyphFont& g, const QString& text, QList<quint32>* indexes, double* width)
+{
+    double w = 0;
+    for (const QChar c : text) {
+        auto it = g.glyphs.constFind(c.unicode());
+        if (it == g.glyphs.constEnd()) {
+            if (!g.raw.isValid() || !g.raw.supportsCharacter(c))
+                return false;
+            const QList<quint32> idx = g.raw.glyphIndexesForString(QString(c));
+            if (idx.size() != 1 || idx[0] == 0)
+                return false;
+            const QList<QPointF> adv = g.raw.advancesForGlyphIndexes(idx, QRawFont::UseDesignMetrics);
+            it = g.glyphs.insert(c.unicode(), {idx[0], adv.isEmpty() ? 0.0 : adv[0].x()});
+        }
+        if (indexes)
+            indexes->push_back(it->first);
+        w += it->second;
+    }
+    *width = w;
+    return true;
+}
+
+} // namespace
+
+bool glyphWidth(const FontSpec& spec, const QString& text, double* width)
+{
+    return lookup(glyphFont(spec), text, nullptr, width);
+}
+
+double glyphLineHeight(const FontSpec& spec) { return glyphFont(spec).height; }
+double glyphAscent(const FontSpec& spec) { return glyphFont(spec).ascent; }
+
+bool drawGlyphs(QPainter& painter, const FontSpec& spec, const QPointF& baseline, const QString& text)
+{
+    GlyphFont& g = glyphFont(spec);
+    QList<quint32> idx;
+    double w = 0;
+    idx.reserve(text.size());
+    if (!lookup(g, text, &idx, &w))
+        return false;
+    QList<QPointF> pos;
+    pos.reserve(idx.size());
+    double x = 0;
+    for (const QChar c : text) {
+        pos.push_back(QPointF(x, 0));
+        x += g.glyphs.value(c.unicode()).second;
+    }
+    QGlyphRun run;
+    run.setRawFont(g.raw);
+    run.setGlyphIndexes(idx);
+    run.setPositions(pos);
+    painter.drawGlyphRun(baseline, run);
+    return true;
+}
 
 QFont fontFor(const FontSpec& spec, double dpi)
 {
@@ -35,6 +126,16 @@ void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, in
         if (t.font != current && t.font < fonts.size()) {
             painter.setFont(fonts[t.font]);
             current = t.font;
+        }
+        if (t.advance >= 0 && t.font < fonts.size()) {
+            // Measured one-line texts go straight to the device: no text layout on the way.
+            double x = t.rect.left();
+            if (t.align == 2)
+                x = t.rect.right() - t.advance;
+            else if (t.align == 1)
+                x = t.rect.left() + (t.rect.width() - t.advance) / 2;
+            if (drawGlyphs(painter, info.fonts[t.font], QPointF(x, t.rect.top() + glyphAscent(info.fonts[t.font])), t.text))
+                continue;
         }
         int flags = Qt::TextDontClip | Qt::AlignTop;
         flags |= t.align == 1 ? Qt::AlignHCenter : t.align == 2 ? Qt::AlignRight : Qt::AlignLeft;

@@ -16,3 +16,16 @@ QFont fontFor(const FontSpec& spec, double dpi);
 void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, int pageCount, double dpi);
 
 } // namespace report
+
+namespace report {
+
+// Glyph advances of a font, cached, in points: one-line texts are measured and drawn from them,
+// with no text layout on the way. False when the font has no glyph for a character (the caller
+// then goes the long way, with font fallback).
+bool glyphWidth(const FontSpec& spec, const QString& text, double* width);
+double glyphLineHeight(const FontSpec& spec);
+double glyphAscent(const FontSpec& spec);
+// Draws a measured one-line text at the baseline point, in points.
+bool drawGlyphs(QPainter& painter, const FontSpec& spec, const QPointF& baseline, const QString& text);
+
+} // namespace report

@@ -57,7 +57,7 @@ void SavedReportWriter::addPage(const Page& page)
         s.setVersion(QDataStream::Qt_6_4);
         s << page;
     }
-    const QByteArray packed = qCompress(data, 1);
+    const QByteArray& packed = data;
     offsets_.push_back(file_.pos());
     QByteArray block;
     {
@@ -186,7 +186,7 @@ Page SavedReportReader::page(int index)
     quint32 len = 0;
     s >> len;
     const QByteArray packed = file_.read(len);
-    const QByteArray data = qUncompress(packed);
+    const QByteArray& data = packed;
     QDataStream d(data);
     d.setVersion(QDataStream::Qt_6_4);
     d >> p;

@@ -15,7 +15,7 @@ namespace report {
 // print: pages are written here as the layout finishes them and read back one at a time by the
 // sinks, so a long listing never sits in memory whole.
 //
-// Layout: "RPTQSAV1", then one block per page (a 32-bit length and the compressed page), then the
+// Layout: "RPTQSAV1", then one block per page (a 32-bit length and the page), then the
 // page index and the document information, and at the end the index's offset and "RPTQEND1".
 class SavedReportWriter {
 public:

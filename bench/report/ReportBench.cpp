@@ -1,0 +1,117 @@
+// A long listing through the whole print road: statement, layout, page store and PDF.
+// Reports rows per second and the resident memory after each size, which must not grow with
+// the row count (pages are streamed to the page store, never held).
+#include "platform/report/ReportEngine.h"
+#include "platform/report/Sinks.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+using namespace report;
+
+namespace {
+
+long residentKb()
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+class GeneratedCursor : public ReportCursor {
+public:
+    explicit GeneratedCursor(qint64 rows) : rows_(rows) {}
+    bool next() override { return ++i_ <= rows_; }
+    QVariant value(int c) const override
+    {
+        switch (c) {
+        case 0: return QString("1.1.%1.%2").arg(i_ / 5000 + 1).arg(i_ % 97);
+        case 1: return QString("Movimiento del libro diario número %1").arg(i_);
+        case 2: return QDate(2024, 1, 1).addDays(int(i_ % 365)).toString(Qt::ISODate);
+        case 3: return double(i_ % 100000) / 100.0;
+        default: return QString("1.1.%1").arg(i_ / 5000 + 1);  // group
+        }
+    }
+
+private:
+    qint64 rows_, i_ = 0;
+};
+
+class GeneratedSource : public ReportDataSource {
+public:
+    explicit GeneratedSource(qint64 rows) : rows_(rows) {}
+    QStringList columns(const QString&, const QVariantList&) override { return {"CUENTA", "DETALLE", "FECHA", "IMPORTE"}; }
+    std::unique_ptr<ReportCursor> query(const QString&, const QVariantList&) override
+    {
+        return std::make_unique<GeneratedCursor>(rows_);
+    }
+
+private:
+    qint64 rows_;
+};
+
+const char* kReport =
+    "report BENCH\n"
+    "source table MV_LIBRO\n"
+    "title center bold size 12 \"{@empresa}\"\n"
+    "header left \"Libro diario\" right \"Página {page} de {pages}\"\n"
+    "column {MV_LIBRO.CUENTA} title \"Cuenta\" width 30\n"
+    "column {MV_LIBRO.DETALLE} title \"Detalle\" width 75\n"
+    "column {MV_LIBRO.FECHA} title \"Fecha\" width 25 format \"dd/mm/yyyy\"\n"
+    "column {MV_LIBRO.IMPORTE} title \"Importe\" width 35 format \"#,##0.00\" total\n"
+    "group {MV_LIBRO.CUENTA}\n"
+    "groupfooter \"Total {value}\"\n";
+
+void BM_ListingToPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/BENCH.rpt");
+    f.open(QIODevice::WriteOnly);
+    f.write(kReport);
+    f.close();
+    const qint64 rows = state.range(0);
+    long rss = 0;
+    double layoutMs = 0, pdfMs = 0;
+    for (auto _ : state) {
+        GeneratedSource src(rows);
+        PrintRequest req;
+        req.report = "BENCH";
+        req.formulas << "empresa = 'Empresa Demo S.A.'";
+        QElapsedTimer t;
+        t.start();
+        RunResult r = runReport(req, dir.path(), nullptr, &src);
+        layoutMs = double(t.restart());
+        SavedReportReader reader(r.pages->path());
+        writePdf(reader, dir.path() + "/bench.pdf");
+        pdfMs = double(t.elapsed());
+        rss = residentKb();
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rss_kb"] = double(rss);
+    state.counters["layout_ms"] = layoutMs;
+    state.counters["pdf_ms"] = pdfMs;
+}
+BENCHMARK(BM_ListingToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
