@@ -1,18 +1,13 @@
 #include "platform/ui/App.h"
 
+#include "platform/sys/Folders.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace ui {
 
-QString AppObject::Path() const
-{
-    const QString home = qEnvironmentVariable("REPORTES_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(home);
-    return QCoreApplication::applicationDirPath();
-}
+QString AppObject::Path() const { return sys::programFolder(); }
 
 QString AppObject::EXEName() const
 {

@@ -3,6 +3,8 @@
 #include "platform/ui/App.h"
 #include "platform/ui/MsgBox.h"
 
+#include "platform/sys/Services.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -140,7 +142,7 @@ int RunProgram(const std::function<void()>& start)
 
 void DoEvents()
 {
-    QCoreApplication::processEvents();
+    sys::services().processEvents();
     checkProgramEnding();
 }
 

@@ -43,7 +43,7 @@ void DoEvents();
 void runGuarded(const std::function<void()>& body) noexcept;
 
 template <class Handler, class... Args>
-void raise(const Handler& handler, Args&&... args)
+void fire(const Handler& handler, Args&&... args)
 {
     if (!handler)
         return;
