@@ -1,5 +1,6 @@
 #include "platform/report/ReportData.h"
 
+#include "platform/ado/TsqlTranslator.h"
 #include "platform/sys/Folders.h"
 #include "platform/vb/VbError.h"
 
@@ -90,9 +91,17 @@ private:
     {
         QSqlDatabase db = QSqlDatabase::database(name_);
         const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
+        QString text = sql;
+        if (sqlite) {
+            // The reports' statements are written in SQL Server's dialect, as everywhere else.
+            static const ado::TsqlTranslator translator;
+            const ado::SqlTranslation t = translator.translate(sql);
+            if (t.understood && t.steps.size() == 1 && t.steps[0].kind == ado::SqlStep::Kind::Execute)
+                text = t.steps[0].sql;
+        }
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.prepare(sql))
+        if (!q.prepare(text))
             throw vb::VbError(kQueryFailed, QStringLiteral("Error al leer los datos del reporte: %1").arg(q.lastError().text()),
                               QStringLiteral("Reporte"));
         for (const QVariant& v : values)

@@ -358,3 +358,48 @@ TEST_F(PrintTest, ReportControlDrivenByNumber)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintTest, QuerySourceTakesTypedParametersAndARebuiltCondition)
+{
+    QFile f(folder_->path() + "/RP_SALDOS.rpt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("source query SALDOS\n"
+            "param @DESDE date\n"
+            "param @WHERE condition columns CUENTA,DETALLE\n"
+            "sql\n"
+            "  SELECT CUENTA, ISNULL(DETALLE, '') AS DETALLE, IMPORTE FROM dbo.MV_PRUEBA with(nolock)\n"
+            "  WHERE FECHA >= @DESDE @WHERE\n"
+            "end\n"
+            "column {SALDOS.CUENTA}\n"
+            "column {SALDOS.IMPORTE} format \"#,##0.00\" total\n");
+    f.close();
+    FixedMeasurer m;
+    PrintRequest req;
+    req.report = "rp_saldos";
+    req.connect = kConnect;
+    req.parameters = {"@DESDE;10/01/2024;TRUE", "@WHERE; AND ( CUENTA>='1.1.2'  AND CUENTA<='1.1.2' ) ;TRUE"};
+    RunResult r = runReport(req, folder_->path(), &m);
+    EXPECT_EQ(r.info.rowCount, 40);
+    req.parameters = {"@DESDE;10/01/2024;TRUE", "@WHERE;;TRUE"};
+    EXPECT_EQ(runReport(req, folder_->path(), &m).info.rowCount, 111);
+    // A code typed as "x' OR '1'='1" stays a value; a text that is not a condition is refused.
+    req.parameters = {"@DESDE;01/01/2024;TRUE", "@WHERE; AND CUENTA = 'x'' OR ''1''=''1' ;TRUE"};
+    EXPECT_EQ(runReport(req, folder_->path(), &m).info.rowCount, 0);
+    for (const QString& bad : {QString(" AND CUENTA = '1' ; DELETE FROM MV_PRUEBA"), QString(" AND IMPORTE > 0"),
+                               QString(" AND (SELECT 1) = 1")}) {
+        req.parameters = {"@DESDE;01/01/2024;TRUE", "@WHERE;" + bad + ";TRUE"};
+        try {
+            runReport(req, folder_->path(), &m);
+            ADD_FAILURE() << bad.toStdString();
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.Number, 20515);
+            EXPECT_TRUE(e.Description.contains("@WHERE")) << e.Description.toStdString();
+        }
+    }
+    req.parameters = {"@DESDE;32/01/2024;TRUE"};
+    EXPECT_THROW(runReport(req, folder_->path(), &m), vb::VbError);
+}
+
+} // namespace
