@@ -403,3 +403,25 @@ TEST_F(PrintTest, QuerySourceTakesTypedParametersAndARebuiltCondition)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintTest, EmailDestinationHandsOverAPdf)
+{
+    QString file, subject;
+    gDllPrint().setEmailHandler([&](const QString& f, const QString& s) {
+        file = f;
+        subject = s;
+    });
+    gDllPrint().setDestino(gDllPrint().DestinoEmail());
+    gDllPrint().AsignarPropiedad("PrintFileName", QString());
+    gDllPrint().AsignarPropiedad("PrintFileType", 0);
+    ASSERT_TRUE(gDllPrint().Imprimir("listado", {}, "{MV_PRUEBA.CUENTA} = '1.1.1'", kConnect, "empresa = 'E'"));
+    gDllPrint().setEmailHandler({});
+    EXPECT_EQ(subject, "Listado de prueba");
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(pdfText(file).contains("Movimiento número 40"));
+    QFile::remove(file);
+}
+
+} // namespace
