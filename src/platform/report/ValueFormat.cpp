@@ -1,5 +1,7 @@
 #include "platform/report/ValueFormat.h"
 
+#include "platform/vb/Regional.h"
+
 #include <QDateTime>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 namespace report {
 
 namespace {
-Regional g_regional;
 
 // Banker's rounding of a non-negative value to whole units, as VB rounds Currency.
 qint64 roundHalfEven(long double x)
@@ -21,8 +22,6 @@ qint64 roundHalfEven(long double x)
 }
 } // namespace
 
-const Regional& regional() { return g_regional; }
-void setRegional(const Regional& r) { g_regional = r; }
 
 bool isNumeric(const QVariant& v)
 {
@@ -111,7 +110,7 @@ QString groupDigits(const QString& digits)
     const int n = digits.size();
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            out += regional().thousands;
+            out += vb::Regional().thousandsSeparator;
         out += digits[i];
     }
     return out;
@@ -145,7 +144,7 @@ QString writeUnits(qint64 units, int scaleDigits, const Mask& m)
     if (m.given && m.decimals > decimals)
         frac += QString(m.decimals - decimals, '0');
     if (!frac.isEmpty())
-        out += regional().decimal + frac;
+        out += vb::Regional().decimalSeparator + frac;
     if (neg && u != 0)
         out.prepend('-');
     return out;
@@ -171,7 +170,7 @@ QString formatNumber(double value, const QString& mask)
             return writeUnits(units, 4, m);
     }
     QString s = QString::number(value, 'f', m.given ? m.decimals : 4);
-    s.replace('.', regional().decimal);
+    s.replace(QLatin1Char('.'), vb::Regional().decimalSeparator);
     return s;
 }
 

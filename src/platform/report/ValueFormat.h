@@ -14,14 +14,7 @@ struct Amount {
     double toDouble() const { return static_cast<double>(units) / 10000.0; }
 };
 
-// The regional settings of Argentina: decimal ",", thousands ".", dates dd/mm/yyyy.
-struct Regional {
-    QChar decimal = QLatin1Char(',');
-    QChar thousands = QLatin1Char('.');
-};
-const Regional& regional();
-void setRegional(const Regional& r);  // for tests
-
+// Numbers are written with the decimal and thousands signs of the regional settings (vb::Regional).
 // A number written by a mask of the kind "#,##0.00" (grouping when the mask holds ",", as many
 // decimals as digits after "."), "0", "0.0000"; an empty mask writes the number as it is, with up
 // to four decimals and no grouping.
