@@ -9,7 +9,9 @@
 #include "platform/vb/VbStrings.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +37,28 @@ QRectF toPixels(const QRectF& twips)
     const double x2 = std::round(twips.right() / t);
     const double y2 = std::round(twips.bottom() / t);
     return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// The family a font name is drawn with: the named one when this machine has it, else the
+// nearest of the sans families that stand in for the Windows fonts the settings name.
+QString displayFamily(const QString& family)
+{
+    static QHash<QString, QString> chosen;
+    const auto it = chosen.constFind(family);
+    if (it != chosen.constEnd())
+        return *it;
+    QString use = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const char* alternative :
+             {"Segoe UI", "Selawik", "Noto Sans", "Open Sans", "Lato", "Liberation Sans", "Arial"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(alternative))) {
+                use = QString::fromLatin1(alternative);
+                break;
+            }
+        }
+    }
+    chosen.insert(family, use);
+    return use;
 }
 
 // Text measured as VB's TextWidth and TextHeight do, in twips.
@@ -113,7 +137,7 @@ void ButtonBar::ensureItemElements(short highestSlot)
 QFont ButtonBar::captionFont(int index) const
 {
     const SlotElements& e = el_[static_cast<size_t>(index)];
-    QFont f(e.fontName);
+    QFont f(displayFamily(e.fontName));
     f.setPointSizeF(e.fontSize > 0 ? e.fontSize : 9);
     f.setBold(e.fontBold);
     f.setItalic(e.fontItalic);
@@ -585,7 +609,7 @@ void ButtonBar::paintEvent(QPaintEvent* /*event*/)
             p.setClipRect(br);
             if (e.badgeOpaque)
                 p.fillRect(br, ToQColor(e.badgeBack));
-            QFont f(e.badgeFontName);
+            QFont f(displayFamily(e.badgeFontName));
             f.setPointSizeF(e.badgeFontSize);
             f.setBold(e.badgeFontBold);
             p.setFont(f);
