@@ -417,9 +417,12 @@ QDateTime CDate(const QVariant& v)
     switch (id) {
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        if (!dt.isValid())
+        if (dt.isValid())
+            return dt;
+        // A local time the zone skips is invalid but keeps its wall clock: take it from there.
+        if (!dt.date().isValid())
             fail(err::TypeMismatch, source);
-        return dt;
+        return MakeDateTime(dt.date(), dt.time().isValid() ? dt.time() : QTime(0, 0));
     }
     case QMetaType::QDate: {
         const QDate d = v.toDate();
@@ -468,7 +471,7 @@ bool IsDate(const QVariant& v)
         return false;
     const int id = v.metaType().id();
     if (id == QMetaType::QDateTime)
-        return v.toDateTime().isValid();
+        return v.toDateTime().date().isValid();
     if (id == QMetaType::QDate)
         return v.toDate().isValid();
     if (id == QMetaType::QTime)

@@ -35,7 +35,7 @@ bool inRange(const QDate& d)
 
 QDateTime make(const QDate& d, qint64 msOfDay)
 {
-    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(msOfDay)));
+    return MakeDateTime(d, QTime::fromMSecsSinceStartOfDay(int(msOfDay)));
 }
 
 // A date as a day number from day zero and the milliseconds of its day.
@@ -157,14 +157,24 @@ QDateTime SerialToDate(double serial)
     return make(kDayZero.addDays(qint64(whole)), ms);
 }
 
+QDateTime MakeDateTime(const QDate& date, const QTime& time)
+{
+    QDateTime dt(date, time);
+    if (dt.isValid() || !date.isValid() || !time.isValid())
+        return dt;
+    const QDateTime before(date.addDays(-1), time);
+    const int offset = before.isValid() ? before.offsetFromUtc() : 0;
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+}
+
 QDateTime ToVbDate(const QDate& date)
 {
-    return QDateTime(date, QTime(0, 0));
+    return MakeDateTime(date, QTime(0, 0));
 }
 
 QDateTime ToVbTime(const QTime& time)
 {
-    return QDateTime(kDayZero, time.isValid() ? time : QTime(0, 0));
+    return MakeDateTime(kDayZero, time.isValid() ? time : QTime(0, 0));
 }
 
 QDateTime DateSerial(int year, int month, int day)
@@ -346,7 +356,7 @@ QDateTime Now()
 {
     const QDateTime now = currentMoment();
     const QTime t = now.time();
-    return QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
+    return MakeDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
 QDateTime Date()
@@ -625,7 +635,7 @@ std::optional<QDateTime> ParseDateText(const QString& input)
     } else if (!numbers.empty() || !hasTime) {
         return std::nullopt;
     }
-    return QDateTime(date, QTime(hh, mm, ss));
+    return MakeDateTime(date, QTime(hh, mm, ss));
 }
 
 } // namespace vb

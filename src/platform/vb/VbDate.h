@@ -37,6 +37,13 @@ double DateToSerial(const QDate& date, const QTime& time = QTime(0, 0));
 // Error 6 outside VB's range (years 100 to 9999).
 QDateTime SerialToDate(double serial);
 
+// The QDateTime of a wall-clock date and time. Where the local zone skips that time (a
+// daylight-saving change at midnight, as Argentina's of 30/12/2007 and 19/10/2008), a plain local
+// QDateTime would be invalid; this one keeps the wall clock with the offset in force just
+// before the change, so date(), time() and the order among local times stay right. Every date
+// this layer returns is made here; callers that build dates from a date and a time should too.
+QDateTime MakeDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+
 // A date at midnight / the time on VB's day zero (1899-12-30).
 QDateTime ToVbDate(const QDate& date);
 QDateTime ToVbTime(const QTime& time);

@@ -1,5 +1,9 @@
 #include "platform/vb/Regional.h"
+#include "platform/vb/VbConvert.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbFormat.h"
+
+#include <ctime>
 
 #include "TestHelpers.h"
 
@@ -176,4 +180,49 @@ TEST(Clock, NowDateTimeAndTimerFollowTheInstalledClock)
     }
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     EXPECT_GE(Now(), before);
+}
+
+namespace {
+// Runs the body with the process in another time zone.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope()
+    {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+} // namespace
+
+TEST(DateSerials, AMidnightThatTheLocalZoneSkipsIsStillADate)
+{
+    // Argentina moved its clocks from 00:00 to 01:00 on 30/12/2007.
+    TimeZoneScope zone("America/Argentina/Buenos_Aires");
+    const QDateTime d = DateSerial(2007, 12, 30);
+    ASSERT_TRUE(d.isValid());
+    EXPECT_EQ(d.date(), QDate(2007, 12, 30));
+    EXPECT_EQ(d.time(), QTime(0, 0));
+    EXPECT_DOUBLE_EQ(DateToSerial(d), 39446);
+    EXPECT_EQ(CStr(d), "30/12/2007");
+    EXPECT_EQ(CStr(DateAdd("d", 1, DateSerial(2007, 12, 29))), "30/12/2007");
+    EXPECT_EQ(CStr(CDate("30/12/2007")), "30/12/2007");
+    EXPECT_EQ(Format(SerialToDate(39446), "dd/mm/yyyy hh:mm"), "30/12/2007 00:00");
+    // A plain local QDateTime of that moment is invalid but keeps its wall clock.
+    EXPECT_EQ(CStr(QDateTime(QDate(2007, 12, 30), QTime(0, 0))), "30/12/2007");
+    EXPECT_TRUE(IsDate(QDateTime(QDate(2007, 12, 30), QTime(0, 30))));
+    EXPECT_EQ(DateDiff("d", DateSerial(2007, 12, 29), d), 1);
+    EXPECT_LT(DateSerial(2007, 12, 29), d);
+    EXPECT_LT(d, MakeDateTime(QDate(2007, 12, 30), QTime(1, 30)));
 }

@@ -162,6 +162,8 @@ TEST(Format, DateMasks)
         {"ttttt", "08:07:06"},
         {"c", "05/03/2024 08:07:06"},
         {"mm:ss", "03:06"},                  // "mm" is the month unless it follows an hour
+        {"yyyymmdd_hhnnss", "20240305_080706"},
+        {"DD/MM/YYYY", "05/03/2024"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format(dt, c.mask), c.expected) << c.mask;
