@@ -223,7 +223,7 @@ NumberLayout layoutOf(const QString& section)
     for (const NumToken& t : l.fracPart)
         if (t.kind == NumToken::Zero || t.kind == NumToken::Hash)
             ++l.fracPlaceholders;
-    l.anyPlaceholder = l.intPlaceholders > 0 || l.fracPlaceholders > 0;
+    l.anyPlaceholder = l.intPlaceholders > 0 || l.fracPlaceholders > 0 || l.hasPoint;
     return l;
 }
 
@@ -361,8 +361,6 @@ QString formatNumberSection(const QString& section, DecimalNumber value, bool* i
                     out += t.text;
                 else if (t.kind == NumToken::Percent)
                     out += u'%';
-        if (l.hasPoint)
-            out.insert(0, QString());
         *isZeroAfterRounding = true;
         return out;
     }
