@@ -972,7 +972,8 @@ CREATE INDEX IX_MV_APLICACION_PRINT ON MV_APLICACION (TC_PRINT, IDCOMPROBANTE_PR
 CREATE INDEX IX_MV_APLICACION_ORIGEN ON MV_APLICACION (TCO_ORIGEN, IDCOMPROBANTE_ORIGEN);
 
 -- Open balance of the documents that can be settled (invoices, debit and credit notes of both
--- sides): total less what the applications settled; fully settled documents have no row.
+-- sides): total less what the applications settled on it and, for a credit note, less what it
+-- was applied to; fully settled documents have no row.
 CREATE VIEW VE_SALDOAPLICACION AS
 SELECT TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IDCOMPROBANTE_ORIGEN, CUENTA,
        FECHA, IMPORTE, SALDO
@@ -982,6 +983,10 @@ SELECT TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IDCOMPROBANTE_O
                ROUND(D.IMPORTE - IFNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
                                           WHERE A.TCO_ORIGEN = D.TC
                                             AND A.IDCOMPROBANTE_ORIGEN = D.IDCOMPROBANTE
+                                            AND A.CUENTA = D.CUENTA), 0)
+                               - IFNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
+                                          WHERE A.TC = D.TC
+                                            AND A.IDCOMPROBANTE = D.IDCOMPROBANTE
                                             AND A.CUENTA = D.CUENTA), 0), 4) AS SALDO
           FROM (SELECT TC, SUCURSAL, NUMERO, LETRA, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE
                   FROM MV_CPTE
