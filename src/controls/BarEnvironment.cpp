@@ -13,11 +13,7 @@ namespace {
 
 struct State {
     std::optional<QString> commandLine;
-    std::optional<QString> programFolder;
     std::optional<QString> moduleFolder;
-    ProfileReader profileReader;
-    LibraryIniReader libraryIni;
-    LibraryUserName libraryUser;
 };
 
 State& state()
@@ -51,14 +47,7 @@ void setCommandLine(const QString& text)
 
 QString programFolder()
 {
-    if (state().programFolder)
-        return *state().programFolder;
     return sys::programFolder();
-}
-
-void setProgramFolder(const QString& folder)
-{
-    state().programFolder = withoutTrailingSeparator(folder);
 }
 
 QString moduleFolder()
@@ -73,41 +62,6 @@ QString moduleFolder()
 void setModuleFolder(const QString& folder)
 {
     state().moduleFolder = withoutTrailingSeparator(folder);
-}
-
-QString readProfileString(const QString& path, const QString& section, const QString& key,
-                          const QString& def)
-{
-    if (state().profileReader)
-        return state().profileReader(path, section, key, def);
-    return def;
-}
-
-void setProfileReader(ProfileReader reader)
-{
-    state().profileReader = std::move(reader);
-}
-
-void setLibrary(LibraryIniReader iniReader, LibraryUserName userName)
-{
-    state().libraryIni = std::move(iniReader);
-    state().libraryUser = std::move(userName);
-}
-
-bool hasLibrary()
-{
-    return state().libraryIni && state().libraryUser;
-}
-
-QString libraryReadValue(const QString& file, const QString& section, const QString& key,
-                         const QString& def)
-{
-    return state().libraryIni ? state().libraryIni(file, section, key, def) : QString();
-}
-
-QString libraryWindowsUser()
-{
-    return state().libraryUser ? state().libraryUser() : QString();
 }
 
 void reset()

@@ -1,6 +1,7 @@
 #include "controls/BarTypes.h"
 
 #include "controls/BarConvert.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/VbStrings.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ Palette StylePalette(short style)
 
 double ScreenTwipsPerPixelX()
 {
-    return 15.0;
+    return ui::kTwipsPerPixel;
 }
 
 float PxToTwips(short pixels, double twipsPerPixel)

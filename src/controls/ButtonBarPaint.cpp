@@ -5,12 +5,12 @@
 
 #include "controls/BarConvert.h"
 #include "controls/IconFiles.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbStrings.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -59,17 +59,6 @@ QString displayFamily(const QString& family)
     }
     chosen.insert(family, use);
     return use;
-}
-
-// Text measured as VB's TextWidth and TextHeight do, in twips.
-double textWidthTwips(const QFont& font, const QString& text)
-{
-    return QFontMetricsF(font).horizontalAdvance(text) * tpp();
-}
-
-double textHeightTwips(const QFont& font)
-{
-    return QFontMetricsF(font).height() * tpp();
 }
 
 QString badgeText(qint32 badge)
@@ -304,7 +293,7 @@ void ButtonBar::placeItemParts(int index)
     SlotElements& e = el_[static_cast<size_t>(index)];
 
     const QFont font = captionFont(index);
-    const double ag = textHeightTwips(font);
+    const double ag = ui::TextHeightTwips(font, QStringLiteral("Ag"));
     const PartRects r = PlaceParts(kind_, e.face, ag, it.Badge,
                                    kind_ == BarKind::Extended && it.Attention);
 
@@ -350,11 +339,11 @@ QString ButtonBar::FitCaption(int index, const QString& text, double width)
         return {};
     const QFont font = (index >= 0 && index < static_cast<int>(el_.size())) ? captionFont(index)
                                                                            : QFont();
-    if (textWidthTwips(font, t) <= width)
+    if (ui::TextWidthTwips(font, t) <= width)
         return t;
     for (qsizetype n = t.size(); n >= 1; --n) {
         const QString c = t.left(n) + "...";
-        if (textWidthTwips(font, c) <= width)
+        if (ui::TextWidthTwips(font, c) <= width)
             return c;
     }
     return QStringLiteral("...");

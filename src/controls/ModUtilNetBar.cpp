@@ -2,10 +2,13 @@
 
 #include "controls/BarConvert.h"
 #include "controls/BarEnvironment.h"
+#include "platform/maker/ArchivoIni.h"
+#include "platform/maker/ServiciosSistema.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Services.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/IniFile.h"
 #include "platform/vb/VbStrings.h"
 
 #include <QRegularExpression>
@@ -108,10 +111,11 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
     const QString p = SettingsFilePath(file);
     if (p.isEmpty())
         return def;
-    const QString value = env::readProfileString(p, section, key, def);
-    if (value.isEmpty())
+    int count = 0;
+    const QString value = vb::GetPrivateProfileString(section, key, def, 1024, p, &count);
+    if (count <= 0)
         return def;
-    return value.left(1023);
+    return value.left(count);
 }
 
 short SectionStyleNumber(const QString& file, const QString& section)
@@ -220,9 +224,9 @@ void GetSkinStyle(short& style, const QString& user, const QString& db)
     } catch (const std::exception&) {
     }
     try {
-        if (v.isEmpty() && env::hasLibrary())
-            v = env::libraryReadValue(file, vb::UCase(env::libraryWindowsUser()) + "Styles",
-                                      QStringLiteral("Styles"), QStringLiteral("0"));
+        if (v.isEmpty())
+            v = maker::gIni().LeerValor(file, vb::UCase(maker::gSistema().UsuarioWindows()) + "Styles",
+                                        QStringLiteral("Styles"), QStringLiteral("0"));
     } catch (const std::exception&) {
     }
     try {

@@ -13,6 +13,14 @@
 
 #include <memory>
 
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace controls::testing {
 
 // A bar that records its layout passes and the items it repaints in place.
@@ -61,15 +69,15 @@ protected:
         ASSERT_TRUE(program_.isValid());
         ASSERT_TRUE(module_.isValid());
         env::reset();
-        env::setProgramFolder(program_.path());
         env::setModuleFolder(module_.path());
         env::setCommandLine(QString());
-        saved_ = {{"USERNAME", {}}, {"COMPUTERNAME", {}}, {"WQE_DBNAME", {}}, {"GDBNAME", {}},
-                  {"DBNAME", {}}};
+        saved_ = {{"REPORTES_HOME", {}}, {"USERNAME", {}}, {"COMPUTERNAME", {}}, {"WQE_DBNAME", {}},
+                  {"GDBNAME", {}}, {"DBNAME", {}}};
         for (auto& [name, value] : saved_) {
             value.first = qEnvironmentVariableIsSet(name.constData());
             value.second = qgetenv(name.constData());
         }
+        qputenv("REPORTES_HOME", program_.path().toUtf8());
         qputenv("USERNAME", "operador");
         qputenv("COMPUTERNAME", "PUESTO1");
         qunsetenv("WQE_DBNAME");
