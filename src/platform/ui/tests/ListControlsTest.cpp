@@ -1,0 +1,164 @@
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/UiTesting.h"
+#include "Printers.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+using namespace ui;
+
+namespace {
+struct ListsForm : Form {
+    ListsForm() : Form("Listas")
+    {
+        ClientSize(6000, 4000);
+        CmbMoneda = add<ComboBox>("CmbMoneda");
+        CmbMoneda->Style(vbComboDropdownList);
+        CmbMoneda->Move(120, 120, 1815, 315);
+        CmbNivel = add<ComboBox>("CmbNivel");
+        CmbNivel->Move(120, 600, 1815, 315);
+        List1 = add<ListBox>("List1");
+        List1->Style(vbListBoxCheckbox);
+        List1->Move(2400, 120, 3000, 1260);
+    }
+    ComboBox* CmbMoneda;
+    ComboBox* CmbNivel;
+    ListBox* List1;
+};
+} // namespace
+
+TEST(ComboBox, ItemsIndexesAndItemData)
+{
+    ListsForm f;
+    ComboBox* c = f.CmbMoneda;
+    int clicks = 0;
+    c->Click = [&] { ++clicks; };
+    c->AddItem("Pesos");
+    c->ItemData(c->NewIndex(), 1);
+    c->AddItem("Dólares");
+    c->ItemData(c->NewIndex(), 2);
+    c->AddItem("Euros", 1);
+    // Adding does not select anything, as in VB.
+    EXPECT_EQ(c->ListIndex(), -1);
+    EXPECT_EQ(c->Text(), "");
+    EXPECT_EQ(c->ListCount(), 3);
+    EXPECT_EQ(c->List(1), "Euros");
+    EXPECT_EQ(c->List(7), "");
+    EXPECT_EQ(c->ItemData(2), 2);
+    c->ListIndex(2);
+    EXPECT_EQ(c->Text(), "Dólares");
+    c->Text("pesos");
+    EXPECT_EQ(c->ListIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+    try {
+        c->Text("Reales");
+        ADD_FAILURE();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.Number, 383);
+    }
+    c->RemoveItem(0);
+    EXPECT_EQ(c->ListIndex(), -1);
+    EXPECT_EQ(c->ListCount(), 2);
+    c->Clear();
+    EXPECT_EQ(c->ListCount(), 0);
+    try {
+        c->ListIndex(0);
+        ADD_FAILURE();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.Number, 380);
+    }
+}
+
+TEST(ComboBox, SortedListsAndTheEditField)
+{
+    ListsForm f;
+    ComboBox* c = f.CmbNivel;
+    c->Sorted(true);
+    for (const char* n : {"b", "C", "a"}) {
+        c->AddItem(n);
+    }
+    EXPECT_EQ(c->List(0), "a");
+    EXPECT_EQ(c->List(2), "C");
+    c->AddItem("B2");
+    EXPECT_EQ(c->NewIndex(), 2);
+    QStringList changes;
+    c->Change = [&] { changes << c->Text(); };
+    c->Text("4");
+    EXPECT_EQ(c->Text(), "4");
+    uitest::showActive(f);
+    c->SetFocus();
+    c->SelStart(1);
+    uitest::typeText(c, "5");
+    EXPECT_EQ(c->Text(), "45");
+    EXPECT_EQ(changes, (QStringList{"4", "45"}));
+}
+
+TEST(ComboBox, KeyPressSwallowsWhatIsTypedIntoADropDownList)
+{
+    ListsForm f;
+    ComboBox* c = f.CmbMoneda;
+    c->AddItem("Dólares");
+    c->AddItem("Pesos");
+    c->KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
+    uitest::showActive(f);
+    c->SetFocus();
+    uitest::typeText(c, "p");
+    EXPECT_EQ(c->ListIndex(), -1);
+    c->KeyPress = nullptr;
+    uitest::typeText(c, "p");
+    EXPECT_EQ(c->Text(), "Pesos");
+}
+
+TEST(ListBox, CheckBoxStyleSelectedIsTheTick)
+{
+    ListsForm f;
+    ListBox* l = f.List1;
+    QList<int> checks;
+    l->ItemCheck = [&](int Item) { checks << Item; };
+    for (const char* n : {"1.1.01   Caja", "1.1.02   Bancos", "2.1.01   Proveedores"})
+        l->AddItem(n);
+    EXPECT_FALSE(l->Selected(1));
+    l->Selected(1, true);
+    EXPECT_TRUE(l->Selected(1));
+    EXPECT_EQ(l->SelCount(), 1);
+    uitest::showActive(f);
+    l->SetFocus();
+    l->ListIndex(2);
+    QTest::keyClick(l->focusTarget(), Qt::Key_Space);
+    EXPECT_TRUE(l->Selected(2));
+    EXPECT_EQ(checks, (QList<int>{1, 2}));
+    EXPECT_EQ(l->Text(), "2.1.01   Proveedores");
+    l->RemoveItem(0);
+    EXPECT_TRUE(l->Selected(0));
+    try {
+        (void)l->Selected(9);
+        ADD_FAILURE();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.Number, 381);
+    }
+}
+
+TEST(ListBox, MultiSelectAndItemData)
+{
+    ListsForm f;
+    ListBox* l = f.add<ListBox>("lstStatus");
+    l->MultiSelect(vbMultiSelectExtended);
+    for (int i = 0; i < 4; ++i) {
+        l->AddItem(QStringLiteral("linea %1").arg(i));
+        l->ItemData(l->NewIndex(), 100 + i);
+    }
+    l->Selected(0, true);
+    l->Selected(3, true);
+    EXPECT_EQ(l->SelCount(), 2);
+    EXPECT_EQ(l->ItemData(3), 103);
+    l->Selected(0, false);
+    EXPECT_EQ(l->SelCount(), 1);
+    // The send log selects its last line and then none.
+    ListBox* single = f.add<ListBox>("single");
+    single->AddItem("x");
+    single->ListIndex(0);
+    single->ListIndex(-1);
+    EXPECT_EQ(single->ListIndex(), -1);
+    EXPECT_FALSE(single->Selected(0));
+}
