@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -805,6 +806,18 @@ void ListView::sortNow()
                                                 : QModelIndex());
     model_->changePersistentIndexList(before, after);
     emit model_->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A view that gets the focus makes its first row current; that is no click of the operator.
+    if (watched == view_ && event->type() == QEvent::FocusIn && !detail::isBeingDelivered(event)) {
+        byProgram_ = true;
+        detail::deliverKeyEvent(view_, event);
+        byProgram_ = false;
+        return true;
+    }
+    return Control::eventFilter(watched, event);
 }
 
 } // namespace ui

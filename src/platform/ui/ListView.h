@@ -258,6 +258,7 @@ public:
 
 protected:
     bool clickOnMouseUp() const override { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ListItemList;
