@@ -1,6 +1,7 @@
 #include "controls/BarTypes.h"
 
 #include "controls/BarConvert.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/VbStrings.h"
 
@@ -153,19 +154,19 @@ std::array<ReportSetRow, 5> ReportItemSet(BarKind kind)
 QString ShortcutItemKey(int keyCode)
 {
     switch (keyCode) {
-    case 27:
+    case ui::vbKeyEscape:
         return QStringLiteral("CANCELAR");
-    case 113:
+    case ui::vbKeyF2:
         return QStringLiteral("GRABAR");
-    case 114:
+    case ui::vbKeyF3:
         return QStringLiteral("NUEVO");
-    case 115:
+    case ui::vbKeyF4:
         return QStringLiteral("REPORTE");
-    case 116:
+    case ui::vbKeyF5:
         return QStringLiteral("CONSULTAR");
-    case 117:
+    case ui::vbKeyF6:
         return QStringLiteral("PLANILLA");
-    case 121:
+    case ui::vbKeyF10:
         return QStringLiteral("BORRAR");
     default:
         return {};

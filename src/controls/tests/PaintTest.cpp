@@ -53,6 +53,7 @@ TEST_F(Painting, ColoursOfTheStates)
     EXPECT_FALSE(off.faceEnabled);
     EXPECT_EQ(bar->Elements(0).faceBack, RGB(42, 42, 42));
     EXPECT_EQ(bar->Elements(0).captionFore, RGB(255, 255, 255));
+    EXPECT_EQ(bar->Elements(0).toolTip, "Enviar a pantalla");
 
     // Only style 5 darkens the active item; the others change its caption colour alone.
     for (short style = 1; style <= 5; ++style) {
