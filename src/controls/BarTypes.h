@@ -8,7 +8,7 @@
 // What both button bars share: colours, units and the table of standard item keys.
 namespace controls {
 
-// Which of the two bars a piece of shared code works for: the report toolbar `TBarRep` or the
+// Which of the two bars shared code works for: the report toolbar `TBarRep` or the
 // extended bar `UtilNet`.
 enum class BarKind { Report, Extended };
 

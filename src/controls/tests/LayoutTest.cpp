@@ -204,7 +204,7 @@ TEST(ExtendedLayout, SizesAndGroupBreak)
     EXPECT_EQ(lefts(LayOutBar(in)), (QList<double>{120, 1080, 2040}));
 }
 
-TEST(Parts, AroundTheItemBox)
+TEST(ItemParts, AroundTheItemBox)
 {
     // Report toolbar: the caption just under the box, at least 225 high.
     PartRects p = PlaceParts(BarKind::Report, QRectF(120, -150, 840, 720), 240, 0, false);
@@ -226,7 +226,7 @@ TEST(Parts, AroundTheItemBox)
     EXPECT_EQ(PlaceParts(BarKind::Extended, QRectF(0, 0, 840, 520), 420, 0, false).caption.height(), 465);
 }
 
-TEST(Parts, IconsAreShrunkToFitAndCentred)
+TEST(ItemParts, IconsAreShrunkToFitAndCentred)
 {
     struct Case {
         int imageW, imageH;
