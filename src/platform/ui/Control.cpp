@@ -211,6 +211,7 @@ void Control::ForeColor(long color)
     foreColor_ = color;
     colorsSet_ = true;
     applyStyle();
+    colorsChanged();
 }
 
 void Control::BackColor(long color)
@@ -218,6 +219,7 @@ void Control::BackColor(long color)
     backColor_ = color;
     colorsSet_ = true;
     applyStyle();
+    colorsChanged();
 }
 
 void Control::applyStyle()

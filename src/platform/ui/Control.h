@@ -153,6 +153,8 @@ public:
     virtual bool wantsTab() const { return false; }
     // Whether it takes part in the tab order of the form (Timer and Menu do not).
     virtual bool hasTabIndex() const { return true; }
+    // Whether a member loaded at run time into an array starts hidden (menus do not).
+    virtual bool loadsHidden() const { return true; }
     // A command button pressed by Enter or Esc, or by code.
     virtual void press() {}
     // The control that owns a Qt widget (the widget itself or one of its ancestors), if any.
@@ -172,6 +174,8 @@ protected:
     void applyStyle();
     // Extra style sheet declarations of a kind of control (borders, transparency).
     virtual QString extraStyle() const { return {}; }
+    // After ForeColor or BackColor changed.
+    virtual void colorsChanged() {}
     // Whether a left click on the widget raises Click (buttons and lists raise it themselves).
     virtual bool clickOnMouseUp() const { return true; }
     void raiseClick();

@@ -123,7 +123,8 @@ T* ControlArray<T>::Load(int index)
         raiseError(err::CannotLoadOrUnload);
     T* member = form_->template add<T>(name_, model->Container(), model->containerTab());
     member->copyFrom(*model);
-    member->Visible(false);
+    if (member->loadsHidden())
+        member->Visible(false);
     addMember(index, member, true);
     return member;
 }
