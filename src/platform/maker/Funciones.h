@@ -9,6 +9,13 @@
 #include <QVariantList>
 
 #include <concepts>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+class Form;
+}
 
 namespace maker {
 
@@ -116,6 +123,42 @@ public:
     // True when the value equals one of the list, as text and ignoring letter case.
     bool EstaEnLista(const QVariant& valor, const QVariantList& lista) const;
     bool EstaEnLista(const QString& valor, const QStringList& lista) const;
+
+    // Window services.
+
+    // The library's error dialog: the error's number and description, the routine and the
+    // error's source (passwords hidden), with abort, retry and ignore; returns 3, 4 or 5. Other
+    // buttons can be asked for with MsgBox's style values; a missing value (std::nullopt) is
+    // the default set. An error numbered 0 shows nothing and gives 0. Tests answer it through
+    // the message-box responder, or through the modal hook when no responder is installed.
+    int DialogoError(const vb::VbError& error, const QString& rutina = {}) const;
+    int DialogoError(const vb::VbError& error, std::optional<int> botones, const QString& rutina) const;
+
+    // The date chosen in the library's calendar, in the regional short form ("dd/mm/yyyy");
+    // an empty text when the operator cancelled.
+    QString ElegirFecha() const;
+
+    // Adjusts a window after it is loaded: centred on its screen and kept inside the screen's
+    // work area (a window larger than the area shows its top left corner). With
+    // `mantenerPosicion` it is only pulled back inside the area.
+    void AjustarFormulario(QWidget* ventana, bool mantenerPosicion = false) const;
+    void AjustarFormulario(QWidget& ventana, bool mantenerPosicion = false) const
+    {
+        AjustarFormulario(&ventana, mantenerPosicion);
+    }
+
+    // The wait state: the wait cursor over every window of the program while it is on. Calls
+    // nest: each True needs its False, and a False without a True does nothing. The second
+    // value of the library's call is taken and not used.
+    void ModoEspera(bool activar, const QVariant& = {}) const;
+    // Whether the wait state is on, and how deep.
+    static int NivelEspera();
+
+    // Whether a form of that name (letter case ignored) is loaded.
+    bool FormularioAbierto(const QString& nombre) const;
+    // Whether a form other than this one is loaded with the given name, or with its own name
+    // when the name is empty: a second copy of the window.
+    bool FormularioAbierto(const ui::Form* formulario, const QString& nombre) const;
 
     // ADO's number for "no current row" (BOF or EOF).
     static constexpr long kSinFilaActual = 3021;
