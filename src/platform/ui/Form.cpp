@@ -131,6 +131,9 @@ Form::~Form()
 void Form::registerControl(Control* control, const QString& name, Control* container, int tab)
 {
     control->setIdentity(name, nullptr, -1);
+    // Style sheets (skins) can tell the kinds of control apart: *[vbType="StatusBar"].
+    if (QWidget* w = control->widget())
+        w->setProperty("vbType", control->TypeName());
     control->container_ = container;
     control->containerTab_ = tab;
     controls_.push_back(control);
@@ -227,7 +230,22 @@ void Form::Visible(bool on)
 void Form::BackColor(long color)
 {
     backColor_ = color;
-    setStyleSheet(QStringLiteral("#%1 { background-color: %2; }").arg(objectName(), ColorFromVb(color).name()));
+    backColorSet_ = true;
+    applyStyleSheet();
+}
+
+void Form::setSkinStyleSheet(const QString& styleSheet)
+{
+    skinStyleSheet_ = styleSheet;
+    applyStyleSheet();
+}
+
+void Form::applyStyleSheet()
+{
+    QString sheet = skinStyleSheet_;
+    if (backColorSet_)
+        sheet += QStringLiteral("\n#%1 { background-color: %2; }").arg(objectName(), ColorFromVb(backColor_).name());
+    setStyleSheet(sheet);
 }
 
 void Form::BorderStyle(int style)

@@ -192,6 +192,9 @@ public:
     void markTabOrderDirty();
     // Closes the form without its events (the end of the program).
     void closeForEnd();
+    // The style sheet of the window's skin; the form's own BackColor stays over it.
+    void setSkinStyleSheet(const QString& styleSheet);
+    QString skinStyleSheet() const { return skinStyleSheet_; }
 
     // The active form of the program (Screen.ActiveForm).
     static Form* activeForm();
@@ -212,6 +215,7 @@ private:
     void runModal();
     void activate();
     void applyWindowFlags();
+    void applyStyleSheet();
     void applyFixedSize();
     void rebuildTabOrder();
     bool pressButtonFor(QKeyEvent* event, Control* focused);
@@ -235,6 +239,8 @@ private:
     int borderStyle_ = vbFormSizable;
     int startUpPosition_ = vbStartUpWindowsDefault;
     long backColor_ = vbButtonFace;
+    bool backColorSet_ = false;
+    QString skinStyleSheet_;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     QPointer<Control> activeControl_;
