@@ -4,7 +4,7 @@
 #include "platform/ui/Program.h"
 #include "platform/ui/Twips.h"
 
-#include <QPointer>
+#include <QApplication>
 #include <QProgressBar>
 
 namespace maker {
@@ -164,8 +164,13 @@ void VentanaProgreso::mostrarSiCorresponde()
     if (!Abierta() || ocultaPorPedido_ || ocultaPorDetencion_)
         return;
     FrmProgreso* f = ventana_.get();
-    if (!f->isVisible())
-        f->Show();
+    if (f->isVisible())
+        return;
+    // Over a window shown modally the progress window must be modal too, or its "Cancelar"
+    // would not take the operator's click.
+    QWidget* modal = QApplication::activeModalWidget();
+    f->setWindowModality(modal && modal != f ? Qt::ApplicationModal : Qt::NonModal);
+    f->Show();
 }
 
 void VentanaProgreso::bombear(bool ahora)

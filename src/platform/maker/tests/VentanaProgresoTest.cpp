@@ -129,3 +129,27 @@ TEST_F(VentanaProgresoTest, ClosedWindowIgnoresCallsAndIsNoLongerLoaded)
     EXPECT_FALSE(gProgreso().Abierta());
     EXPECT_EQ(gProgreso().Ventana(), nullptr);
 }
+
+TEST_F(VentanaProgresoTest, CancelReachableWhileAModalWindowIsOpen)
+{
+    // A long task started from a window shown modally: its progress window must still take the
+    // operator's click.
+    ui::Form dialogo("FrmEnviar");
+    dialogo.ClientSize(3000, 2000);
+    bool detener = false;
+    uitest::Modals modals;
+    modals.then([&](ui::Form& f) {
+        gProgreso().Abrir("Generando Balance...", true);
+        gProgreso().Avanzar(detener, "Espere por favor...", "1 de 2");
+        FrmProgreso* p = gProgreso().Ventana();
+        // Through the window system, where a modal window blocks the others.
+        QWidget* boton = p->cmdCancelar->widget();
+        const QPoint en = boton->mapTo(p, boton->rect().center());
+        QTest::mouseClick(p->windowHandle(), Qt::LeftButton, Qt::NoModifier, en);
+        gProgreso().Avanzar(detener, "Espere por favor...", "2 de 2");
+        gProgreso().Cerrar();
+        f.Hide();
+    });
+    dialogo.Show(ui::vbModal);
+    EXPECT_TRUE(detener);
+}
