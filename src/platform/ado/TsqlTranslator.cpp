@@ -1496,6 +1496,10 @@ private:
                 }
                 if (kind == QLatin1String("CREATE") && prev == QLatin1String("AS"))
                     continue;
+                if (kind == QLatin1String("WITH") && !insertSource) {   // the query after its common tables
+                    insertSource = true;
+                    continue;
+                }
                 return j;
             }
             if (u == QLatin1String("SET") && kind == QLatin1String("UPDATE") && !updateSet) {

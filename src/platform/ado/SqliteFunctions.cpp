@@ -1,0 +1,479 @@
+#include "platform/ado/SqliteFunctions.h"
+
+#include "platform/ado/DateText.h"
+#include "platform/sys/Services.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace ado {
+
+namespace {
+
+// Decodes one UTF-8 character at p (p < end); invalid bytes stand for themselves.
+inline char32_t decode(const unsigned char*& p, const unsigned char* end)
+{
+    const unsigned char c = *p++;
+    if (c < 0x80)
+        return c;
+    int extra = 0;
+    char32_t cp = 0;
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        return c;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (p >= end || (*p & 0xC0) != 0x80)
+            return 0xFFFD;
+        cp = (cp << 6) | (*p++ & 0x3F);
+    }
+    return cp;
+}
+
+struct Weight {
+    std::uint32_t primary;   // base letter in capitals, shifted; Ñ just after N
+    char32_t accent;         // 0, or the accented letter in small letters
+};
+
+// Latin-1 letters: their base letter (0 = the letter stands for itself).
+const char kLatin1Base[64] = {
+    'A', 'A', 'A', 'A', 'A', 'A', 0,   'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',   // C0-CF
+    0,   'N', 'O', 'O', 'O', 'O', 'O', 0,   'O', 'U', 'U', 'U', 'U', 'Y', 0,   0,     // D0-DF
+    'A', 'A', 'A', 'A', 'A', 'A', 0,   'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',   // E0-EF
+    0,   'N', 'O', 'O', 'O', 'O', 'O', 0,   'O', 'U', 'U', 'U', 'U', 'Y', 0,   'Y',   // F0-FF
+};
+
+Weight weightOf(char32_t cp)
+{
+    if (cp < 0x80) {
+        if (cp >= 'a' && cp <= 'z')
+            cp -= 32;
+        return {std::uint32_t(cp) << 8, 0};
+    }
+    if (cp >= 0xC0 && cp <= 0xFF) {
+        const char base = kLatin1Base[cp - 0xC0];
+        if (cp == 0xD1 || cp == 0xF1)   // Ñ ñ: a letter of its own, after N
+            return {(std::uint32_t('N') << 8) | 1, 0};
+        if (base) {
+            const char32_t lower = cp < 0xE0 ? cp + 0x20 : cp;
+            return {std::uint32_t(base) << 8, lower};
+        }
+        if (cp == 0xFF)
+            return {std::uint32_t('Y') << 8, 0xFF};
+        // Æ Ð Þ and their small letters fold together; × ÷ ß stand alone.
+        if (cp >= 0xE0 && cp != 0xF7 && cp != 0xDF)
+            return {std::uint32_t(cp - 0x20) << 8, 0};
+        return {std::uint32_t(cp) << 8, 0};
+    }
+    // Other scripts: case folded through Unicode, accents from the canonical decomposition.
+    const char32_t upper = QChar::toUpper(cp);
+    const QString decomposition = QChar::decomposition(upper);
+    if (!decomposition.isEmpty() && QChar::decompositionTag(upper) == QChar::Canonical) {
+        const char32_t base = decomposition.at(0).unicode();
+        return {std::uint32_t(QChar::toUpper(base)) << 8, QChar::toLower(cp)};
+    }
+    return {std::uint32_t(upper) << 8, 0};
+}
+
+// For LIKE and CHARINDEX: the character with its case folded, its accent kept.
+inline char32_t fold(char32_t cp)
+{
+    if (cp < 0x80)
+        return cp >= 'A' && cp <= 'Z' ? cp + 32 : cp;
+    return QChar::toLower(cp);
+}
+
+std::u32string foldedCodePoints(QStringView s)
+{
+    std::u32string out;
+    out.reserve(size_t(s.size()));
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i].unicode();
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(s[i], s[i + 1]);
+            ++i;
+        }
+        out.push_back(fold(cp));
+    }
+    return out;
+}
+
+bool likeMatch(const std::u32string& p, size_t pi, const std::u32string& t, size_t ti, char32_t escape, bool hasEscape)
+{
+    while (pi < p.size()) {
+        const char32_t c = p[pi];
+        if (hasEscape && c == escape) {
+            if (pi + 1 >= p.size())
+                return false;
+            if (ti >= t.size() || t[ti] != p[pi + 1])
+                return false;
+            pi += 2;
+            ++ti;
+            continue;
+        }
+        if (c == U'%') {
+            while (pi < p.size() && p[pi] == U'%')
+                ++pi;
+            if (pi == p.size())
+                return true;
+            for (size_t k = ti; k <= t.size(); ++k)
+                if (likeMatch(p, pi, t, k, escape, hasEscape))
+                    return true;
+            return false;
+        }
+        if (ti >= t.size())
+            return false;
+        if (c == U'_') {
+            ++pi;
+            ++ti;
+            continue;
+        }
+        if (c == U'[') {
+            const size_t close = p.find(U']', pi + 1);
+            if (close == std::u32string::npos) {   // a lone "[" is itself
+                if (t[ti] != c)
+                    return false;
+                ++pi;
+                ++ti;
+                continue;
+            }
+            size_t k = pi + 1;
+            bool negate = false;
+            if (k < close && p[k] == U'^') {
+                negate = true;
+                ++k;
+            }
+            bool found = false;
+            for (; k < close; ++k) {
+                if (k + 2 < close && p[k + 1] == U'-') {
+                    // A range runs in the collation's order: [a-n] holds á but not ñ.
+                    const std::uint32_t w = weightOf(t[ti]).primary;
+                    if (w >= weightOf(p[k]).primary && w <= weightOf(p[k + 2]).primary)
+                        found = true;
+                    k += 2;
+                } else if (p[k] == t[ti]) {
+                    found = true;
+                }
+            }
+            if (found == negate)
+                return false;
+            pi = close + 1;
+            ++ti;
+            continue;
+        }
+        if (c != t[ti])
+            return false;
+        ++pi;
+        ++ti;
+    }
+    return ti == t.size();
+}
+
+QString textArg(sqlite3_value* v)
+{
+    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return s ? QString::fromUtf8(s, sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context* ctx, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int collate(void*, int na, const void* a, int nb, const void* b)
+{
+    return compareSqlServerText(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL
+        || (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = textArg(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e[0];
+    }
+    sqlite3_result_int(ctx, likeSqlServer(textArg(argv[0]), textArg(argv[1]), escape) ? 1 : 0);
+}
+
+void charIndexFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    const qint64 start = argc == 3 ? sqlite3_value_int64(argv[2]) : 1;
+    sqlite3_result_int64(ctx, charIndexSqlServer(textArg(argv[0]), textArg(argv[1]), start));
+}
+
+void valFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);   // VB's Val(Null) is an error; a query gets no value
+        return;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+        return;
+    default:
+        sqlite3_result_double(ctx, vbVal(textArg(argv[0])));
+    }
+}
+
+void dateOnlyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = textArg(argv[0]);
+    if (const auto dt = parseStoredDate(text))
+        resultText(ctx, canonicalDateText(dt->date()));
+    else
+        sqlite3_result_null(ctx);
+}
+
+void getDateFunction(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultText(ctx, canonicalDateText(sys::services().now()));
+}
+
+void lastIdentityFunction(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    auto* hooks = static_cast<SqliteHooks*>(sqlite3_user_data(ctx));
+    if (hooks && hooks->hasIdentity)
+        sqlite3_result_int64(ctx, hooks->lastIdentity);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void updateHook(void* data, int operation, const char*, const char*, sqlite3_int64 rowid)
+{
+    if (operation != SQLITE_INSERT)
+        return;
+    auto* hooks = static_cast<SqliteHooks*>(data);
+    hooks->lastIdentity = rowid;
+    hooks->hasIdentity = true;
+}
+
+int progressHandler(void* data)
+{
+    auto* hooks = static_cast<SqliteHooks*>(data);
+    if (hooks->deadlineMs > 0 && monotonicMilliseconds() > hooks->deadlineMs) {
+        hooks->timedOut = true;
+        return 1;
+    }
+    return 0;
+}
+
+int authorizer(void* data, int action, const char* a, const char*, const char*, const char*)
+{
+    auto* hooks = static_cast<SqliteHooks*>(data);
+    if (!hooks->capturing)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_READ:
+        if (a)
+            hooks->reads.insert(QString::fromUtf8(a).toUpper());
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (a && qstrncmp(a, "sqlite_", 7) != 0)
+            hooks->writes.insert(QString::fromUtf8(a).toUpper());
+        break;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE:
+        hooks->schemaChange = true;
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+int compareSqlServerText(const char* a, int na, const char* b, int nb)
+{
+    while (na > 0 && a[na - 1] == ' ')
+        --na;
+    while (nb > 0 && b[nb - 1] == ' ')
+        --nb;
+    const auto* pa = reinterpret_cast<const unsigned char*>(a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(b);
+    const auto* ea = pa + na;
+    const auto* eb = pb + nb;
+    // Primary strength first: letters without case or accent.
+    char32_t accentA = 0, accentB = 0;
+    bool accentDiffers = false;
+    int accentOrder = 0;
+    while (pa < ea && pb < eb) {
+        const unsigned char ca = *pa, cb = *pb;
+        if (ca < 0x80 && cb < 0x80) {   // the common case
+            ++pa;
+            ++pb;
+            if (ca == cb)
+                continue;
+            const unsigned char ua = ca >= 'a' && ca <= 'z' ? ca - 32 : ca;
+            const unsigned char ub = cb >= 'a' && cb <= 'z' ? cb - 32 : cb;
+            if (ua != ub)
+                return ua < ub ? -1 : 1;
+            continue;
+        }
+        const Weight wa = weightOf(decode(pa, ea));
+        const Weight wb = weightOf(decode(pb, eb));
+        if (wa.primary != wb.primary)
+            return wa.primary < wb.primary ? -1 : 1;
+        if (!accentDiffers && wa.accent != wb.accent) {
+            accentDiffers = true;
+            accentA = wa.accent;
+            accentB = wb.accent;
+            accentOrder = accentA < accentB ? -1 : 1;
+        }
+    }
+    if (pa < ea)
+        return 1;
+    if (pb < eb)
+        return -1;
+    // Same letters: the first accent that differs decides.
+    return accentDiffers ? accentOrder : 0;
+}
+
+int compareSqlServerText(const QString& a, const QString& b)
+{
+    const QByteArray ua = a.toUtf8();
+    const QByteArray ub = b.toUtf8();
+    return compareSqlServerText(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
+}
+
+bool likeSqlServer(QStringView pattern, QStringView text, QChar escape)
+{
+    const std::u32string p = foldedCodePoints(pattern);
+    const std::u32string t = foldedCodePoints(text);
+    return likeMatch(p, 0, t, 0, fold(escape.unicode()), !escape.isNull());
+}
+
+qint64 charIndexSqlServer(QStringView find, QStringView in, qint64 start)
+{
+    const std::u32string f = foldedCodePoints(find);
+    const std::u32string s = foldedCodePoints(in);
+    if (f.empty())
+        return 0;
+    const size_t from = start < 1 ? 0 : size_t(start - 1);
+    if (from >= s.size())
+        return 0;
+    const size_t at = s.find(f, from);
+    return at == std::u32string::npos ? 0 : qint64(at) + 1;
+}
+
+double vbVal(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            s.append(c);
+    if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) || s.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
+        const int base = s[1].toUpper() == QLatin1Char('H') ? 16 : 8;
+        qsizetype end = 2;
+        while (end < s.size() && QStringLiteral("0123456789ABCDEFabcdef").left(base == 16 ? 22 : 8).contains(s[end]))
+            ++end;
+        bool ok = false;
+        const qlonglong v = s.mid(2, end - 2).toLongLong(&ok, base);
+        return ok ? double(v) : 0;
+    }
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128)
+        ++i;
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128)
+            ++i;
+    }
+    if (i == digitsStart || (i == digitsStart + 1 && s[digitsStart] == QLatin1Char('.')))
+        return 0;
+    qsizetype end = i;
+    if (i < s.size() && (s[i].toUpper() == QLatin1Char('E') || s[i].toUpper() == QLatin1Char('D'))) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            ++j;
+        const qsizetype expDigits = j;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128)
+            ++j;
+        if (j > expDigits)
+            end = j;
+    }
+    QString number = s.left(end);
+    if (end > i)
+        number[i] = QLatin1Char('e');
+    return number.toDouble();
+}
+
+std::int64_t monotonicMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks)
+{
+    bool ok = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK;
+    const int text = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    ok &= sqlite3_create_function_v2(db, "like", 2, text, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "like", 3, text, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "charindex", 2, text, nullptr, charIndexFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "charindex", 3, text, nullptr, charIndexFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "val", 1, text, nullptr, valFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "fn_solo_fecha", 1, text, nullptr, dateOnlyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, nullptr, getDateFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "last_identity", 0, SQLITE_UTF8, hooks, lastIdentityFunction, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+    if (hooks) {
+        sqlite3_update_hook(db, updateHook, hooks);
+        sqlite3_progress_handler(db, 1000, progressHandler, hooks);
+        ok &= sqlite3_set_authorizer(db, authorizer, hooks) == SQLITE_OK;
+    }
+    return ok;
+}
+
+void removeSqliteHooks(sqlite3* db)
+{
+    sqlite3_update_hook(db, nullptr, nullptr);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "last_identity", 0, SQLITE_UTF8, nullptr, lastIdentityFunction, nullptr, nullptr, nullptr);
+}
+
+} // namespace ado

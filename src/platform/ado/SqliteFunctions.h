@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+struct sqlite3;
+
+namespace ado {
+
+// SQL Server's default comparison of texts, which the embedded database uses for every text
+// column (declared COLLATE NOCASE): letter case ignored, also for accented letters and Ñ; accents
+// count (a < á), Ñ is a letter of its own after N; trailing blanks are ignored. UTF-8 input.
+int compareSqlServerText(const char* a, int lengthA, const char* b, int lengthB);
+int compareSqlServerText(const QString& a, const QString& b);
+
+// LIKE as SQL Server matches it under that rule: % any run, _ one character, [abc], [a-f] and
+// [^...] sets, an optional escape character; case ignored, accents count.
+bool likeSqlServer(QStringView pattern, QStringView text, QChar escape = QChar());
+
+// CHARINDEX(find, in[, start]) under the same rule: the 1-based position, 0 when absent.
+qint64 charIndexSqlServer(QStringView find, QStringView in, qint64 start = 1);
+
+// VB's Val: the number a text begins with (blanks skipped anywhere, "." decimal, &H and &O
+// prefixes); 0 when it begins with none.
+double vbVal(QStringView text);
+
+// Per-connection state the SQLite callbacks share with the engine.
+struct SqliteHooks {
+    // The last row id inserted on the connection, inside triggers too (SQL Server's @@IDENTITY).
+    std::int64_t lastIdentity = 0;
+    bool hasIdentity = false;
+    // Statement time-out: a monotonic deadline in milliseconds, 0 for none.
+    std::int64_t deadlineMs = 0;
+    bool timedOut = false;
+    // Tables read and written by the statements prepared while `capturing` is set.
+    bool capturing = false;
+    QSet<QString> reads;
+    QSet<QString> writes;
+    bool schemaChange = false;
+};
+
+// Installs on a connection what makes it behave like the suite's server: the NOCASE collation
+// above, LIKE, the functions the translated statements call (getdate, last_identity, charindex,
+// fn_solo_fecha, val), and, with hooks given, the identity, time-out and table-capture callbacks.
+// Returns false when SQLite refused one of them.
+bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks);
+// Removes the callbacks that point at `hooks` before it goes away.
+void removeSqliteHooks(sqlite3* db);
+
+std::int64_t monotonicMilliseconds();
+
+} // namespace ado

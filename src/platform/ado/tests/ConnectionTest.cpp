@@ -1,0 +1,448 @@
+#include "platform/ado/Catalog.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/ConnectionString.h"
+#include "platform/ado/EmbeddedDatabase.h"
+#include "platform/ado/Recordset.h"
+#include "platform/sys/FakeServices.h"
+#include "platform/sys/Folders.h"
+#include "support/db/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ado;
+
+namespace {
+
+const char* kTables = R"sql(
+CREATE TABLE MA_CUENTAS (CODIGO VARCHAR(20) NOT NULL COLLATE NOCASE PRIMARY KEY, DESCRIPCION VARCHAR(60) COLLATE NOCASE, NIVEL INT);
+CREATE TABLE MV_ASIENTOS (ID INTEGER PRIMARY KEY, CUENTA VARCHAR(20) COLLATE NOCASE, FECHA DATETIME, IMPORTE MONEY,
+                          "DEBE-HABER" CHAR(1) COLLATE NOCASE, "NUMERO ASIENTO" INT);
+CREATE VIEW V_CUENTAS AS SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS;
+INSERT INTO MA_CUENTAS VALUES ('1', 'ACTIVO', 1), ('11', 'Caja', 2), ('2', 'PASIVO', 1);
+)sql";
+
+long errorNumber(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+QString errorText(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.Description;
+    }
+    return {};
+}
+
+TEST(ConnectionState, OpenCloseAndTheirErrors)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection cn;
+    EXPECT_EQ(cn.State(), adStateClosed);
+    EXPECT_EQ(errorNumber([&] { cn.Close(); }), adErrObjectClosed);
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), adErrInvalidConnection);
+    EXPECT_EQ(errorNumber([&] { cn.BeginTrans(); }), adErrObjectClosed);
+    cn.Open(db.connectionString);
+    EXPECT_EQ(cn.State(), adStateOpen);
+    EXPECT_EQ(cn.DefaultDatabase(), db.name);
+    EXPECT_EQ(errorNumber([&] { cn.Open(db.connectionString); }), adErrObjectOpen);
+    EXPECT_EQ(errorNumber([&] { cn.setConnectionString(QStringLiteral("x")); }), adErrObjectOpen);
+    // A copy is the same connection.
+    Connection same = cn;
+    same.Close();
+    EXPECT_EQ(cn.State(), adStateClosed);
+    // Closed and opened again from its own connection string.
+    cn.Open();
+    EXPECT_EQ(cn.State(), adStateOpen);
+}
+
+TEST(ConnectionStrings, TheFormsTheProgramWrites)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables), QStringLiteral("Contable"));
+    QTemporaryDir other;
+    const QString copy = other.path() + QStringLiteral("/Otra.sqlite");
+    ASSERT_TRUE(QFile::copy(db.path, copy));
+    const QString jetFile = other.path() + QStringLiteral("/base.mdb");
+    ASSERT_TRUE(QFile::copy(db.path, jetFile));
+    const QString folder = other.path();
+    const QString rows[] = {
+        QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:;Database =Contable;UId=Contable;Pwd=Contable;Connect Timeout=5;"),
+        QStringLiteral("Provider=SQLOLEDB.1;Data Source=sqlite:;Initial Catalog=CONTABLE;User Id=x;Password=y"),
+        QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:%1;Database =otra;UId=;Pwd=;").arg(folder),
+        QStringLiteral("DSN=Contable; UID=ana; PWD=clave"),
+        QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source =%1;User Id=Admin;Password=;").arg(jetFile),
+    };
+    for (const QString& text : rows) {
+        Connection cn;
+        cn.Open(text);
+        Recordset rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS"));
+        EXPECT_EQ(rs.Fields(0).Value().toInt(), 3) << text.toStdString();
+        EXPECT_FALSE(cn.EmbeddedPath().isEmpty());
+    }
+}
+
+TEST(ConnectionStrings, RefusedOnesSayWhy)
+{
+    QTemporaryDir dir;
+    QFile access(dir.path() + QStringLiteral("/vieja.mdb"));
+    ASSERT_TRUE(access.open(QIODevice::WriteOnly));
+    access.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
+    access.close();
+    struct Row {
+        QString text;
+        long native;
+        const char* state;
+    };
+    const Row rows[] = {
+        {QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:;Database =NoExiste;UId=;Pwd=;"), 4060, "42000"},
+        {QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:;Database =../secreto;UId=;Pwd=;"), 4060, "42000"},
+        {QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:;Database =;UId=;Pwd=;"), 4060, "42000"},
+        {QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source =%1/falta.mdb;").arg(dir.path()), 0, "3024"},
+        {QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source =%1;").arg(access.fileName()), 0, "3051"},
+    };
+    for (const Row& r : rows) {
+        Connection cn;
+        EXPECT_EQ(errorNumber([&] { cn.Open(r.text); }), hresult::UnspecifiedError) << r.text.toStdString();
+        ASSERT_GE(cn.Errors().Count(), 1);
+        EXPECT_EQ(cn.Errors()[0].NativeError, r.native);
+        EXPECT_EQ(cn.Errors()[0].SQLState, QString::fromLatin1(r.state));
+        EXPECT_EQ(cn.State(), adStateClosed);
+    }
+    EXPECT_FALSE(QFile::exists(sys::programFolder() + QStringLiteral("/data/NoExiste.sqlite")));
+    Connection cn;
+    EXPECT_EQ(errorNumber([&] { cn.Open(QStringLiteral("Provider=Nada.1;Data Source=x")); }), adErrProviderNotFound);
+}
+
+TEST(ConnectionStrings, PasswordsAreMasked)
+{
+    EXPECT_EQ(maskConnectionString(QStringLiteral("PROVIDER=SQLOLEDB;Server=s;Database =d;UId=u;Pwd=secreto;Connect Timeout=5;")),
+              QStringLiteral("PROVIDER=SQLOLEDB;Server=s;Database =d;UId=u;Pwd=***;Connect Timeout=5;"));
+    EXPECT_EQ(maskConnectionString(QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=x;User Id=u;Password=a;b;")),
+              QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=x;User Id=u;Password=***;b;"));
+    EXPECT_EQ(maskConnectionString(QStringLiteral("DSN=x; UID=u; PWD={a;b}")), QStringLiteral("DSN=x; UID=u; PWD=***"));
+    EXPECT_EQ(maskConnectionString(QStringLiteral("a=1; Jet OLEDB:Database Password=z;")),
+              QStringLiteral("a=1; Jet OLEDB:Database Password=***;"));
+    // A server that cannot be reached: the password appears nowhere in what is reported.
+    Connection cn;
+    const QString text = errorText([&] {
+        cn.Open(QStringLiteral("Driver={Controlador Inexistente};Server=nada;UID=ana;PWD=ClaveSecreta77;"));
+    });
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QLatin1String("ClaveSecreta77")));
+    for (const Error& e : cn.Errors())
+        EXPECT_FALSE(e.Description.contains(QLatin1String("ClaveSecreta77")));
+}
+
+TEST(Execute, RowsAffectedAndBatches)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection cn = db.open();
+    long affected = 0;
+    Recordset none = cn.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = NIVEL + 1 WHERE NIVEL = 1"), &affected);
+    EXPECT_EQ(affected, 2);
+    EXPECT_EQ(none.State(), adStateClosed);
+    cn.Execute(QStringLiteral("SET NOCOUNT ON\r\nINSERT INTO MA_CUENTAS (CODIGO) VALUES ('3')\r\n"
+                              "INSERT INTO MA_CUENTAS (CODIGO) VALUES ('4') DELETE MA_CUENTAS WHERE CODIGO = '4'"),
+               &affected);
+    EXPECT_EQ(affected, 3);
+    // The first result set of a batch is the one given back.
+    Recordset rs = cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('5') SELECT CODIGO FROM MA_CUENTAS WHERE CODIGO = '5'"));
+    ASSERT_EQ(rs.State(), adStateOpen);
+    EXPECT_EQ(rs.Fields(QStringLiteral("codigo")).Value().toString(), QStringLiteral("5"));
+    // IF NOT EXISTS guards the statement after it.
+    const QString guarded = QStringLiteral("IF NOT EXISTS (SELECT * FROM MA_CUENTAS WHERE CODIGO = '6') "
+                                           "INSERT INTO MA_CUENTAS (CODIGO) VALUES ('6')");
+    cn.Execute(guarded, &affected);
+    EXPECT_EQ(affected, 1);
+    cn.Execute(guarded, &affected);
+    EXPECT_EQ(affected, -1);
+}
+
+TEST(Transactions, BegunInOneExecuteEndInAnother)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection cn = db.open();
+    auto count = [&] { return cn.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).Fields(0).Value().toInt(); };
+    // As the statement builder sends it: no COMMIT in the batch.
+    cn.Execute(QStringLiteral("BEGIN TRANSACTION \r\r\rINSERT INTO MA_CUENTAS (CODIGO) VALUES ('7')\r"));
+    EXPECT_EQ(count(), 4);
+    cn.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+    EXPECT_EQ(count(), 3);
+    cn.Execute(QStringLiteral("BEGIN TRANSACTION \r\rINSERT INTO MA_CUENTAS (CODIGO) VALUES ('7')\r"));
+    cn.Execute(QStringLiteral("COMMIT TRANSACTION"));
+    EXPECT_EQ(count(), 4);
+    // A second connection sees only what was committed.
+    Connection other = db.open();
+    EXPECT_EQ(cn.BeginTrans(), 1);
+    cn.Execute(QStringLiteral("DELETE MA_CUENTAS WHERE CODIGO = '7'"));
+    EXPECT_EQ(other.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).Fields(0).Value().toInt(), 4);
+    cn.RollbackTrans();
+    EXPECT_EQ(count(), 4);
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("DELETE MA_CUENTAS WHERE CODIGO = '7'"));
+    cn.CommitTrans();
+    EXPECT_EQ(other.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).Fields(0).Value().toInt(), 3);
+    EXPECT_EQ(errorNumber([&] { cn.CommitTrans(); }), hresult::NoTransaction);
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("COMMIT TRANSACTION")); }), hresult::ErrorsInCommand);
+    EXPECT_EQ(cn.Errors()[0].NativeError, 3902);
+}
+
+TEST(Errors, ProviderErrorsWithTheNumbersTheProgramTests)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection cn = db.open();
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('caja ')")); }), 0);
+    // The key exists already: SQL Server's 2627, then the statement's end.
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('1')")); }),
+              hresult::IntegrityViolation);
+    ASSERT_EQ(cn.Errors().Count(), 2);
+    EXPECT_EQ(cn.Errors()[0].NativeError, 2627);
+    EXPECT_EQ(cn.Errors()[0].SQLState, QStringLiteral("23000"));
+    EXPECT_EQ(cn.Errors()[1].NativeError, 3621);
+    EXPECT_EQ(errorNumber([&] { cn.Errors().Item(2); }), adErrItemNotFound);
+    // The next statement starts with an empty collection.
+    cn.Execute(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(cn.Errors().Count(), 0);
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM NO_HAY")); }), hresult::TableNotFound);
+    EXPECT_EQ(cn.Errors()[0].NativeError, 208);
+    EXPECT_TRUE(cn.Errors()[0].Description.contains(QLatin1String("no such table")));
+    cn.Errors().Clear();
+    EXPECT_EQ(cn.Errors().Count(), 0);
+    // What the translator does not read goes to SQLite as written, and SQLite says what is wrong.
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 'sin cerrar FROM MA_CUENTAS")); }), hresult::ErrorsInCommand);
+    EXPECT_TRUE(cn.Errors()[0].Description.contains(QLatin1String("unrecognized token")));
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, NIVEL) VALUES (NULL, 1)")); }),
+              hresult::IntegrityViolation);
+    EXPECT_EQ(cn.Errors()[0].NativeError, 515);
+}
+
+TEST(Faults, InjectedFailuresCarryTheServersNumbers)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    struct Row {
+        Fault fault;
+        long number;
+        long native;
+        const char* state;
+        long count;
+    };
+    const Row rows[] = {
+        {Fault::LostConnection, hresult::UnspecifiedError, 11, "08S01", 1},
+        {Fault::Timeout, hresult::Timeout, 0, "HYT00", 1},
+        {Fault::DuplicateKey, hresult::IntegrityViolation, 2627, "23000", 2},
+        {Fault::Truncation, hresult::DataOverflow, 8152, "22001", 2},
+    };
+    Connection cn = db.open();
+    for (const Row& r : rows) {
+        cn.InjectFault(r.fault, 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), r.number);
+            ASSERT_EQ(cn.Errors().Count(), r.count);
+            EXPECT_EQ(cn.Errors()[0].NativeError, r.native);
+            EXPECT_EQ(cn.Errors()[0].SQLState, QString::fromLatin1(r.state));
+        }
+        EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), 0);
+    }
+    // The server's side of a lost connection: the open transaction is gone.
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("DELETE FROM MA_CUENTAS"));
+    cn.InjectFault(Fault::LostConnection);
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), hresult::UnspecifiedError);
+    EXPECT_EQ(cn.State(), adStateOpen);   // as ADO shows it: the program closes and reopens
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).Fields(0).Value().toInt(), 3);
+    // A server away for two attempts.
+    cn.Close();
+    cn.InjectOpenFailures(2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(errorNumber([&] { cn.Open(); }), hresult::UnspecifiedError);
+        EXPECT_EQ(cn.Errors()[0].NativeError, 17);
+        EXPECT_EQ(cn.State(), adStateClosed);
+    }
+    cn.Open();
+    EXPECT_EQ(cn.State(), adStateOpen);
+    // For connections the code under test opens itself.
+    faults::injectStatements(Fault::Truncation);
+    Connection fresh = db.open();
+    EXPECT_EQ(errorNumber([&] { fresh.Execute(QStringLiteral("SELECT 1")); }), hresult::DataOverflow);
+    faults::injectOpenFailures(1);
+    Connection unreachable;
+    EXPECT_EQ(errorNumber([&] { unreachable.Open(db.connectionString); }), hresult::UnspecifiedError);
+    faults::clear();
+}
+
+TEST(Timeouts, AStatementRunningPastTheCommandTimeoutIsStopped)
+{
+    const auto db = testdb::makeBareDatabase();
+    Connection cn = db.open();
+    cn.setCommandTimeout(1);
+    const QString slow = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT COUNT(*) FROM n WHERE i < 0");
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    EXPECT_EQ(errorNumber([&] { cn.Execute(slow); }), hresult::Timeout);
+    EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - started, 5000);
+    EXPECT_EQ(cn.Errors()[0].SQLState, QStringLiteral("HYT00"));
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT 2")).Fields(0).Value().toInt(), 2);
+}
+
+TEST(Schema, OpenSchemaAndCatalog)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection cn = db.open();
+    Recordset tables = cn.OpenSchema(adSchemaTables);
+    QStringList found;
+    while (!tables.Eof()) {
+        found << tables[QStringLiteral("TABLE_NAME")].Value().toString() + QLatin1Char(':')
+                + tables[QStringLiteral("TABLE_TYPE")].Value().toString();
+        EXPECT_EQ(tables[QStringLiteral("TABLE_CATALOG")].Value().toString(), db.name);
+        tables.MoveNext();
+    }
+    EXPECT_TRUE(found.contains(QStringLiteral("MA_CUENTAS:TABLE")));
+    EXPECT_TRUE(found.contains(QStringLiteral("V_CUENTAS:VIEW")));
+    Recordset one = cn.OpenSchema(adSchemaTables, {QVariant(), QVariant(), QStringLiteral("ma_cuentas")});
+    EXPECT_EQ(one.RecordCount(), 1);
+    Recordset columns = cn.OpenSchema(adSchemaColumns, {db.name, QVariant(), QStringLiteral("MV_ASIENTOS")});
+    QStringList names;
+    while (!columns.Eof()) {
+        names << columns[QStringLiteral("COLUMN_NAME")].Value().toString();
+        if (columns[QStringLiteral("COLUMN_NAME")].Value().toString() == QLatin1String("IMPORTE")) {
+            EXPECT_EQ(columns[QStringLiteral("DATA_TYPE")].Value().toInt(), adCurrency);
+        }
+        columns.MoveNext();
+    }
+    EXPECT_EQ(names, (QStringList{"ID", "CUENTA", "FECHA", "IMPORTE", "DEBE-HABER", "NUMERO ASIENTO"}));
+    EXPECT_EQ(cn.OpenSchema(adSchemaColumns, {QStringLiteral("OtraBase"), QVariant(), QStringLiteral("MV_ASIENTOS")}).RecordCount(), 0);
+
+    Catalog cat;
+    cat.setActiveConnection(cn);
+    const Table& t = cat.Tables()[QStringLiteral("mv_asientos")];
+    EXPECT_EQ(t.Type(), QStringLiteral("TABLE"));
+    EXPECT_EQ(t.Columns().Count(), 6);
+    EXPECT_EQ(t.Columns()[1].Name(), QStringLiteral("CUENTA"));
+    EXPECT_EQ(t.Columns()[1].Type(), adVarChar);
+    EXPECT_EQ(t.Columns()[1].DefinedSize(), 20);
+    EXPECT_EQ(t.Columns()[QStringLiteral("FECHA")].Type(), adDBTimeStamp);
+    EXPECT_EQ(errorNumber([&] { cat.Tables()[QStringLiteral("NADA")]; }), adErrItemNotFound);
+}
+
+TEST(DefaultDatabase, OnlyTheOpenDatabase)
+{
+    const auto db = testdb::makeBareDatabase();
+    Connection cn = db.open();
+    cn.setDefaultDatabase(db.name.toUpper());
+    EXPECT_EQ(errorNumber([&] { cn.setDefaultDatabase(QStringLiteral("otra")); }), hresult::ErrorsInCommand);
+    EXPECT_EQ(cn.Errors()[0].NativeError, 911);
+}
+
+TEST(SqlServerRules, TextsCompareAsTheServerDoes)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromUtf8(R"sql(
+CREATE TABLE T (ID INTEGER PRIMARY KEY, NOMBRE VARCHAR(30) COLLATE NOCASE);
+CREATE INDEX T_NOMBRE ON T (NOMBRE);
+INSERT INTO T (NOMBRE) VALUES ('Ñandú'), ('nandu'), ('Oso'), ('álamo'), ('ALAMO'), ('muñoz '), ('Zorro');
+)sql"));
+    Connection cn = db.open();
+    auto ids = [&](const QString& where) {
+        QStringList out;
+        Recordset rs = cn.Execute(QStringLiteral("SELECT ID FROM T WHERE ") + where + QStringLiteral(" ORDER BY ID"));
+        while (!rs.Eof()) {
+            out << rs.Fields(0).Value().toString();
+            rs.MoveNext();
+        }
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE = 'ÑANDÚ'")), QStringLiteral("1"));   // case ignored, also for Ñ and Ú
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE = 'NANDU'")), QStringLiteral("2"));   // N is not Ñ, u is not ú
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE = 'alamo'")), QStringLiteral("5"));   // accents count
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE = 'MUÑOZ'")), QStringLiteral("6"));   // trailing blanks ignored
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE LIKE 'mu%'")), QStringLiteral("6"));
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE LIKE '%Ñ%'")), QStringLiteral("1,6"));
+    EXPECT_EQ(ids(QStringLiteral("NOMBRE LIKE '[a-n]%'")), QStringLiteral("2,4,5,6"));   // á in, Ñ out
+    EXPECT_EQ(ids(QStringLiteral("CHARINDEX('ÑA', NOMBRE) = 1")), QStringLiteral("1"));
+    QStringList order;
+    Recordset rs = cn.Execute(QStringLiteral("SELECT NOMBRE FROM T ORDER BY NOMBRE"));
+    while (!rs.Eof()) {
+        order << rs.Fields(0).Value().toString().trimmed();
+        rs.MoveNext();
+    }
+    EXPECT_EQ(order, (QStringList{"ALAMO", "álamo", "muñoz", "nandu", "Ñandú", "Oso", "Zorro"}));
+}
+
+TEST(SqlServerRules, FunctionsTheStatementsCall)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromUtf8(R"sql(
+CREATE TABLE TA_COTIZACION (ID INTEGER PRIMARY KEY, FECHA_HORA DATETIME, MONEDA VARCHAR(3), VALOR MONEY);
+INSERT INTO TA_COTIZACION (FECHA_HORA, MONEDA, VALOR) VALUES ('2024-03-05 10:00:00', 'DOL', 850.5),
+  ('2024-03-05 16:30:00', 'DOL', 851.25), ('2024-03-06', 'DOL', 852);
+CREATE TABLE MV_ASIENTOS (PERIODO VARCHAR(4), FECHA DATETIME);
+INSERT INTO MV_ASIENTOS VALUES (' 12 ', '2024-01-31'), ('12a', '2024-02-01'), ('7', '2024-03-01');
+)sql"));
+    Connection cn = db.open();
+    Recordset rs = cn.Execute(QStringLiteral(
+        "SELECT * FROM TA_COTIZACION WITH(NOLOCK) WHERE DBO.FN_SOLO_FECHA(FECHA_HORA) = '05/03/2024' AND ID = "
+        "(SELECT MAX(ID) AS ELID FROM TA_COTIZACION WHERE DBO.FN_SOLO_FECHA(FECHA_HORA) = '05/03/2024' )"));
+    EXPECT_EQ(rs[QStringLiteral("VALOR")].Value().toDouble(), 851.25);
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE VAL(PERIODO) = 12")).Fields(0).Value().toInt(), 2);
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE MONTH(FECHA) = 2 AND YEAR(FECHA) = 2024")).Fields(0).Value().toInt(), 1);
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT CONVERT(VARCHAR(10), FECHA, 103) FROM MV_ASIENTOS WHERE PERIODO = '7'")).Fields(0).Value().toString(),
+              QStringLiteral("01/03/2024"));
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT LEN('ab  '), ISNULL(NULL, 'x') + 'y'")).Fields(1).Value().toString(), QStringLiteral("xy"));
+    // GETDATE reads the program's clock.
+    sys::FakeServices fake;
+    sys::ScopedServices scope(fake);
+    fake.clock = QDateTime(QDate(2024, 7, 9), QTime(0, 0));
+    EXPECT_EQ(cn.Execute(QStringLiteral("select getDate() as fecha")).Fields(0).Value().toString(), QStringLiteral("2024-07-09"));
+    fake.clock = QDateTime(QDate(2024, 7, 9), QTime(13, 4, 5));
+    EXPECT_EQ(cn.Execute(QStringLiteral("select getDate() as fecha")).Fields(0).Value().toString(), QStringLiteral("2024-07-09 13:04:05"));
+}
+
+TEST(Parameters, OutsideValuesTravelBound)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromUtf8(R"sql(
+CREATE TABLE P (ID INTEGER PRIMARY KEY, TEXTO VARCHAR(40) COLLATE NOCASE, NUMERO INT, IMPORTE MONEY, FECHA DATETIME, OTRA DATETIME);
+)sql"));
+    Connection cn = db.open();
+    Command cmd;
+    cmd.setActiveConnection(cn);
+    cmd.setCommandText(QStringLiteral("INSERT INTO P (TEXTO, NUMERO, IMPORTE, FECHA, OTRA) VALUES (?, ?, ?, ?, ?)"));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("texto"), adVarChar, adParamInput, 40, QStringLiteral("O'Brien'); DROP TABLE P; --")));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("numero"), adInteger, adParamInput, 0, 42));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("importe"), adCurrency, adParamInput, 0, 1234.56789));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("fecha"), adDBTimeStamp, adParamInput, 0, QDate(2024, 12, 31)));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("otra"), adDBTimeStamp, adParamInput, 0,
+                                                QDateTime(QDate(2024, 12, 31), QTime(8, 30))));
+    long affected = 0;
+    cmd.Execute(&affected);
+    EXPECT_EQ(affected, 1);
+    EXPECT_EQ(errorNumber([&] { cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("TEXTO"))); }), adErrObjectInCollection);
+    // Null and an empty text are different things.
+    cn.Execute(QStringLiteral("INSERT INTO P (TEXTO, NUMERO) VALUES (?, ?)"), {QString(), QVariant(QMetaType::fromType<int>())});
+    Recordset rs = cn.Execute(QStringLiteral("SELECT TEXTO, NUMERO, IMPORTE, typeof(FECHA), FECHA, OTRA FROM P ORDER BY ID"));
+    EXPECT_EQ(rs[0].Value().toString(), QStringLiteral("O'Brien'); DROP TABLE P; --"));
+    EXPECT_EQ(rs[1].Value().toInt(), 42);
+    EXPECT_EQ(rs[2].Value().toDouble(), 1234.5679);
+    EXPECT_EQ(rs[3].Value().toString(), QStringLiteral("text"));
+    EXPECT_EQ(rs[4].Value().toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(rs[5].Value().toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(8, 30)));
+    rs.MoveNext();
+    EXPECT_FALSE(rs[0].Value().isNull());
+    EXPECT_EQ(rs[0].Value().toString(), QString());
+    EXPECT_TRUE(rs[1].Value().isNull());
+    // A date parameter compares with a date written without a time as the same day.
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM P WHERE FECHA = ?"), {QDateTime(QDate(2024, 12, 31), QTime(0, 0))})
+                  .Fields(0).Value().toInt(), 1);
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM P WHERE ID = ?")); }), hresult::ParameterMissing);
+}
+
+} // namespace
