@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace ui {
 
@@ -25,9 +26,24 @@ void AppObject::Title(const QString& title) { title_ = title; }
 
 void AppObject::setVersion(int major, int minor, int revision)
 {
-    major_ = major;
-    minor_ = minor;
-    revision_ = revision;
+    versionSet_ = true;
+    parts_[0] = major;
+    parts_[1] = minor;
+    parts_[2] = revision;
+}
+
+int AppObject::version(int part) const
+{
+    if (versionSet_)
+        return parts_[part];
+    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    if (part < parts.size()) {
+        bool ok = false;
+        const int n = parts.at(part).toInt(&ok);
+        if (ok)
+            return n;
+    }
+    return parts_[part];
 }
 
 } // namespace ui

@@ -15,19 +15,20 @@ public:
     // The title of the program: message boxes without a title of their own show it.
     QString Title() const;
     void Title(const QString& title);
-    int Major() const { return major_; }
-    int Minor() const { return minor_; }
-    int Revision() const { return revision_; }
+    // The program's version: as set, else QCoreApplication's applicationVersion ("2.1.5").
+    int Major() const { return version(0); }
+    int Minor() const { return version(1); }
+    int Revision() const { return version(2); }
     void setVersion(int major, int minor, int revision);
     QString HelpFile() const { return helpFile_; }
     void HelpFile(const QString& file) { helpFile_ = file; }
 
 private:
+    int version(int part) const;
     QString title_;
     QString helpFile_;
-    int major_ = 1;
-    int minor_ = 0;
-    int revision_ = 0;
+    bool versionSet_ = false;
+    int parts_[3] = {1, 0, 0};
 };
 
 inline AppObject App;

@@ -91,7 +91,14 @@ Label::Label(const ControlSite& site) : Control(site)
 
 void Label::show()
 {
-    label_->setText(useMnemonic_ ? StripMnemonic(caption_) : caption_);
+    // With a control to go to, Qt draws the access key and handles it; without, the marks go.
+    const bool mnemonic = useMnemonic_ && buddy_ && caption_.contains(QLatin1Char('&'));
+    label_->setTextFormat(Qt::PlainText);
+    label_->setBuddy(mnemonic ? buddy_.data() : nullptr);
+    if (mnemonic)
+        label_->setText(caption_);
+    else
+        label_->setText(useMnemonic_ ? StripMnemonic(caption_) : caption_);
     if (autoSize_) {
         label_->adjustSize();
         Move(kKeep, kKeep, label_->width() * 15.0, label_->height() * 15.0);
@@ -143,6 +150,14 @@ void Label::BorderStyle(int style)
 void Label::UseMnemonic(bool on)
 {
     useMnemonic_ = on;
+    show();
+}
+
+void Label::tabSuccessor(QWidget* next)
+{
+    if (buddy_ == next)
+        return;
+    buddy_ = next;
     show();
 }
 

@@ -46,6 +46,8 @@ public:
     bool UseMnemonic() const { return useMnemonic_; }
     void UseMnemonic(bool on);
     void copyFrom(const Control& other) override;
+    // Alt and the marked letter of the caption move the focus to the next control, as in VB.
+    void tabSuccessor(QWidget* next) override;
 
 protected:
     QString extraStyle() const override;
@@ -53,6 +55,7 @@ protected:
 private:
     void show();
     QLabel* label_;
+    QPointer<QWidget> buddy_;
     QString caption_;
     int alignment_ = vbLeftJustify;
     int backStyle_ = vbOpaque;

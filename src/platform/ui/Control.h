@@ -155,6 +155,8 @@ public:
     virtual bool hasTabIndex() const { return true; }
     // Whether a member loaded at run time into an array starts hidden (menus do not).
     virtual bool loadsHidden() const { return true; }
+    // The widget that follows the control in the tab order (a label's access key goes there).
+    virtual void tabSuccessor(QWidget* next) { (void)next; }
     // A command button pressed by Enter or Esc, or by code.
     virtual void press() {}
     // The control that owns a Qt widget (the widget itself or one of its ancestors), if any.

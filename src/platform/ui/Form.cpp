@@ -189,6 +189,14 @@ void Form::markTabOrderDirty()
 
 void Form::rebuildTabOrder()
 {
+    // Labels hand their access key to the next control that takes the focus.
+    for (size_t i = 0; i < tabOrder_.size(); ++i) {
+        QWidget* next = nullptr;
+        for (size_t j = i + 1; j < tabOrder_.size() && !next; ++j)
+            if (tabOrder_[j]->focusPolicy_ != Qt::NoFocus && tabOrder_[j]->focusTarget())
+                next = tabOrder_[j]->focusTarget();
+        tabOrder_[i]->tabSuccessor(next);
+    }
     QWidget* previous = nullptr;
     for (Control* c : tabOrder_) {
         QWidget* w = c->focusTarget();

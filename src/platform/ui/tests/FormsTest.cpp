@@ -332,3 +332,26 @@ TEST(Twips, OneConversionForWindowsAndControls)
     EXPECT_EQ(f.Width(), 6000);
     EXPECT_EQ(f.TextWidth("XXXX"), 4 * f.TextWidth("X"));
 }
+
+TEST(Labels, TheAccessKeyOfALabelGoesToTheNextControl)
+{
+    Form f("Acceso");
+    f.ClientSize(4000, 2000);
+    auto* l1 = f.add<Label>("Label2");
+    l1->Caption("&Usuario");
+    l1->Move(120, 120, 1000, 255);
+    auto* user = f.add<TextBox>("TxtUserId");
+    user->Move(1200, 120, 2000, 285);
+    auto* l2 = f.add<Label>("Label3");
+    l2->Caption("&Contraseña");
+    l2->Move(120, 600, 1000, 255);
+    auto* pass = f.add<TextBox>("TxtUserPassword");
+    pass->Move(1200, 600, 2000, 285);
+    uitest::showActive(f);
+    pass->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), user->focusTarget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), pass->focusTarget());
+    EXPECT_EQ(l1->Caption(), "&Usuario");
+}
