@@ -1,8 +1,11 @@
 #include "data/DataHooks.h"
 
+#include "data/frmAcceso.h"
 #include "platform/ui/App.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Program.h"
 
+#include <QFileDialog>
 #include <QRegularExpression>
 
 namespace data {
@@ -48,6 +51,26 @@ QString TituloAplicacion()
     if (hooks().tituloAplicacion)
         return hooks().tituloAplicacion();
     return ui::App.Title();
+}
+
+RespuestaConexion PedirConexion(const QString& dbName, const QString& servidor, const QString& usuario,
+                                const QString& password)
+{
+    if (hooks().pedirConexion)
+        return hooks().pedirConexion(dbName, servidor, usuario, password);
+    return PedirConexionConDialogo(dbName, servidor, usuario, password);
+}
+
+std::optional<QString> ElegirArchivo(const QString& titulo, const QString& filtro)
+{
+    if (hooks().elegirArchivo)
+        return hooks().elegirArchivo(titulo, filtro);
+    QString f = filtro;
+    f.replace(u'|', u'(');
+    const QString elegido = QFileDialog::getOpenFileName(nullptr, titulo, QString(), f + u')');
+    if (elegido.isEmpty())
+        return std::nullopt;
+    return elegido;
 }
 
 QString OcultarClaves(const QString& text)

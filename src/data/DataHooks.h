@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +18,15 @@ inline QString gUsuarioLogeado;
 inline QString gPasswordLogeado;
 // True when the configuration asks for the journal to be confidential.
 inline bool gConfidencialidad = false;
+
+// What the connection dialog answered: accepted or not, the database and server boxes and the
+// platform (0 SQL Server, above 0 Oracle).
+struct RespuestaConexion {
+    bool aceptar = false;
+    QString dbName;
+    QString servidor;
+    int plataforma = 0;
+};
 
 // Services of the start-up code and of the maker's library windows that this folder calls up
 // to. The start-up code installs them; until it does, the defaults below answer.
@@ -33,6 +43,13 @@ struct DataHooks {
     std::function<QString()> nombrePrograma;
     // The application's title. Default: the program's title.
     std::function<QString()> tituloAplicacion;
+    // Asks the operator for the connection, the boxes filled with the values given. Default: the
+    // connection dialog frmAcceso, shown modally.
+    std::function<RespuestaConexion(const QString& dbName, const QString& servidor, const QString& usuario,
+                                    const QString& password)>
+        pedirConexion;
+    // The open-file dialog: the chosen file, nothing when cancelled. Default: the desktop's dialog.
+    std::function<std::optional<QString>(const QString& titulo, const QString& filtro)> elegirArchivo;
 };
 
 DataHooks& hooks();
@@ -42,6 +59,9 @@ int ManejarError(const vb::VbError& error, int botones = 18, const QString& ruti
 void AplicarSkin(QWidget* form);
 QString NombrePrograma();
 QString TituloAplicacion();
+RespuestaConexion PedirConexion(const QString& dbName, const QString& servidor, const QString& usuario,
+                                const QString& password);
+std::optional<QString> ElegirArchivo(const QString& titulo, const QString& filtro);
 
 // Connect strings and texts shown or logged with the values of their password keys hidden.
 QString OcultarClaves(const QString& text);

@@ -1,13 +1,8 @@
 #include "data/frmReconectar.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
+#include "platform/ui/Globals.h"
+
+#include <cmath>
 
 namespace data {
 
@@ -15,43 +10,30 @@ namespace {
 frmReconectar* gActual = nullptr;
 }
 
-frmReconectar::frmReconectar(QWidget* parent) : QWidget(parent, Qt::Window)
+frmReconectar::frmReconectar() : ui::Form(QStringLiteral("frmReconectar"))
 {
-    setObjectName(QStringLiteral("frmReconectar"));
     const QString texto = QStringLiteral("Intentando reconectar con el servidor…");
-    setWindowTitle(texto);
-    lblMensaje = new QLabel(texto, this);
-    lblMensaje->setObjectName(QStringLiteral("lblMensaje"));
-    lblMensaje->setFont(QFont(QStringLiteral("Segoe UI"), 10));
-    lblMensaje->setWordWrap(true);
-    prgIntentos = new QProgressBar(this);
-    prgIntentos->setObjectName(QStringLiteral("prgIntentos"));
-    prgIntentos->setRange(0, 100);
-    CmdReintentar = new QPushButton(QStringLiteral("Reintentar"), this);
-    CmdReintentar->setObjectName(QStringLiteral("CmdReintentar"));
-    cmdCancelar = new QPushButton(QStringLiteral("Cerrar Sistema"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    Caption(texto);
+    BorderStyle(ui::vbFormFixedDialog);
+    ClientSize(6300, 2040);
+    lblMensaje = add<ui::Label>(QStringLiteral("lblMensaje"));
+    lblMensaje->Move(240, 180, 5820, 720);
+    lblMensaje->FontName(QStringLiteral("Segoe UI"));
+    lblMensaje->WordWrap(true);
+    lblMensaje->Caption(texto);
+    prgIntentos = add<ProgressBar>(QStringLiteral("prgIntentos"));
+    prgIntentos->Move(240, 1020, 5820, 300);
+    prgIntentos->Min(0);
+    prgIntentos->Max(100);
+    CmdReintentar = add<ui::CommandButton>(QStringLiteral("CmdReintentar"));
+    CmdReintentar->Caption(QStringLiteral("Reintentar"));
+    CmdReintentar->Move(2340, 1500, 1800, 375);
+    cmdCancelar = add<ui::CommandButton>(QStringLiteral("cmdCancelar"));
+    cmdCancelar->Caption(QStringLiteral("Cerrar Sistema"));
+    cmdCancelar->Move(4260, 1500, 1800, 375);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CmdReintentar);
-    buttons->addWidget(cmdCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblMensaje);
-    layout->addWidget(prgIntentos);
-    layout->addLayout(buttons);
-    resize(420, 150);
-
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { Cancelar = true; });
-    connect(CmdReintentar, &QPushButton::clicked, this, [this] { Reintentar = true; });
-
-    // Load: centred on the screen, flags and bar at their start.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
-    }
-    Cancelar = false;
-    prgIntentos->setValue(0);
+    cmdCancelar->Click = [this] { Cancelar = true; };
+    CmdReintentar->Click = [this] { Reintentar = true; };
     gActual = this;
 }
 
@@ -66,10 +48,25 @@ frmReconectar* frmReconectar::Actual()
     return gActual;
 }
 
-void frmReconectar::closeEvent(QCloseEvent* event)
+void frmReconectar::Form_Load()
+{
+    // Centred on the screen, in whole twips.
+    Move(std::floor((ui::Screen.Width() - Width()) / 2), std::floor((ui::Screen.Height() - Height()) / 2));
+    Cancelar = false;
+    prgIntentos->Value(0);
+}
+
+void frmReconectar::Form_Unload(int&)
+{
+    if (gActual == this)
+        gActual = nullptr;
+}
+
+void frmReconectar::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
     // Only the loop unloads the window; the operator answers with its two buttons.
-    event->ignore();
+    if (UnloadMode == ui::vbFormControlMenu)
+        Cancel = 1;
 }
 
 } // namespace data

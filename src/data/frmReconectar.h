@@ -1,34 +1,33 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "data/ProgressBar.h"
+#include "platform/ui/BasicControls.h"
+#include "platform/ui/Form.h"
 
 namespace data {
 
 // The reconnect window: shown modeless by the reconnect loop, which polls its two flags and
 // unloads it. The window itself neither reconnects nor closes.
-class frmReconectar : public QWidget {
+class frmReconectar : public ui::Form {
     Q_OBJECT
 public:
-    explicit frmReconectar(QWidget* parent = nullptr);
+    frmReconectar();
     ~frmReconectar() override;
 
     bool Cancelar = false;
     bool Reintentar = false;
 
-    QLabel* lblMensaje;
-    QProgressBar* prgIntentos;
-    QPushButton* CmdReintentar;
-    QPushButton* cmdCancelar;
+    ui::Label* lblMensaje;
+    ProgressBar* prgIntentos;
+    ui::CommandButton* CmdReintentar;
+    ui::CommandButton* cmdCancelar;
 
-    // The window on screen, if any (one at a time).
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+
+    // The window on screen, if any.
     static frmReconectar* Actual();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 } // namespace data

@@ -1,0 +1,1208 @@
+#include "data/DB_Dll.h"
+
+#include "data/DataHooks.h"
+#include "data/ErrorLog.h"
+#include "data/LookupStatements.h"
+#include "data/SqlLiterals.h"
+#include "data/frmAcceso.h"
+#include "data/frmReconectar.h"
+#include "platform/maker/Funciones.h"
+#include "platform/sys/Services.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Program.h"
+#include "platform/vb/StepRunner.h"
+#include "platform/vb/VbConvert.h"
+
+
+#include <cmath>
+#include <functional>
+
+namespace data {
+
+namespace {
+
+constexpr Qt::CaseSensitivity CI = Qt::CaseInsensitive;
+const QString CRLF = QStringLiteral("\r\n");
+
+constexpr long kAdoCerrado = 3704;          // operation not allowed on a closed object
+constexpr long kAdoSinConexion = 3709;      // the connection cannot be used
+constexpr long kAdoYaAbierto = 3705;        // the object is already open
+constexpr long kAdoNoPermitido = 3219;      // operation not allowed in this context
+constexpr long kFalloNoEspecificado = -2147467259;  // &H80004005
+constexpr long kSinConexionPropio = -2147221503;    // vbObjectError + 1
+constexpr long kIntegridad = -2147217873;           // &H80040E2F
+constexpr long kTablaNoExiste = -2147217865;        // &H80040E37
+constexpr long kErrorComando = -2147217900;         // &H80040E14
+
+using Paso = PasoError;
+
+// Runs numbered steps through the run time's step runner; a step returns false to leave. A
+// run-time error goes to the handler, whose answer repeats the failing step, goes on with the
+// next one or leaves.
+void correrPasos(int cuantos, const std::function<bool(int)>& paso,
+                 const std::function<Paso(const vb::VbError&, int)>& alFallar)
+{
+    vb::StepRunner runner([&](const vb::VbError& e, int indice, const QString&) {
+        switch (alFallar(e, indice)) {
+        case Paso::Repetir:
+            return int(vb::RetryStep);
+        case Paso::Siguiente:
+            return int(vb::NextStep);
+        case Paso::Salir:
+            break;
+        }
+        return int(vb::LeaveRoutine);
+    });
+    for (int i = 0; i < cuantos; ++i)
+        runner.Step(vb::RoutineStep([&paso, i] { return paso(i) ? vb::StepResult::Next : vb::StepResult::Exit; }));
+    runner.Run();
+}
+
+Paso segunRespuesta(int respuesta)
+{
+    if (respuesta == ui::vbRetry)
+        return Paso::Repetir;
+    if (respuesta == ui::vbIgnore)
+        return Paso::Siguiente;
+    return Paso::Salir;
+}
+
+bool abierta(const ado::Connection& c)
+{
+    return c.State() == ado::adStateOpen;
+}
+
+bool esConexionPerdida(long numero)
+{
+    return numero == kAdoCerrado || numero == kAdoSinConexion || numero == kFalloNoEspecificado;
+}
+
+// Keeps the flag of the question on screen true only while the question is asked, whatever ends it.
+struct Bandera {
+    bool& b;
+    explicit Bandera(bool& flag) : b(flag) { b = true; }
+    ~Bandera() { b = false; }
+};
+
+} // namespace
+
+QString TextoConexionPerdida(const QString& dbName, const QString& servidor)
+{
+    return CRLF + CRLF + CRLF + QStringLiteral("Se perdio la conexion con la base de datos ") + dbName + CRLF
+        + QStringLiteral(" Servidor ") + servidor + CRLF + CRLF + QStringLiteral("Elija SI para reintentar conectarse")
+        + CRLF + QStringLiteral("Elija NO para cerrar la aplicacion") + CRLF + CRLF + CRLF;
+}
+
+QString TextoPreguntaReconectar(const QString& servidor)
+{
+    return QStringLiteral("SE PERDIÓ LA CONEXION CON EL SERVIDOR. (") + servidor + QStringLiteral(") ") + CRLF + CRLF
+        + QStringLiteral("¿Querés que intentemos reconectar (Sí) ") + CRLF
+        + QStringLiteral("o cerrar la aplicación (No)?");
+}
+
+DB_Dll& gDB()
+{
+    // Lives until the process ends, past the application object.
+    static DB_Dll* instance = new DB_Dll;
+    return *instance;
+}
+
+DB_Dll::DB_Dll() = default;
+DB_Dll::~DB_Dll() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+QString DB_Dll::CadenaConexionServidor() const
+{
+    if (gServidor.contains(u'#')) {
+        return QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + gDBName + QStringLiteral(";User Id=")
+            + gUsuario + QStringLiteral(";Password=") + gUserPassWord + u';';
+    }
+    QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + u';' + QStringLiteral("Server=") + gServidor + u';'
+        + QStringLiteral("Database =") + gDBName + u';' + QStringLiteral("UId=") + gUsuario + u';'
+        + QStringLiteral("Pwd=") + gUserPassWord + u';';
+    if (!s.contains(QStringLiteral("Connect Timeout="), CI))
+        s += QStringLiteral("Connect Timeout=5;");
+    return s + gExtended;
+}
+
+bool DB_Dll::PedirParametros()
+{
+    const RespuestaConexion r = PedirConexion(gDBName, gServidor, gUsuarioLogeado, gPasswordLogeado);
+    if (r.aceptar) {
+        gOpenFlag = true;
+        gDBName = r.dbName;
+        gServidor = r.servidor;
+        // The database login is named like the database, with the database name as password.
+        gUsuario = r.dbName;
+        gUserPassWord = r.dbName;
+        if (r.plataforma > 0) {
+            gProveedor = QStringLiteral("OraOLEDB.Oracle.1");
+            if (!gServidor.contains(u'#'))
+                gServidor = u'#' + gServidor;
+        } else {
+            gProveedor = gDB().pSQLOLEDB();
+        }
+    } else {
+        gOpenFlag = false;
+    }
+    return gOpenFlag;
+}
+
+void DB_Dll::SeguirDialecto()
+{
+    if (!abierta(gCnn))
+        return;
+    using D = maker::Funciones::DialectoSQL;
+    if (!gCnn.EmbeddedPath().isEmpty())
+        maker::Funciones::EstablecerDialectoSQL(D::SQLite);
+    else if (gCnn.ConnectionString().contains(QStringLiteral("ORACLE"), CI))
+        maker::Funciones::EstablecerDialectoSQL(D::Oracle);
+    else
+        maker::Funciones::EstablecerDialectoSQL(D::SqlServer);
+}
+
+void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString& ConnString, bool ValidaAdmin,
+                             bool MuestraError)
+{
+    gOpenFlag = true;
+    bool reparado = false;
+    bool cancelado = false;
+    if (gProveedor.isEmpty())
+        gProveedor = QStringLiteral("SQLOLEDB");
+
+    correrPasos(
+        4,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                gConnString = ConnString.trimmed().isEmpty() ? CadenaConexionServidor() : ConnString;
+                return true;
+            case 1:
+                if (PideParametrosSQL) {
+                    if (!PedirParametros()) {
+                        cancelado = true;
+                        return false;
+                    }
+                    gConnString = CadenaConexionServidor();
+                }
+                return true;
+            case 2:
+                gCnn.setConnectionTimeout(3);
+                gCnn.setCursorLocation(int(lCursor));
+                gCnn.Open(gConnString);
+                SeguirDialecto();
+                return true;
+            default:
+                if (!ValidaAdmin) {
+                    gEsAdmin = true;
+                } else if (!gDBName.trimmed().isEmpty()) {
+                    gCnn.setDefaultDatabase(gDBName);
+                    // The users table is sought where the check will read it.
+                    if (ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) {
+                        if (!MuestraError) {
+                            gEsAdmin = true;
+                        } else {
+                            // The application user goes into the statement as a quoted literal.
+                            const QVariant v = DatosTabla(QStringLiteral("ta_usuarios"), gUsuarioLogeado,
+                                                          QStringLiteral("Administrador"), QStringLiteral("nombre"),
+                                                          QVariant(8), QString(), true, false);
+                            gEsAdmin = ValNumero(v.toString()) == 1.0;
+                        }
+                    }
+                }
+                return true;
+            }
+        },
+        [&](const vb::VbError& e, int) {
+            auto reparar = [&]() -> bool {
+                if (e.Number == kAdoYaAbierto && !reparado) {
+                    reparado = true;
+                    try {
+                        gCnn.Close();
+                    } catch (const vb::VbError&) {
+                    }
+                    return true;
+                }
+                return false;
+            };
+            if (!MuestraError) {
+                if (reparar())
+                    return Paso::Repetir;
+                gOpenFlag = false;
+                return Paso::Salir;
+            }
+            const ado::Errors& errs = gCnn.Errors();
+            if (errs.Count() >= 1) {
+                const ado::Error& pe = errs.Item(0);
+                const QString CR = QStringLiteral("\r");
+                const QString texto = QStringLiteral(" Estado de Sql: ") + pe.SQLState + CR
+                    + QStringLiteral("Numero de Error: ") + QString::number(pe.Number) + CR
+                    + QStringLiteral("Descripcion: ") + OcultarClaves(pe.Description) + CR
+                    + QStringLiteral("Codigo Nativo: ") + QString::number(pe.NativeError) + CR + CRLF
+                    + QStringLiteral("Nombre de Proceso: ") + NombrePrograma() + CR + CRLF + CRLF
+                    + QStringLiteral("1. Verifique el Usuario, contraseña y base de datos") + CRLF
+                    + QStringLiteral("2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la "
+                                     "instancia, por ejemplo : ")
+                    + gDB().gServidor + QStringLiteral("\\TOBREK") + CRLF
+                    + QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + gDB().gUsuario
+                    + QStringLiteral(" existe") + CRLF + CRLF + CRLF + QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
+                const int r = ui::MsgBox(texto, ui::vbYesNo + ui::vbCritical,
+                                         QStringLiteral(" Error de Conexion a Base de Datos"));
+                if (r == ui::vbYes) {
+                    gCnn.Errors().Clear();
+                    if (frmAcceso* shown = FrmAccesoCargado(); shown && shown->Visible())
+                        shown->Hide();
+                    if (!PedirParametros()) {
+                        cancelado = true;
+                        return Paso::Salir;
+                    }
+                    gConnString = CadenaConexionServidor();
+                    return Paso::Repetir;
+                }
+                gOpenFlag = false;
+                return Paso::Salir;
+            }
+            if (reparar())
+                return Paso::Repetir;
+            ui::MsgBox(OcultarClaves(e.Description), ui::vbOKOnly, QString());
+            return Paso::Salir;
+        });
+
+    // The flag tells whether the connection can be used, not merely that no one said no.
+    if (cancelado)
+        gOpenFlag = false;
+    else
+        gOpenFlag = gOpenFlag && abierta(gCnn);
+}
+
+void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, const QString& CadenaPWD)
+{
+    QString clausulaClave;
+    bool claveGuardadaProbada = false;
+    auto elegirArchivo = [&]() -> bool {
+        const std::optional<QString> elegido =
+            ElegirArchivo(QStringLiteral("Buscar Base de Datos"), QStringLiteral("Base de Datos de Microsoft Access |*.MDB"));
+        gDBName = elegido.value_or(QString());
+        return elegido.has_value();
+    };
+    for (;;) {
+        if (gDBName.trimmed().isEmpty() && !elegirArchivo())
+            return;
+        QString cadena = ConnString;
+        if (cadena.isEmpty()) {
+            cadena = QStringLiteral("PROVIDER=") + gProveedor + u';' + QStringLiteral("Data Source =") + gDBName + u';'
+                + CadenaID + u'=' + gUsuario + u';' + CadenaPWD + u'=' + gUserPassWord + u';' + gExtended
+                + clausulaClave;
+        }
+        try {
+            gCnn.Open(cadena);
+            gConnString = cadena;
+            SeguirDialecto();
+            return;
+        } catch (const vb::VbError& e) {
+            const ado::Errors& errs = gCnn.Errors();
+            const QString estado = errs.Count() > 0 ? errs.Item(0).SQLState : QString();
+            if (estado == u"3024" || estado == u"3051" || estado == u"3044") {
+                if (!elegirArchivo())
+                    return;
+                continue;
+            }
+            if (estado == u"3031") {
+                // The stored password is tried once; refused again, the operator is asked.
+                if (gIgnoraPassWord.toBool() && !claveGuardadaProbada) {
+                    claveGuardadaProbada = true;
+                    clausulaClave = QStringLiteral("Jet OLEDB:Database Password=") + gUserPassWord + u';';
+                } else {
+                    const ui::InputBoxAnswer a =
+                        ui::InputBoxAnswerOf(QStringLiteral("ingrese el password:"), QStringLiteral("Password Access"));
+                    if (a.cancelled)
+                        return;
+                    clausulaClave = QStringLiteral(" Jet OLEDB:Database Password=") + a.text + u';';
+                }
+                continue;
+            }
+            ui::MsgBox(QString::number(e.Number) + QStringLiteral("  ") + OcultarClaves(e.Description), ui::vbCritical);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rewriting
+
+QString DB_Dll::SS_TSinonimos(const QString& Sql) const
+{
+    return data::SS_TSinonimos(Sql, RestrictedContext{gEsAdmin, gConfidencialidad, NombrePrograma()});
+}
+
+QString DB_Dll::ORACLE_Dicc(const QString& Valor) const
+{
+    OracleContext ctx;
+    ctx.connString = gConnString;
+    ctx.contarPalabras = [](const QString& t) { return maker::gFunciones().ContarPalabras(t); };
+    return data::ORACLE_Dicc(Valor, ctx);
+}
+
+bool DB_Dll::EsConexionOracle(bool desdeSegundoCaracter) const
+{
+    const qsizetype p = gCnn.ConnectionString().indexOf(QStringLiteral("ORACLE"), 0, CI);
+    return desdeSegundoCaracter ? p >= 1 : p >= 0;
+}
+
+namespace {
+
+class ObjetivoGuion : public OracleBatchTarget {
+public:
+    explicit ObjetivoGuion(ado::Connection& c) : cnn(c) {}
+    void beginTrans() override { cnn.BeginTrans(); }
+    void commitTrans() override { cnn.CommitTrans(); }
+    void rollbackTrans() override { cnn.RollbackTrans(); }
+    long execute(const QString& s) override
+    {
+        long n = 0;
+        cnn.Execute(s, &n, -1);
+        return n;
+    }
+    int errorCount() override { return int(cnn.Errors().Count()); }
+    long firstErrorNumber() override { return cnn.Errors().Count() > 0 ? long(cnn.Errors().Item(0).Number) : 0; }
+    void clearErrors() override { cnn.Errors().Clear(); }
+
+private:
+    ado::Connection& cnn;
+};
+
+} // namespace
+
+void DB_Dll::EjecutarGuionOracle(QString& Sql, long& RecordsAffected)
+{
+    ObjetivoGuion target(gCnn);
+    data::EjecutarGuionOracle(Sql, RecordsAffected, target, [this](const QString& s) { return ORACLE_Dicc(s); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements and recordsets
+
+void DB_Dll::AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Connection* Conexionactiva,
+                            long CursorType, long LockType, long Options, bool ConvOracle)
+{
+    QString copia = SentenciaSQL;
+    AbrirRecordset(copia, Lrcs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+}
+
+void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Connection* Conexionactiva,
+                            long CursorType, long LockType, long Options, bool ConvOracle)
+{
+    QString sentencia;
+    correrPasos(
+        6,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                CierraRecordset(Lrcs);
+                break;
+            case 1:
+                SentenciaSQL = SS_TSinonimos(SentenciaSQL);
+                break;
+            case 2:
+                if (!AsegurarConexion())
+                    throw vb::VbError(kSinConexionPropio, QStringLiteral("No hay conexión con la base de datos."),
+                                      QStringLiteral("DB_Dll"));
+                break;
+            case 3:
+                sentencia = (EsConexionOracle(true) && ConvOracle) ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
+                break;
+            case 4:
+                Lrcs.Open(sentencia, Conexionactiva ? *Conexionactiva : gCnn, int(CursorType), int(LockType),
+                          int(Options));
+                break;
+            default:
+                sys::services().processEvents();
+                ui::checkProgramEnding();
+                break;
+            }
+            return true;
+        },
+        [&](const vb::VbError& e, int) {
+            const long accion = AccionErrorConexion(e.Number, contadorAbrir_, QStringLiteral("AbrirRecordset"));
+            if (accion == 1)
+                return Paso::Repetir;
+            if (accion == 2)
+                ui::EndProgram();
+            return segunRespuesta(DialogoError(e, QStringLiteral("AbrirRecordset")));
+        });
+}
+
+void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp)
+{
+    correrPasos(
+        1,
+        [&](int) {
+            if (LrcsTemp.State() != 0)
+                LrcsTemp.Close();
+            return true;
+        },
+        [&](const vb::VbError& e, int) {
+            if (e.Number == kAdoNoPermitido) {
+                try {
+                    LrcsTemp.CancelUpdate();
+                    if (LrcsTemp.State() != 0)
+                        LrcsTemp.Close();
+                } catch (const vb::VbError&) {
+                }
+                return Paso::Salir;
+            }
+            return segunRespuesta(TratamientoErrores(e, 18, QStringLiteral("CierraRecordset")));
+        });
+}
+
+namespace {
+
+QString prepararSentencia(const QString& s, const std::function<QString(const QString&)>& sinonimos)
+{
+    const bool create = s.contains(QStringLiteral("CREATE"), CI);
+    const bool drop = s.contains(QStringLiteral("DROP"), CI);
+    if (!(create && drop))
+        return QuitarPrefijoAdmin(s);
+    if (!s.contains(QStringLiteral("DELETE"), CI))
+        return ContienePrefijoAdmin(s) ? QuitarPrefijoAdmin(s) : sinonimos(s);
+    return ContienePrefijoAdmin(s) ? QuitarPrefijoAdmin(s) : s;
+}
+
+} // namespace
+
+void DB_Dll::RegistrarAbandono(const vb::VbError& error, const QString& rutina, const QString& sentencia)
+{
+    QString nativo;
+    if (gCnn.Errors().Count() > 0)
+        nativo = QStringLiteral(" (nativo ") + QString::number(gCnn.Errors().Item(0).NativeError) + u')';
+    QString corta = sentencia.simplified();
+    if (corta.size() > 300)
+        corta = corta.left(300) + QStringLiteral("...");
+    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(error.Number)
+        + QStringLiteral(") ") + OcultarClaves(error.Description).trimmed() + nativo + QStringLiteral(" Sentencia: ")
+        + OcultarClaves(corta);
+    QDateTime cuando = sys::services().now();
+    AgregarAlLog(RutaLogErrores(gLogErr), LineaLogErrores(cuando, QStringLiteral("- ") + rutina, mensaje, 0));
+}
+
+bool DB_Dll::ErrorNativo11() const
+{
+    const ado::Errors& errs = gCnn.Errors();
+    return errs.Count() >= 1 && errs.Item(0).NativeError == 11;
+}
+
+void DB_Dll::CuadroConexionPerdida()
+{
+    const int r = ui::MsgBox(TextoConexionPerdida(gDB().gDBName, gDB().gServidor), ui::vbYesNo + ui::vbCritical,
+                             QStringLiteral("AVISO AL OPERADOR"));
+    if (r != ui::vbYes)
+        ui::EndProgram();
+}
+
+void DB_Dll::EjecutaConsultaSQL(const QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
+{
+    QString copia = SentenciaSQL;
+    EjecutaConsulta(copia, RecordsAffected, Lrcs, Modo::Silencioso);
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
+{
+    EjecutaConsulta(SentenciaSQL, RecordsAffected, Lrcs, Modo::Silencioso);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(const QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
+{
+    QString copia = SentenciaSQL;
+    EjecutaConsulta(copia, RecordsAffected, Lrcs, Modo::Reportar);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
+{
+    EjecutaConsulta(SentenciaSQL, RecordsAffected, Lrcs, Modo::Reportar);
+}
+
+void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs, Modo modo)
+{
+    long local = 0;
+    long& afectadas = RecordsAffected ? *RecordsAffected : local;
+    int contador = 0;
+    bool oracle = false;
+    const QString rutina = modo == Modo::Reportar ? QStringLiteral("EjecutaConsultaRSQL") : QStringLiteral("EjecutaConsultaSQL");
+    auto conTrans = [&] { return SentenciaSQL.contains(QStringLiteral("TRANS"), CI); };
+
+    correrPasos(
+        4,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                SentenciaSQL = prepararSentencia(SentenciaSQL, [this](const QString& s) { return SS_TSinonimos(s); });
+                return true;
+            case 1:
+                oracle = EsConexionOracle(false);
+                if (oracle)
+                    EjecutarGuionOracle(SentenciaSQL, afectadas);
+                return true;
+            case 2:
+                if (oracle)
+                    return true;
+                if (modo == Modo::Reportar && !AsegurarConexion()) {
+                    ui::MsgBox(QStringLiteral("No hay conexión con el servidor. Intentá de nuevo en unos segundos."),
+                               ui::vbExclamation, QString());
+                    return false;
+                }
+                if (Lrcs)
+                    *Lrcs = gCnn.Execute(SentenciaSQL, &afectadas, -1);
+                else
+                    gCnn.Execute(SentenciaSQL, &afectadas, -1);
+                return true;
+            default: {
+                const ado::Errors& errs = gCnn.Errors();
+                if ((errs.Count() == 1 || errs.Count() == 2) && !conTrans() && errs.Item(0).NativeError == 8152)
+                    gCnn.Errors().Clear();
+                return true;
+            }
+            }
+        },
+        [&](const vb::VbError& e, int) {
+            const ado::Errors& errs = gCnn.Errors();
+            if (modo == Modo::Reportar) {
+                if (errs.Count() > 0 && !conTrans() && errs.Item(0).NativeError == 8152) {
+                    RegistrarAbandono(e, rutina, SentenciaSQL);
+                    gCnn.Errors().Clear();
+                    return Paso::Salir;
+                }
+                RegistrarAbandono(e, rutina, SentenciaSQL);
+                if (!(e.Number == kFalloNoEspecificado || e.Number == kIntegridad || e.Number == kTablaNoExiste
+                      || e.Number == kErrorComando || conTrans()))
+                    ui::MsgBox(OcultarClaves(e.Description), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+                return Paso::Salir;
+            }
+            if (errs.Count() == 0 || conTrans()) {
+                RegistrarAbandono(e, rutina, SentenciaSQL);
+                if (modo == Modo::Propagar)
+                    throw e;
+                return Paso::Salir;
+            }
+            if (errs.Item(0).NativeError == 11) {
+                ReintentaConectar();
+                if (gOpenFlag) {
+                    if (++contador < 3)
+                        return Paso::Repetir;
+                    RegistrarAbandono(e, rutina, SentenciaSQL);
+                    if (modo == Modo::Propagar)
+                        throw e;
+                    return Paso::Salir;
+                }
+                for (;;) {
+                    ReintentaConectar();
+                    if (gOpenFlag)
+                        return Paso::Repetir;
+                    if (++contador >= 3)
+                        CuadroConexionPerdida();
+                }
+            }
+            RegistrarAbandono(e, rutina, SentenciaSQL);
+            if (errs.Item(0).NativeError == 8152) {
+                gCnn.Errors().Clear();
+                return Paso::Salir;
+            }
+            if (modo == Modo::Propagar)
+                throw e;
+            return Paso::Salir;
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors and reconnection
+
+int DB_Dll::TratamientoErrores(const vb::VbError& CodErr, int Botones, const QString& Rutina)
+{
+    return TratamientoErroresEn(RutaLogErrores(gLogErr), CodErr, Botones, Rutina);
+}
+
+bool DB_Dll::AsegurarConexion()
+{
+    bool resultado = false;
+    correrPasos(
+        1,
+        [&](int) {
+            // The check belongs to the step: a repeat after a reconnection finds the connection open.
+            if (!abierta(gCnn)) {
+                // A reopened connection no longer waits the start-up's long time-out.
+                gCnn.setCommandTimeout(10);
+                gCnn.Open(gConnString);
+            }
+            SeguirDialecto();
+            gOpenFlag = abierta(gCnn);
+            resultado = gOpenFlag;
+            return true;
+        },
+        [&](const vb::VbError& e, int) {
+            const long accion = AccionErrorConexion(e.Number, contadorAsegurar_, QStringLiteral("AsegurarConexion"));
+            if (accion == 1)
+                return Paso::Repetir;
+            if (accion == 2) {
+                gOpenFlag = false;
+                ui::EndProgram();
+            }
+            if (DialogoError(e, QStringLiteral("AsegurarConexion")) == ui::vbRetry)
+                return Paso::Repetir;
+            gOpenFlag = abierta(gCnn);
+            resultado = false;
+            return Paso::Salir;
+        });
+    return resultado;
+}
+
+bool DB_Dll::ReintentaConectar()
+{
+    gOpenFlag = false;
+    QString texto = gConnString;
+    try {
+        if (gCnn.State() != 0)
+            gCnn.Close();
+    } catch (const vb::VbError&) {
+    }
+    try {
+        if (texto.isEmpty())
+            texto = gCnn.ConnectionString();
+        if (texto.isEmpty())
+            return false;
+        if (!texto.contains(QStringLiteral("Connect Timeout="), CI))
+            texto += QStringLiteral(";Connect Timeout=5");
+        gCnn.setConnectionTimeout(5);
+        gCnn.setCommandTimeout(10);
+        gCnn.Open(texto);
+        SeguirDialecto();
+        gOpenFlag = abierta(gCnn);
+    } catch (const vb::VbError&) {
+        gOpenFlag = false;
+    }
+    return gOpenFlag;
+}
+
+long DB_Dll::AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina)
+{
+    if (!esConexionPerdida(NumeroError))
+        return 0;
+    if (Contador < 2) {
+        ++Contador;
+        if (ReintentaConectar()) {
+            Contador = 0;
+            return 1;
+        }
+    }
+    if (preguntaEnPantalla_)
+        return 0;
+    int r;
+    {
+        Bandera enPantalla(preguntaEnPantalla_);
+        r = ui::MsgBox(TextoPreguntaReconectar(gDB().gServidor), ui::vbYesNo + ui::vbCritical,
+                       QStringLiteral("Conexión a la base de datos"));
+    }
+    if (r == ui::vbYes && ReconectarConDialogo(10, Rutina)) {
+        Contador = 0;
+        return 1;
+    }
+    return 2;
+}
+
+bool DB_Dll::ReconectarConDialogo(int Intentos, const QString& Rutina)
+{
+    bool resultado = false;
+    auto ignorar = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const vb::VbError&) {
+        }
+    };
+    auto bombear = [] {
+        sys::services().processEvents();
+        ui::checkProgramEnding();
+    };
+    // Loaded here and unloaded here, whatever ends the loop.
+    struct Ventana {
+        frmReconectar* f = new frmReconectar;
+        ~Ventana()
+        {
+            try {
+                f->Unload();
+            } catch (...) {
+                // The program is ending: the layer closes every window itself.
+            }
+            f->deleteLater();
+        }
+    } ventana;
+    frmReconectar* frm = ventana.f;
+    ui::Load(frm);
+    for (;;) {
+        ignorar([&] {
+            frm->Cancelar = false;
+            frm->Reintentar = false;
+            frm->lblMensaje->Caption(QStringLiteral("Intentando reconectar con el servidor...") + CRLF + Rutina);
+            frm->prgIntentos->Value(0);
+            frm->Refresh();
+            frm->Show(ui::vbModeless);
+            frm->Refresh();
+        });
+        bombear();
+        for (int intento = 1; intento <= Intentos; ++intento) {
+            if (frm->Cancelar || frm->Reintentar)
+                break;
+            ignorar([&] {
+                frm->prgIntentos->Value(int(std::lround(double(intento) * 100.0 / Intentos)));
+                frm->CmdReintentar->Enabled(intento == Intentos);
+            });
+            bombear();
+            bool ok = false;
+            ignorar([&] { ok = ReintentaConectar(); });
+            if (ok) {
+                resultado = true;
+                break;
+            }
+            sys::services().sleep(500);
+            bombear();
+        }
+        if (frm->Cancelar || gOpenFlag)
+            return resultado;
+        Intentos = 10;
+        ignorar([&] { frm->prgIntentos->Value(0); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row look-ups
+
+namespace {
+
+LiteralesFecha literalesProveedor()
+{
+    LiteralesFecha f;
+    f.fechaSQL = [](const QDateTime& d) { return maker::gFunciones().FechaSQL(QVariant(d)); };
+    return f;
+}
+
+QString textoDe(const QVariant& v)
+{
+    return vb::CStr(v);
+}
+
+// The number with which a value begins: a number as it is, a text read from its start.
+double numeroDe(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return v.toDouble();
+    default:
+        return ValNumero(textoDe(v));
+    }
+}
+
+} // namespace
+
+PasoError DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste)
+{
+    if (gDB().ErrorNativo11() || (this != &gDB() && ErrorNativo11())) {
+        ReintentaConectar();
+        if (gOpenFlag) {
+            if (++contador < 3)
+                return Paso::Repetir;
+        } else if (!estiloExiste) {
+            for (;;) {
+                ReintentaConectar();
+                if (gOpenFlag)
+                    return Paso::Repetir;
+                if (++contador >= 3)
+                    CuadroConexionPerdida();
+            }
+        } else {
+            for (;;) {
+                ReintentaConectar();
+                if (gOpenFlag) {
+                    if (++contador < 3)
+                        return Paso::Repetir;
+                    break;
+                }
+                CuadroConexionPerdida();
+            }
+        }
+    }
+    const int r = ui::MsgBox(OcultarClaves(error.Description), ui::vbAbortRetryIgnore + ui::vbCritical,
+                             QStringLiteral("Aviso al Operador"));
+    if (r == ui::vbRetry)
+        return Paso::Repetir;
+    if (r == ui::vbIgnore)
+        return Paso::Siguiente;
+    return Paso::Salir;
+}
+
+QVariant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
+                            const QString& Campo, const QVariant& Tipodato, const QString& Condicion, bool UsaTrim,
+                            bool IgnoraError)
+{
+    QVariant resultado;
+    long tipo = 8;
+    QString sentencia;
+    ado::Recordset rs;
+    int contador = 0;
+    correrPasos(
+        6,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                tipo = CodigoTipoDato(Tipodato, true);
+                return true;
+            case 1:
+                sentencia = SentenciaDatosTabla(Tabla, ValorBuscado, Campo, tipo, Condicion, UsaTrim,
+                                                literalesProveedor());
+                return true;
+            case 2:
+                AbrirRecordset(sentencia, rs, &gCnn, 0, 1, -1, true);
+                return true;
+            case 3:
+                if (!gOpenFlag) {
+                    resultado = QVariant();
+                    return false;
+                }
+                return true;
+            case 4:
+                if (rs.State() == 0 || rs.Bof() || rs.Eof())
+                    resultado = QString();
+                else
+                    resultado = textoDe(maker::gFunciones().ValorNoNulo(rs.Fields(CampoDevuelto).Value()));
+                return true;
+            default:
+                if (rs.State() != 0)
+                    rs.Close();
+                return true;
+            }
+        },
+        [&](const vb::VbError& e, int) {
+            if (IgnoraError) {
+                resultado = QString();
+                return Paso::Salir;
+            }
+            const Paso p = RecuperarBusqueda(e, contador, false);
+            return p;
+        });
+    if (rs.State() != 0) {
+        try {
+            rs.Close();
+        } catch (const vb::VbError&) {
+        }
+    }
+    return resultado;
+}
+
+bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                           ado::Recordset* Lrcs, const QVariant& Tipodato, const QString& Condicion, bool SoloLectura)
+{
+    bool resultado = false;
+    QString sentencia;
+    ado::Recordset propio;
+    int contador = 0;
+    correrPasos(
+        4,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                sentencia = SentenciaExisteEnTabla(Tabla, ValorBuscado, Campo,
+                                                   Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8,
+                                                   Condicion, literalesProveedor());
+                return true;
+            case 1:
+                sentencia = SS_TSinonimos(sentencia);
+                return true;
+            case 2:
+                if (!Lrcs) {
+                    propio.Open(ORACLE_Dicc(sentencia), gCnn, 0, 1, -1);
+                } else {
+                    if (Lrcs->State() != 0)
+                        Lrcs->Close();
+                    if (SoloLectura)
+                        Lrcs->Open(sentencia, gCnn, 0, 1, -1);
+                    else
+                        Lrcs->Open(sentencia, gCnn, Lrcs->CursorType(), Lrcs->LockType(), -1);
+                }
+                return true;
+            default:
+                if (!Lrcs) {
+                    resultado = !propio.Bof();
+                    propio.Close();
+                } else {
+                    resultado = !Lrcs->Bof();
+                }
+                return true;
+            }
+        },
+        [&](const vb::VbError& e, int) { return RecuperarBusqueda(e, contador, true); });
+    if (propio.State() != 0) {
+        try {
+            propio.Close();
+        } catch (const vb::VbError&) {
+        }
+    }
+    return resultado;
+}
+
+bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                             ado::Recordset* Lrcs, const QVariant& Tipodato, const QString& Condicion,
+                             bool SoloLectura)
+{
+    bool resultado = false;
+    QString sentencia;
+    ado::Recordset propio;
+    int contador = 0;
+    ado::Connection& cnn = gDB().gCnn;
+    correrPasos(
+        3,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                sentencia = SentenciaExisteEnTablaST(Tabla, ValorBuscado, Campo,
+                                                     Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8,
+                                                     Condicion, literalesProveedor());
+                return true;
+            case 1:
+                if (!Lrcs) {
+                    propio.Open(sentencia, cnn, 0, 1, -1);
+                } else {
+                    if (Lrcs->State() != 0)
+                        Lrcs->Close();
+                    if (SoloLectura)
+                        Lrcs->Open(sentencia, cnn, 0, 1, -1);
+                    else
+                        Lrcs->Open(sentencia, cnn, Lrcs->CursorType(), Lrcs->LockType(), -1);
+                }
+                return true;
+            default:
+                if (!Lrcs) {
+                    resultado = !propio.Bof();
+                    propio.Close();
+                } else {
+                    resultado = !Lrcs->Bof();
+                }
+                return true;
+            }
+        },
+        [&](const vb::VbError& e, int) { return RecuperarBusqueda(e, contador, true); });
+    if (propio.State() != 0) {
+        try {
+            propio.Close();
+        } catch (const vb::VbError&) {
+        }
+    }
+    return resultado;
+}
+
+QVariant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCampo, const QVariant& Tipo,
+                             QString* Condicion)
+{
+    QString propia;
+    for (;;) {
+        ado::Recordset rs;
+        rs.Open(SentenciaBuscaMaximo(QueTabla, QueCampo, Condicion ? *Condicion : QString()), gCnn, 0, 1, -1);
+        if (rs.Bof() && rs.Eof()) {
+            rs.Close();
+            return QVariant();
+        }
+        const QVariant mayor = maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("MAYOR")).Value());
+        if (QueTabla.compare(u"V_MA_ARTICULOS", CI) == 0 && textoDe(mayor).trimmed().startsWith(u'0')) {
+            rs.Close();
+            QString nueva = CondicionSinArticulosCero(Condicion ? *Condicion : QString());
+            if (!Condicion)
+                Condicion = &propia; // without a caller's variable the condition lives in the call
+            *Condicion = nueva;
+            continue;
+        }
+        rs.Close();
+        if (CodigoTipoDato(Tipo, false) == 7)
+            return mayor;
+        return numeroDe(mayor);
+    }
+}
+
+QVariant DB_Dll::BuscaMinimo(const QString& QueTabla, const QString& QueCampo, const QVariant&,
+                             const QString* Condicion)
+{
+    ado::Recordset rs;
+    rs.Open(SentenciaBuscaMinimo(QueTabla, QueCampo, Condicion ? *Condicion : QString()), gCnn, 0, 1, -1);
+    if (rs.Bof() && rs.Eof()) {
+        rs.Close();
+        return QVariant();
+    }
+    const QVariant menor = maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("MENOR")).Value());
+    rs.Close();
+    return numeroDe(menor);
+}
+
+QVariant DB_Dll::BuscaUltimoCodigo(const QString& QueTabla, const QString& QueCampo, const QVariant&,
+                                   const QString& Condicion)
+{
+    ado::Recordset rs;
+    rs.Open(SentenciaBuscaUltimoCodigo(QueTabla, QueCampo, Condicion), gCnn, 0, 1, -1);
+    if (rs.Bof() && rs.Eof()) {
+        rs.Close();
+        return QVariant();
+    }
+    const QVariant mayor = maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("MAYOR")).Value());
+    rs.Close();
+    return numeroDe(mayor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Literals
+
+QVariant DB_Dll::SQLValue(const QVariant& Valor, const QString& Tipo) const
+{
+    return data::SQLValue(Valor, Tipo);
+}
+
+QVariant DB_Dll::SQLValue2(const QVariant& Valor, const QString& Tipo) const
+{
+    return data::SQLValue(Valor, Tipo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Schema
+
+bool DB_Dll::ExisteTablaDB(const QString& Tabla)
+{
+    bool resultado = false;
+    ado::Recordset rs;
+    const QString buscada = Tabla.trimmed();
+    correrPasos(
+        3,
+        [&](int paso) {
+            switch (paso) {
+            case 0:
+                rs = gCnn.OpenSchema(20);
+                return true;
+            case 1:
+                if (rs.Bof() && rs.Eof()) {
+                    resultado = false;
+                    return false;
+                }
+                return true;
+            default:
+                while (!rs.Eof()) {
+                    bool igual = false;
+                    try {
+                        igual = textoDe(rs.Fields(QStringLiteral("TABLE_NAME")).Value()).trimmed().compare(buscada, CI) == 0;
+                    } catch (const vb::VbError& e) {
+                        const int r = gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
+                        if (r == ui::vbRetry)
+                            continue;
+                        if (r != ui::vbIgnore)
+                            return false;
+                        // Passed over, the comparison counts as a match.
+                        igual = true;
+                    }
+                    if (igual) {
+                        resultado = true;
+                        return false;
+                    }
+                    rs.MoveNext();
+                }
+                resultado = false;
+                return true;
+            }
+        },
+        [&](const vb::VbError& e, int) {
+            const int r = gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
+            if (r == ui::vbRetry)
+                return Paso::Repetir;
+            if (r == ui::vbIgnore)
+                return Paso::Siguiente;
+            resultado = false;
+            return Paso::Salir;
+        });
+    return resultado;
+}
+
+bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo)
+{
+    if (gDB().gProveedor.contains(QStringLiteral("ORACLE"), CI))
+        return true;
+    bool resultado = false;
+    ado::Recordset rs;
+    const QString buscado = Campo.trimmed();
+    correrPasos(
+        2,
+        [&](int paso) {
+            if (paso == 0) {
+                rs = gCnn.OpenSchema(4, QVariantList{gDBName, QVariant(), Tabla, QVariant()});
+                return true;
+            }
+            while (!rs.Eof()) {
+                if (textoDe(rs.Fields(QStringLiteral("COLUMN_NAME")).Value()).trimmed().compare(buscado, CI) == 0) {
+                    resultado = true;
+                    return false;
+                }
+                rs.MoveNext();
+            }
+            resultado = false;
+            return true;
+        },
+        [&](const vb::VbError& e, int) {
+            const int r = gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
+            if (r == ui::vbRetry)
+                return Paso::Repetir;
+            if (r == ui::vbIgnore)
+                return Paso::Siguiente;
+            resultado = false;
+            return Paso::Salir;
+        });
+    return resultado;
+}
+
+void DB_Dll::AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,
+                      const QVariant& ValorDefault)
+{
+    QString sentencia;
+    correrPasos(
+        2,
+        [&](int paso) {
+            if (paso == 0) {
+                sentencia = QStringLiteral("ALTER TABLE dbo.") + Tabla + QStringLiteral(" ADD ") + Campo + u' ' + Tipo
+                    + (PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null "));
+                if (ValorDefault.isValid())
+                    sentencia += QStringLiteral(" CONSTRAINT DF_") + Tabla.trimmed() + u'_' + Campo.trimmed()
+                        + QStringLiteral(" DEFAULT (") + textoDe(ValorDefault) + u')';
+                return true;
+            }
+            // The server's refusal comes back here, to the operator.
+            EjecutaConsulta(sentencia, nullptr, nullptr, Modo::Propagar);
+            return true;
+        },
+        [&](const vb::VbError& e, int) {
+            return segunRespuesta(gDB().TratamientoErrores(e, 18, QStringLiteral("errAddField")));
+        });
+}
+
+bool DB_Dll::VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar, const QString& Tipo,
+                        bool PermiteNulos, const QVariant& ValorDefault)
+{
+    if (ExisteTablaDB(Tabla)) {
+        if (!ExisteCampoDB(Tabla, Campo) && Agregar)
+            AddField(Tabla, Campo, Tipo, PermiteNulos, ValorDefault);
+    }
+    return true;
+}
+
+void DB_Dll::QConsulta(const QString&, double&, const QString&, const QString&, const QString&, const QVariant&) {}
+
+void DB_Dll::QGridConsulta(const QString&, const QString&, const QString&, const QVariant&, const QVariant&) {}
+
+} // namespace data

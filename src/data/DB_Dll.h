@@ -1,0 +1,152 @@
+#pragma once
+
+#include "data/StatementRewriting.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/VbError.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace data {
+
+// What a trapped error leads to: the failing step again, the next step, or out of the routine.
+enum class PasoError { Repetir, Siguiente, Salir };
+
+// The one data-access class: every statement the program sends to the database goes through an
+// instance of it. Public fields keep their declaration order.
+class DB_Dll {
+public:
+    DB_Dll();
+    ~DB_Dll();
+    DB_Dll(const DB_Dll&) = delete;
+    DB_Dll& operator=(const DB_Dll&) = delete;
+
+    // --- public fields, in declaration order ---
+    // The open-file dialog of OpenLocalADODB is reached through the file-dialog hook.
+    bool gOpenFlag = false;
+    QVariant gIgnoraPassWord;
+    ado::Connection gCnn;
+    ado::Recordset glrcs;
+    QVariant gCursorLocation;
+    QString gProveedor;
+    QString gDsn;
+    QString gServidor;
+    QString gDBName;
+    QString gUsuario;
+    bool gEsAdmin = false;
+    QString gUserPassWord;
+    QString gConnString;
+    QString gExtended;
+    QString gLogErr;
+    bool ParametrosSQL = false;
+    int gQXTimeOut = 0;
+
+    // --- provider names ---
+    static QString pJETOLEDB40() { return QStringLiteral("Microsoft.Jet.OLEDB.4.0"); }
+    static QString pJETOLEDB35() { return QStringLiteral("Microsoft.Jet.OLEDB.3.51"); }
+    static QString pSQLOLEDB() { return QStringLiteral("SQLOLEDB"); }
+
+    // --- connection ---
+    void OpenServerADODB(bool PideParametrosSQL = false, long lCursor = 3, const QString& ConnString = {},
+                         bool ValidaAdmin = true, bool MuestraError = true);
+    void OpenLocalADODB(const QString& ConnString = {}, const QString& CadenaID = QStringLiteral("User Id"),
+                        const QString& CadenaPWD = QStringLiteral("Password"));
+    // The connection string OpenServerADODB builds from the fields.
+    QString CadenaConexionServidor() const;
+
+    // --- statements and recordsets ---
+    void AbrirRecordset(QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Connection* Conexionactiva = nullptr,
+                        long CursorType = 0, long LockType = 1, long Options = -1, bool ConvOracle = true);
+    void AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Connection* Conexionactiva = nullptr,
+                        long CursorType = 0, long LockType = 1, long Options = -1, bool ConvOracle = true);
+    void CierraRecordset(ado::Recordset& LrcsTemp);
+    void EjecutaConsultaSQL(QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
+    void EjecutaConsultaSQL(const QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
+    void EjecutaConsultaRSQL(QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
+    void EjecutaConsultaRSQL(const QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
+
+    // --- rewriting ---
+    QString SS_TSinonimos(const QString& Sql) const;
+    QString ORACLE_Dicc(const QString& Valor) const;
+
+    // --- errors and reconnection ---
+    int TratamientoErrores(const vb::VbError& CodErr, int Botones = 18, const QString& Rutina = {});
+    QString ArchivoErrores() const { return gLogErr; }
+    void ArchivoErrores(const QVariant& valor) { gLogErr = valor.toString(); }
+    bool AsegurarConexion();
+    bool ReintentaConectar();
+
+    // --- row look-ups ---
+    // `Tipodato` may be the marker "'", read as 8.
+    QVariant DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
+                        const QString& Campo = QStringLiteral("Codigo"), const QVariant& Tipodato = 8,
+                        const QString& Condicion = {}, bool UsaTrim = true, bool IgnoraError = false);
+    bool ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo = QStringLiteral("Codigo"),
+                       ado::Recordset* Lrcs = nullptr, const QVariant& Tipodato = 8, const QString& Condicion = {},
+                       bool SoloLectura = true);
+    bool ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo = QStringLiteral("Codigo"),
+                         ado::Recordset* Lrcs = nullptr, const QVariant& Tipodato = 8, const QString& Condicion = {},
+                         bool SoloLectura = false);
+    // `Condicion` is rewritten when the article search has to skip codes that begin with "0".
+    QVariant BuscaMaximo(const QString& QueTabla, const QString& QueCampo, const QVariant& Tipo = {},
+                         QString* Condicion = nullptr);
+    QVariant BuscaMinimo(const QString& QueTabla, const QString& QueCampo, const QVariant& Tipo = {},
+                         const QString* Condicion = nullptr);
+    QVariant BuscaUltimoCodigo(const QString& QueTabla, const QString& QueCampo, const QVariant& Tipo = 8,
+                               const QString& Condicion = {});
+
+    // --- literals ---
+    QVariant SQLValue(const QVariant& Valor, const QString& Tipo = QStringLiteral("'")) const;
+    QVariant SQLValue2(const QVariant& Valor, const QString& Tipo = QStringLiteral("'")) const;
+
+    // --- schema ---
+    void AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,
+                  const QVariant& ValorDefault = {});
+    bool ExisteTablaDB(const QString& Tabla);
+    bool ExisteCampoDB(const QString& Tabla, const QString& Campo);
+    bool VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar = true, const QString& Tipo = {},
+                    bool PermiteNulos = false, const QVariant& ValorDefault = {});
+    // Members of the look-up interface that do nothing.
+    void QConsulta(const QString& TB, double& Rsp, const QString& Cl1, const QString& Cl2,
+                   const QString& CmpDisplay = QStringLiteral("Codigo"), const QVariant& SQLWHERE = {});
+    void QGridConsulta(const QString& Sentencia, const QString& CampoDevuelto1, const QString& gCnnString,
+                       const QVariant& CampoDevuelto2 = {}, const QVariant& CampoDevuelto3 = {});
+
+private:
+    friend class DB_DllTestAccess;
+
+    // Silencioso: EjecutaConsultaSQL; Reportar: EjecutaConsultaRSQL; Propagar: the caller wants
+    // the error it would otherwise give up on.
+    enum class Modo { Silencioso, Reportar, Propagar };
+    void EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs, Modo modo);
+    void EjecutarGuionOracle(QString& Sql, long& RecordsAffected);
+    long AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina);
+    bool ReconectarConDialogo(int Intentos, const QString& Rutina);
+    bool PedirParametros();
+    bool EsConexionOracle(bool desdeSegundoCaracter) const;
+    void SeguirDialecto();
+    void RegistrarAbandono(const vb::VbError& error, const QString& rutina, const QString& sentencia);
+    // Answer of a row look-up to an error: a lost server connection (native error 11) is
+    // reconnected, anything else goes to the operator.
+    PasoError RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste);
+    bool ErrorNativo11() const;
+    void CuadroConexionPerdida();
+
+    int contadorAbrir_ = 0;
+    int contadorAsegurar_ = 0;
+    bool preguntaEnPantalla_ = false;
+};
+
+// The shared instance, created on first use and kept until the process ends.
+DB_Dll& gDB();
+
+// The connection-lost message of the row look-ups and of EjecutaConsultaSQL.
+QString TextoConexionPerdida(const QString& dbName, const QString& servidor);
+// The question asked when a connection is lost.
+QString TextoPreguntaReconectar(const QString& servidor);
+
+} // namespace data
