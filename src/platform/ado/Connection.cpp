@@ -149,7 +149,23 @@ detail::OpenRequest resolve(const QString& text, const QString& providerProperty
         if (!dsn.isEmpty() && !odbcDataSourceExists(dsn)) {
             // A report's data source named like the database: the embedded database of that name.
             r = embedded(QString(), dsn);
-        } else if (!dsn.isEmpty() || cs.has({"Driver"})) {
+        } else if (!dsn.isEmpty()) {
+            // QODBC puts "DSN=" in front of a text without DRIVER= or SERVER=; the user and the
+            // password go apart.
+            r.kind = detail::OpenRequest::Kind::Odbc;
+            const QString rest = rebuiltWithout(cs, {"Provider", "DSN", "UID", "User ID", "PWD", "Password"});
+            if (rest.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) || rest.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
+                r.odbcConnect = QStringLiteral("DSN=%1;%2UID=%3;PWD=%4;").arg(odbcValue(dsn), rest, odbcValue(user), odbcValue(password));
+            else {
+                r.odbcConnect = odbcValue(dsn) + (rest.isEmpty() ? QString() : QStringLiteral(";") + rest);
+                r.odbcUser = user;
+                r.odbcPassword = password;
+            }
+            r.database = cs.value({"Database", "Initial Catalog"}).trimmed();
+            if (r.database.isEmpty())
+                r.database = dsn;
+            r.source = kOdbcSource;
+        } else if (cs.has({"Driver"})) {
             r.kind = detail::OpenRequest::Kind::Odbc;
             r.odbcConnect = rebuiltWithout(cs, {"Provider"});
             r.database = cs.value({"Database", "Initial Catalog"}).trimmed();

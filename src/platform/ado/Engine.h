@@ -7,6 +7,7 @@
 #include "platform/ado/AdoErrors.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -107,6 +108,8 @@ struct OpenRequest {
     QString path;             // Embedded: the database file
     QString database;         // the database name (DefaultDatabase)
     QString odbcConnect;      // Odbc: the connection text for the driver manager
+    QString odbcUser;         // Odbc: given apart, as the driver manager takes them with a DSN
+    QString odbcPassword;
     QString password;         // to keep out of error texts
     long connectionTimeout = 15;
     QString source;           // Error.Source of the provider's errors
@@ -138,6 +141,10 @@ public:
     virtual QString equalsAtScale(const QString& column, int) const { return column + QStringLiteral(" = ?"); }
 
     virtual std::vector<TableEntry> tables() = 0;
+    // The primary key's columns of a table, when the engine can tell.
+    virtual QStringList primaryKey(const QString& table) = 0;
+    // True when an integer primary key left out of an insert is numbered by the database.
+    virtual bool integerKeyIsIdentity() const = 0;
     virtual std::vector<ColumnEntry> columns(const QString& table) = 0;
 
     virtual void setIsolationLevel(long) {}

@@ -103,6 +103,8 @@ struct RecordsetData {
     void moveTo(long index, bool forward);
     void finishPendingEdit();
     QString whereForRow(QVariantList& parameters) const;
+    // Finds the key and the identity of the table the recordset writes, where the rows did not say.
+    void learnKeys();
     std::vector<int> keyColumns() const;
 };
 

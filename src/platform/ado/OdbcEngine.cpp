@@ -182,6 +182,8 @@ public:
         name_ = nextConnectionName();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
         db.setDatabaseName(request.odbcConnect);
+        db.setUserName(request.odbcUser);
+        db.setPassword(request.odbcPassword);
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(std::max<long>(request.connectionTimeout, 1)));
         if (!db.open()) {
             const QSqlError e = db.lastError();
@@ -279,6 +281,17 @@ public:
         return QLatin1Char('"') + n + QLatin1Char('"');
     }
 
+
+    QStringList primaryKey(const QString& table) override
+    {
+        QStringList keys;
+        const QSqlIndex index = database().primaryIndex(table);
+        for (int i = 0; i < index.count(); ++i)
+            keys << index.fieldName(i);
+        return keys;
+    }
+
+    bool integerKeyIsIdentity() const override { return dbmsName_.contains(QLatin1String("SQLite"), Qt::CaseInsensitive); }
 
     std::vector<TableEntry> tables() override
     {

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace ado {
 
 namespace {
@@ -324,6 +326,32 @@ void RecordsetData::finishPendingEdit()
         storeEdit(*this);
 }
 
+void RecordsetData::learnKeys()
+{
+    if (targetTable.isEmpty() || lockType == adLockReadOnly || !connection || !connection->engine)
+        return;
+    Engine& engine = *connection->engine;
+    const bool anyKey = std::any_of(columns.begin(), columns.end(), [](const ColumnInfo& c) { return c.keyColumn; });
+    if (!anyKey) {
+        const QStringList keys = engine.primaryKey(targetTable);
+        for (ColumnInfo& c : columns)
+            if (keys.contains(c.name, Qt::CaseInsensitive))
+                c.keyColumn = true;
+    }
+    const bool anyIdentity = std::any_of(columns.begin(), columns.end(), [](const ColumnInfo& c) { return c.identity; });
+    if (anyIdentity || !engine.integerKeyIsIdentity())
+        return;
+    int keyCount = 0;
+    ColumnInfo* key = nullptr;
+    for (ColumnInfo& c : columns)
+        if (c.keyColumn) {
+            ++keyCount;
+            key = &c;
+        }
+    if (keyCount == 1 && (key->kind == ValueKind::Int32 || key->kind == ValueKind::Int64))
+        key->identity = true;
+}
+
 std::vector<int> RecordsetData::keyColumns() const
 {
     std::vector<int> keys;
@@ -542,6 +570,7 @@ void Recordset::Open(const QString& source, const Connection& activeConnection, 
     const bool streamRows = lt == adLockReadOnly && (location == adUseClient || ct == adOpenForwardOnly);
     d_->attach(std::move(result), streamRows);
     d_->targetTable = singleTable(sql);
+    d_->learnKeys();
     if (d_->stream)
         conn->registerStream(d_);
 }
@@ -585,6 +614,7 @@ void Recordset::Open(Command& command, long cursorType, long lockType)
         return;
     d_->attach(std::move(result), lt == adLockReadOnly && (location == adUseClient || ct == adOpenForwardOnly));
     d_->targetTable = singleTable(command.CommandText());
+    d_->learnKeys();
     if (d_->stream)
         conn.data()->registerStream(d_);
 }

@@ -456,6 +456,17 @@ public:
         return QStringLiteral("round(%1, %2) = round(?, %2)").arg(column).arg(decimals);
     }
 
+    QStringList primaryKey(const QString& table) override
+    {
+        QStringList keys;
+        for (const ColumnEntry& c : columns(table))
+            if (c.info.keyColumn)
+                keys << c.name;
+        return keys;
+    }
+
+    bool integerKeyIsIdentity() const override { return true; }
+
     std::vector<TableEntry> tables() override
     {
         std::vector<TableEntry> out;

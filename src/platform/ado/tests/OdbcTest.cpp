@@ -1,0 +1,149 @@
+#include "platform/ado/Connection.h"
+#include "platform/ado/EmbeddedDatabase.h"
+#include "platform/ado/OdbcSupport.h"
+#include "platform/ado/Recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace ado;
+
+namespace {
+
+const char* kDsn = "reportes_odbc";
+
+QString odbcFolder() { return qEnvironmentVariable("REPORTES_HOME") + QStringLiteral("/odbc"); }
+QString dsnDatabase() { return odbcFolder() + QStringLiteral("/por_odbc.sqlite"); }
+
+QString sqliteOdbcDriver()
+{
+    for (const char* path : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
+                             "/usr/lib/odbc/libsqlite3odbc.so", "/usr/local/lib/libsqlite3odbc.so"})
+        if (QFileInfo::exists(QString::fromLatin1(path)))
+            return QString::fromLatin1(path);
+    return {};
+}
+
+// unixODBC reads its data sources from files the test writes, never the machine's; set before any
+// test runs, since the driver manager may keep what it read.
+class OdbcFiles : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QDir().mkpath(odbcFolder());
+        const QString driver = sqliteOdbcDriver();
+        write(QStringLiteral("odbcinst.ini"), QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%1\n").arg(driver));
+        write(QStringLiteral("odbc.ini"),
+              QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=2000\n").arg(QString::fromLatin1(kDsn), dsnDatabase()));
+        qputenv("ODBCSYSINI", odbcFolder().toUtf8());
+        qputenv("ODBCINSTINI", "odbcinst.ini");
+        qputenv("ODBCINI", (odbcFolder() + QStringLiteral("/odbc.ini")).toUtf8());
+    }
+
+private:
+    static void write(const QString& name, const QString& text)
+    {
+        QFile f(odbcFolder() + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+};
+
+const auto* const kOdbcFiles = ::testing::AddGlobalTestEnvironment(new OdbcFiles);
+
+long errorNumber(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+class Odbc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (sqliteOdbcDriver().isEmpty())
+            GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+        ado::createEmbeddedDatabase(dsnDatabase(), {QStringLiteral(
+            "CREATE TABLE CUENTAS (ID INTEGER PRIMARY KEY, CODIGO VARCHAR(20) NOT NULL UNIQUE, "
+            "DESCRIPCION VARCHAR(60), NIVEL INTEGER, SALDO DOUBLE);"
+            "INSERT INTO CUENTAS (CODIGO, DESCRIPCION, NIVEL, SALDO) VALUES ('1', 'ACTIVO', 1, 10.5), ('11', 'Caja', 2, 2.25);")});
+        cn.setCursorLocation(adUseClient);
+        cn.Open(QStringLiteral("DSN=%1; UID=ana; PWD=secreto").arg(QString::fromLatin1(kDsn)));
+    }
+    Connection cn;
+};
+
+TEST_F(Odbc, ADataSourceOfThatNameIsUsedThroughTheDriverManager)
+{
+    EXPECT_TRUE(odbcDataSourceExists(QString::fromLatin1(kDsn).toUpper()));
+    EXPECT_FALSE(odbcDataSourceExists(QStringLiteral("no_hay_tal")));
+    EXPECT_EQ(cn.State(), adStateOpen);
+    EXPECT_TRUE(cn.EmbeddedPath().isEmpty());   // not the embedded provider
+}
+
+TEST_F(Odbc, PortableStatementsRun)
+{
+    long affected = 0;
+    cn.Execute(QStringLiteral("INSERT INTO CUENTAS (CODIGO, DESCRIPCION, NIVEL, SALDO) VALUES (?, ?, ?, ?)"),
+               {QStringLiteral("2"), QStringLiteral("D'Alessandro"), 1, 7.75}, &affected);
+    EXPECT_EQ(affected, 1);
+    cn.Execute(QStringLiteral("UPDATE CUENTAS SET NIVEL = NIVEL + 10 WHERE NIVEL = 1"), &affected);
+    EXPECT_EQ(affected, 2);
+    Recordset rs = cn.Execute(QStringLiteral("SELECT CODIGO, DESCRIPCION, NIVEL, SALDO FROM CUENTAS ORDER BY CODIGO"));
+    EXPECT_EQ(rs.RecordCount(), 3);
+    QStringList codes;
+    while (!rs.Eof()) {
+        codes << rs["codigo"].Value().toString();
+        rs.MoveNext();
+    }
+    EXPECT_EQ(codes, (QStringList{"1", "11", "2"}));
+    rs.MoveFirst();
+    EXPECT_EQ(rs["NIVEL"].Value().toInt(), 11);
+    EXPECT_EQ(rs["SALDO"].Value().toDouble(), 10.5);
+    rs.MoveLast();
+    EXPECT_EQ(rs["DESCRIPCION"].Value().toString(), QStringLiteral("D'Alessandro"));
+    EXPECT_EQ(rs["NIVEL"].Type(), adInteger);
+    EXPECT_EQ(rs["SALDO"].Type(), adDouble);
+}
+
+TEST_F(Odbc, TransactionsAndErrors)
+{
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("DELETE FROM CUENTAS"));
+    cn.RollbackTrans();
+    EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM CUENTAS")).Fields(0).Value().toInt(), 2);
+    EXPECT_NE(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM NO_EXISTE")); }), 0);
+    ASSERT_GE(cn.Errors().Count(), 1);
+    EXPECT_FALSE(cn.Errors()[0].SQLState.isEmpty());
+    EXPECT_TRUE(cn.Errors()[0].Description.contains(QLatin1String("NO_EXISTE")));
+    EXPECT_NE(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO CUENTAS (CODIGO) VALUES ('1')")); }), 0);
+    ASSERT_GE(cn.Errors().Count(), 1);
+    // The next statement starts clean.
+    cn.Execute(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(cn.Errors().Count(), 0);
+}
+
+TEST_F(Odbc, RecordsetEditsThroughTheDriver)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM CUENTAS WHERE CODIGO = '11'"), cn, adOpenKeyset, adLockOptimistic);
+    rs["DESCRIPCION"] = QStringLiteral("Caja chica");
+    rs.Update();
+    rs.AddNew();
+    rs["CODIGO"] = QStringLiteral("12");
+    rs["NIVEL"] = 2;
+    rs.Update();
+    EXPECT_EQ(rs["ID"].Value().toInt(), 3);
+    Recordset check = cn.Execute(QStringLiteral("SELECT DESCRIPCION FROM CUENTAS ORDER BY ID"));
+    EXPECT_EQ(check.GetString(adClipString, -1, QStringLiteral(","), QStringLiteral(";"), QStringLiteral("-")),
+              QStringLiteral("ACTIVO;Caja chica;-;"));
+}
+
+} // namespace
