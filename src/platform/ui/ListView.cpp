@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 namespace ui {
 
@@ -766,23 +768,37 @@ void ListView::sortNow()
     const size_t n = rows_.size();
     if (n < 2)
         return;
-    QCollator collator(QLocale(QLocale::Spanish, QLocale::Argentina));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(n);
     const int column = sortKey_;
-    for (const auto& item : rows_) {
-        const QString& text = column == 0 ? item->text_
-                              : static_cast<size_t>(column) <= item->subItems_.size()
-                                  ? item->subItems_[static_cast<size_t>(column - 1)].text_
-                                  : QString();
-        keys.push_back(collator.sortKey(text));
-    }
+    auto textOf = [column](const ListItem& item) -> const QString& {
+        static const QString empty;
+        if (column == 0)
+            return item.text_;
+        return static_cast<size_t>(column) <= item.subItems_.size()
+                   ? item.subItems_[static_cast<size_t>(column - 1)].text_
+                   : empty;
+    };
+    // The collation keys of a long list are made by several threads, each with a collator of
+    // its own (a collator is not to be shared between threads).
+    std::vector<std::optional<QCollatorSortKey>> keys(n);
+    auto makeKeys = [&](size_t from, size_t to) {
+        QCollator collator(QLocale(QLocale::Spanish, QLocale::Argentina));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (size_t i = from; i < to; ++i)
+            keys[i].emplace(collator.sortKey(textOf(*rows_[i])));
+    };
+    const size_t threads = n < 20000 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> workers;
+    const size_t chunk = (n + threads - 1) / threads;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(makeKeys, t * chunk, std::min(n, (t + 1) * chunk));
+    makeKeys(0, std::min(n, chunk));
+    for (std::thread& w : workers)
+        w.join();
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     const bool descending = sortOrder_ == lvwDescending;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]);
+        const int c = keys[static_cast<size_t>(a)]->compare(*keys[static_cast<size_t>(b)]);
         return descending ? c > 0 : c < 0;
     });
 
