@@ -100,6 +100,17 @@ QString TextoPreguntaReconectar(const QString& servidor)
         + QStringLiteral("o cerrar la aplicación (No)?");
 }
 
+QString ValorCadenaConexion(const QString& valor)
+{
+    const bool simple = !valor.contains(u';') && valor.trimmed() == valor
+        && !(valor.startsWith(u'"') || valor.startsWith(u'\'') || valor.startsWith(u'{'));
+    if (simple)
+        return valor;
+    QString v = valor;
+    v.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + v + u'"';
+}
+
 DB_Dll& gDB()
 {
     // Lives until the process ends, past the application object.
@@ -116,12 +127,13 @@ DB_Dll::~DB_Dll() = default;
 QString DB_Dll::CadenaConexionServidor() const
 {
     if (gServidor.contains(u'#')) {
-        return QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + gDBName + QStringLiteral(";User Id=")
-            + gUsuario + QStringLiteral(";Password=") + gUserPassWord + u';';
+        return QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + ValorCadenaConexion(gDBName)
+            + QStringLiteral(";User Id=") + ValorCadenaConexion(gUsuario) + QStringLiteral(";Password=")
+            + ValorCadenaConexion(gUserPassWord) + u';';
     }
-    QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + u';' + QStringLiteral("Server=") + gServidor + u';'
-        + QStringLiteral("Database =") + gDBName + u';' + QStringLiteral("UId=") + gUsuario + u';'
-        + QStringLiteral("Pwd=") + gUserPassWord + u';';
+    QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + u';' + QStringLiteral("Server=") + ValorCadenaConexion(gServidor)
+        + u';' + QStringLiteral("Database =") + ValorCadenaConexion(gDBName) + u';' + QStringLiteral("UId=")
+        + ValorCadenaConexion(gUsuario) + u';' + QStringLiteral("Pwd=") + ValorCadenaConexion(gUserPassWord) + u';';
     if (!s.contains(QStringLiteral("Connect Timeout="), CI))
         s += QStringLiteral("Connect Timeout=5;");
     return s + gExtended;
@@ -292,9 +304,9 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
             return;
         QString cadena = ConnString;
         if (cadena.isEmpty()) {
-            cadena = QStringLiteral("PROVIDER=") + gProveedor + u';' + QStringLiteral("Data Source =") + gDBName + u';'
-                + CadenaID + u'=' + gUsuario + u';' + CadenaPWD + u'=' + gUserPassWord + u';' + gExtended
-                + clausulaClave;
+            cadena = QStringLiteral("PROVIDER=") + gProveedor + u';' + QStringLiteral("Data Source =")
+                + ValorCadenaConexion(gDBName) + u';' + CadenaID + u'=' + ValorCadenaConexion(gUsuario) + u';' + CadenaPWD
+                + u'=' + ValorCadenaConexion(gUserPassWord) + u';' + gExtended + clausulaClave;
         }
         try {
             gCnn.Open(cadena);
@@ -313,13 +325,13 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
                 // The stored password is tried once; refused again, the operator is asked.
                 if (gIgnoraPassWord.toBool() && !claveGuardadaProbada) {
                     claveGuardadaProbada = true;
-                    clausulaClave = QStringLiteral("Jet OLEDB:Database Password=") + gUserPassWord + u';';
+                    clausulaClave = QStringLiteral("Jet OLEDB:Database Password=") + ValorCadenaConexion(gUserPassWord) + u';';
                 } else {
                     const ui::InputBoxAnswer a =
                         ui::InputBoxAnswerOf(QStringLiteral("ingrese el password:"), QStringLiteral("Password Access"));
                     if (a.cancelled)
                         return;
-                    clausulaClave = QStringLiteral(" Jet OLEDB:Database Password=") + a.text + u';';
+                    clausulaClave = QStringLiteral(" Jet OLEDB:Database Password=") + ValorCadenaConexion(a.text) + u';';
                 }
                 continue;
             }

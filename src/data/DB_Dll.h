@@ -144,6 +144,10 @@ private:
 // The shared instance, created on first use and kept until the process ends.
 DB_Dll& gDB();
 
+// A value as a connection string carries it: unchanged when it reads back as itself, else
+// between double quotes (a ";" in a password cannot end it or add a key).
+QString ValorCadenaConexion(const QString& valor);
+
 // The connection-lost message of the row look-ups and of EjecutaConsultaSQL.
 QString TextoConexionPerdida(const QString& dbName, const QString& servidor);
 // The question asked when a connection is lost.

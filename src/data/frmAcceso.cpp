@@ -296,9 +296,10 @@ bool frmAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname
         if (db.gOpenFlag)
             db.gCnn.Close();
     });
-    const QString texto = QStringLiteral("PROVIDER=") + Proveedor + u';' + QStringLiteral("Server=") + Servidor + u';'
-        + QStringLiteral("Database =") + Dbname + u';' + QStringLiteral("UId=") + Usuario + u';'
-        + QStringLiteral("Pwd=") + PassWord + u';';
+    const QString texto = QStringLiteral("PROVIDER=") + Proveedor + u';' + QStringLiteral("Server=")
+        + ValorCadenaConexion(Servidor) + u';' + QStringLiteral("Database =") + ValorCadenaConexion(Dbname) + u';'
+        + QStringLiteral("UId=") + ValorCadenaConexion(Usuario) + u';' + QStringLiteral("Pwd=")
+        + ValorCadenaConexion(PassWord) + u';';
     paso([&] {
         db.gCnn.Open(texto);
         abierta = true;

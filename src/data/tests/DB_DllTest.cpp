@@ -3,6 +3,7 @@
 #include "data/ErrorLog.h"
 #include "data/LookupStatements.h"
 #include "data/frmReconectar.h"
+#include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
 #include "platform/maker/Funciones.h"
 #include "platform/sys/Folders.h"
@@ -107,6 +108,15 @@ TEST(ConnectionStrings, BuiltFromTheFields)
     db.gServidor = "ora#1";
     EXPECT_EQ(db.CadenaConexionServidor(),
               QString("Provider=OraOLEDB.Oracle.1;Data Source=Contab1;User Id=Contab1;Password=pw;"));
+    // A value that would end its item early travels quoted.
+    db.gServidor = "srv";
+    db.gExtended.clear();
+    db.gUserPassWord = "a;Server=otro";
+    EXPECT_EQ(db.CadenaConexionServidor(),
+              QString("PROVIDER=SQLOLEDB;Server=srv;Database =Contab1;UId=Contab1;Pwd=\"a;Server=otro\";Connect Timeout=5;"));
+    EXPECT_EQ(ado::ConnectionString(db.CadenaConexionServidor()).value({"Server"}), QString("srv"));
+    EXPECT_EQ(ado::ConnectionString(db.CadenaConexionServidor()).value({"Pwd"}), QString("a;Server=otro"));
+    EXPECT_EQ(ValorCadenaConexion("say \"hi\" "), QString("\"say \"\"hi\"\" \""));
     EXPECT_EQ(DB_Dll::pSQLOLEDB(), QString("SQLOLEDB"));
     EXPECT_EQ(DB_Dll::pJETOLEDB40(), QString("Microsoft.Jet.OLEDB.4.0"));
     EXPECT_EQ(DB_Dll::pJETOLEDB35(), QString("Microsoft.Jet.OLEDB.3.51"));
