@@ -1,0 +1,124 @@
+#include "app/Principal.h"
+
+#include "app/AbrirReporte.h"
+#include "app/CommandLine.h"
+#include "app/Configuracion.h"
+#include "app/FrmRpMenu.h"
+#include "app/Globals.h"
+#include "app/ManejarError.h"
+#include "app/Skins.h"
+
+#include "data/DB_Dll.h"
+#include "data/DataHooks.h"
+#include "data/ErrorLog.h"
+#include "platform/maker/ArchivoIni.h"
+#include "platform/maker/Funciones.h"
+#include "platform/maker/ServiciosSistema.h"
+#include "platform/report/DLL_Print.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/sys/Services.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Program.h"
+#include "platform/vb/VbStrings.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+void InstalarServicios()
+{
+    data::DataHooks& h = data::hooks();
+    h.dialogoError = [](const vb::VbError& e, const QString& rutina) { return maker::gFunciones().DialogoError(e, rutina); };
+    h.manejarError = [](const vb::VbError& e, int botones, const QString& rutina) {
+        return ManejarError(e, botones, rutina);
+    };
+    h.aplicarSkin = [](QWidget* w) {
+        if (auto* f = qobject_cast<ui::Form*>(w))
+            AplicarSkin(f);
+    };
+    // An error that no routine trapped goes through the central dialog, so that it is logged.
+    ui::setUnhandledErrorReporter([](const vb::VbError& e) { ManejarError(e, ui::vbOKOnly + ui::vbCritical); });
+    report::setReportLog([](const QString& linea) {
+        data::AgregarAlLog(CarpetaLogErrores() + QStringLiteral("REPORTES.LOG"),
+                           sys::services().now().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QLatin1Char(' ')
+                               + data::OcultarClaves(linea));
+    });
+}
+
+void Main()
+{
+    Main(LineaComandosProceso());
+}
+
+void Main(const QString& lineaComandos)
+{
+    InstalarServicios();
+
+    // 1. Program folder.
+    const QString carpeta = CarpetaPrograma();
+    // 2. Help file.
+    ui::App.HelpFile(maker::gIni().LeerValor(QStringLiteral("HV700p.INI"), QStringLiteral("Inicio"),
+                                              QStringLiteral("HelpFile"), carpeta + QStringLiteral("Manual.chm")));
+    // 3. Station key.
+    gClaveEstacion = maker::gSistema().NombreEquipo() + QLatin1Char('|') + maker::gSistema().UsuarioWindows();
+    gUsuarioAux = gClaveEstacion;
+    // 4. Launch marker.
+    if (!TieneMarcaAcceso(lineaComandos)) {
+        ui::MsgBox(QStringLiteral("Modo de acceso al sistema incorrecto"), ui::vbOKOnly + ui::vbCritical,
+                   QStringLiteral("Aviso al operador"));
+        ui::EndProgram();
+    }
+    // 5. Command-line keys.
+    const LineaComandos linea = LeerLineaComandos(lineaComandos);
+    gCmdMenu = linea.menu;
+    gCmdServer = linea.server;
+    gCmdDbName = linea.dbName;
+    gCmdUsuario = linea.usuario;
+    gCmdPassword = linea.password;
+    gUsuarioLogeado = linea.usuarioLogeado;
+
+    // 6. Connection; the data-access class tells the operator why it failed.
+    data::DB_Dll& db = data::gDB();
+    db.gDBName = gCmdDbName;
+    db.gServidor = gCmdServer;
+    db.gUsuario = gCmdUsuario;
+    db.gUserPassWord = gCmdPassword;
+    db.OpenServerADODB(false, 3, QString(), true, true);
+    if (!db.gOpenFlag)
+        ui::EndProgram();
+
+    // 7.
+    db.gCnn.setCommandTimeout(360);
+    db.gCnn.setDefaultDatabase(db.gDBName);
+    // 8. The reports read through a data source named like the database; an embedded database
+    // is found in the folder of the one the program opened.
+    gConexionReportes = QStringLiteral("DSN=") + db.gDBName + QStringLiteral("; UID=") + db.gUsuario
+        + QStringLiteral("; PWD=") + db.gUserPassWord;
+    const QString embebida = db.gCnn.EmbeddedPath();
+    if (!embebida.isEmpty())
+        report::setEmbeddedDatabaseFolder(QFileInfo(embebida).absolutePath());
+    // 9. Look-up facility.
+    gConsultaSettings.gConnString = db.gConnString;
+    gConsultaSettings.gUsarMascarasConsultas = true;
+    gConsultaSettings.gRutaMascaraConsultas = carpeta + QStringLiteral("consultas.qxm");
+    // 10. Read committed.
+    db.gCnn.setIsolationLevel(4096);
+    // 11. Report runner.
+    report::DLL_Print& impresion = report::gDllPrint();
+    impresion.pPathSistema = carpeta;
+    impresion.OpcionA = true;
+    impresion.OpcionB = true;
+    impresion.OpcionC = true;
+    // 12.
+    IniContable();
+    // 13.
+    if (vb::Trim(gCmdMenu).isEmpty())
+        MenuReportes()->Show(ui::vbModeless);
+    else
+        AbrirReporte(gCmdMenu);
+}
+
+} // namespace app
