@@ -294,10 +294,18 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
     QString clausulaClave;
     bool claveGuardadaProbada = false;
     auto elegirArchivo = [&]() -> bool {
-        const std::optional<QString> elegido =
-            ElegirArchivo(QStringLiteral("Buscar Base de Datos"), QStringLiteral("Base de Datos de Microsoft Access |*.MDB"));
-        gDBName = elegido.value_or(QString());
-        return elegido.has_value();
+        const QString titulo = QStringLiteral("Buscar Base de Datos");
+        const QString filtro = QStringLiteral("Base de Datos de Microsoft Access |*.MDB");
+        if (hooks().elegirArchivo) {
+            const std::optional<QString> elegido = ElegirArchivo(titulo, filtro);
+            gDBName = elegido.value_or(QString());
+            return elegido.has_value();
+        }
+        CmdDlg.Titulo(titulo);
+        CmdDlg.Filtro(filtro);
+        CmdDlg.MostrarAbrir();
+        gDBName = CmdDlg.NombreArchivo();
+        return !CmdDlg.Cancelado();
     };
     for (;;) {
         if (gDBName.trimmed().isEmpty() && !elegirArchivo())

@@ -3,6 +3,7 @@
 #include "data/StatementRewriting.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/maker/DialogoComun.h"
 #include "platform/vb/VbError.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ public:
     DB_Dll& operator=(const DB_Dll&) = delete;
 
     // --- public fields, in declaration order ---
-    // The open-file dialog of OpenLocalADODB is reached through the file-dialog hook.
+    maker::DialogoComun CmdDlg;
     bool gOpenFlag = false;
     QVariant gIgnoraPassWord;
     ado::Connection gCnn;

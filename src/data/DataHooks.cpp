@@ -1,12 +1,13 @@
 #include "data/DataHooks.h"
 
 #include "data/frmAcceso.h"
+#include "platform/maker/DialogoComun.h"
+#include "platform/maker/DialogoError.h"
+#include "platform/maker/Funciones.h"
 #include "platform/ui/App.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Program.h"
 
-#include <QFileDialog>
-#include <QRegularExpression>
 
 namespace data {
 
@@ -20,10 +21,7 @@ int DialogoError(const vb::VbError& error, const QString& rutina)
 {
     if (hooks().dialogoError)
         return hooks().dialogoError(error, rutina);
-    const QString text = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(error.Number)
-        + QStringLiteral(") ") + OcultarClaves(error.Description).trimmed();
-    return ui::MsgBox(text, ui::vbAbortRetryIgnore + ui::vbCritical,
-                      rutina.isEmpty() ? QStringLiteral("Aviso al operador") : rutina);
+    return maker::gFunciones().DialogoError(error, rutina);
 }
 
 int ManejarError(const vb::VbError& error, int botones, const QString& rutina)
@@ -65,22 +63,17 @@ std::optional<QString> ElegirArchivo(const QString& titulo, const QString& filtr
 {
     if (hooks().elegirArchivo)
         return hooks().elegirArchivo(titulo, filtro);
-    QString f = filtro;
-    f.replace(u'|', u'(');
-    const QString elegido = QFileDialog::getOpenFileName(nullptr, titulo, QString(), f + u')');
-    if (elegido.isEmpty())
+    maker::DialogoComun dlg;
+    dlg.Titulo(titulo);
+    dlg.Filtro(filtro);
+    if (!dlg.MostrarAbrir())
         return std::nullopt;
-    return elegido;
+    return dlg.NombreArchivo();
 }
 
 QString OcultarClaves(const QString& text)
 {
-    // PWD=, Pwd=, Password=, "Jet OLEDB:Database Password=": the value runs to the next ";".
-    static const QRegularExpression re(QStringLiteral(R"(((?:\bpwd|\bpassword)\s*=)[^;]*)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    QString out = text;
-    out.replace(re, QStringLiteral("\\1***"));
-    return out;
+    return maker::OcultarClaves(text);
 }
 
 } // namespace data

@@ -32,7 +32,7 @@ struct RespuestaConexion {
 // to. The start-up code installs them; until it does, the defaults below answer.
 struct DataHooks {
     // The library's error dialog: shows the error with the routine name; 3 abort, 4 retry,
-    // 5 ignore. Default: a critical message box with abort, retry and ignore.
+    // 5 ignore. Default: the maker's library's own.
     std::function<int(const vb::VbError& error, const QString& rutina)> dialogoError;
     // The central error dialog of the common units (buttons as MsgBox's style). Default: the
     // library's error dialog.
@@ -48,7 +48,8 @@ struct DataHooks {
     std::function<RespuestaConexion(const QString& dbName, const QString& servidor, const QString& usuario,
                                     const QString& password)>
         pedirConexion;
-    // The open-file dialog: the chosen file, nothing when cancelled. Default: the desktop's dialog.
+    // The open-file dialog: the chosen file, nothing when cancelled. Default: the library's
+    // common dialog.
     std::function<std::optional<QString>(const QString& titulo, const QString& filtro)> elegirArchivo;
 };
 
