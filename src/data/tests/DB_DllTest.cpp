@@ -739,3 +739,50 @@ TEST_F(DbTest, SQLValueOfBothEntries)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DbTest, LookUpRepeatsAfterLostConnectionsThenShowsTheError)
+{
+    abrir(true);
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection, 2);
+    EXPECT_TRUE(gDB().ExisteEnTabla("MA_CUENTAS", "1", "CODIGO"));
+    EXPECT_EQ(boxes.count(), 0);
+
+    // A third time in the same call: the error box instead of a fourth run.
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection, 3);
+    boxes.answer(ui::vbAbort);
+    EXPECT_FALSE(gDB().ExisteEnTabla("MA_CUENTAS", "1", "CODIGO"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QString("Aviso al Operador"));
+    EXPECT_TRUE(boxes.last().text.contains("Error general de red"));
+    // The look-ups keep out of the error log.
+    EXPECT_FALSE(readLog(log).contains("ExisteEnTabla"));
+}
+
+TEST_F(DbTest, LookUpWithServerAwayOffersToCloseTheApplication)
+{
+    abrir(true);
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection);
+    gDB().gCnn.InjectOpenFailures(100);
+    boxes.answer(ui::vbYes).answer(ui::vbNo);
+    EXPECT_THROW(gDB().ExisteEnTablaST("MA_CUENTAS", "1", "CODIGO"), ui::ProgramEnd);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[0].title, QString("AVISO AL OPERADOR"));
+    EXPECT_EQ(boxes.boxes()[1].text, TextoConexionPerdida("CONTAB", base.server()));
+}
+
+TEST_F(DbTest, ScriptsThatRecreateAnObjectGetTheViews)
+{
+    abrir(false);
+    QString script = "DROP VIEW IF EXISTS V_PRUEBA; CREATE VIEW V_PRUEBA AS SELECT * FROM MA_CUENTAS";
+    gDB().EjecutaConsultaSQL(script);
+    EXPECT_EQ(script, QString("DROP VIEW IF EXISTS V_PRUEBA; CREATE VIEW V_PRUEBA AS SELECT * FROM SS_MA_CUENTAS"));
+    EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM V_PRUEBA"), QString("2"));
+    // With a DELETE in it the script keeps its tables as written.
+    QString conDelete = "DROP TABLE IF EXISTS T_X; CREATE TABLE T_X (A INT); DELETE FROM MA_CUENTAS WHERE 1=0";
+    gDB().EjecutaConsultaSQL(conDelete);
+    EXPECT_TRUE(conDelete.endsWith("DELETE FROM MA_CUENTAS WHERE 1=0"));
+}
+
+} // namespace
