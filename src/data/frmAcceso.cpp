@@ -339,7 +339,6 @@ void frmAcceso::CmdRegistrar_Click()
     QString clave;
     QString servidor;
     bool probada = false;
-    bool ok = false;
     int paso = 1;
     while (paso <= 12) {
         try {
@@ -378,7 +377,6 @@ void frmAcceso::CmdRegistrar_Click()
             case 7:
                 if (probada) {
                     GrabarBase(clave, TxtDbName->Text(), TxtDbName->Text(), TxtDbName->Text(), TxtServidor->Text());
-                    ok = true;
                     paso = 10;
                     continue;
                 }
@@ -400,7 +398,6 @@ void frmAcceso::CmdRegistrar_Click()
                     return;
                 }
                 GrabarBase(clave, TxtDbName->Text(), TxtDbName->Text(), TxtDbName->Text(), TxtServidor->Text());
-                ok = true;
                 break;
             case 10:
                 // The data source is the one just registered, whichever road the test took.
@@ -426,7 +423,6 @@ void frmAcceso::CmdRegistrar_Click()
             paso = 10;
         }
     }
-    (void)ok;
 }
 
 void frmAcceso::CmdLineaComando_Click()
