@@ -31,7 +31,7 @@ QString StripBrackets(const QString& rsObjName);
 QString StripOwner(QString& rsTblName);
 QString StripFileName(const QString& rsFileName);
 
-// A text that SQL reads as a number: optional sign, digits with an optional "." part, optional
+// A text that SQL reads as a number: optional sign, digits with optional "." decimals, optional
 // exponent, blanks around allowed.
 bool EsNumeroSQL(const QString& text);
 

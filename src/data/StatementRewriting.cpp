@@ -153,7 +153,7 @@ QString SS_TSinonimos(const QString& sql, const RestrictedContext& ctx)
 
 namespace {
 
-// The TOP clause of SQL Server becomes a ROWNUM limit; every piece comes from the original text.
+// The TOP clause of SQL Server becomes a ROWNUM limit; each fragment comes from the original text.
 QString traducirTop(const QString& valor)
 {
     const qsizetype topPos = valor.indexOf(u"top", 0, CI);
@@ -307,7 +307,7 @@ constexpr std::array<const char16_t*, 12> kInicios{
 
 // Earliest position at or after `from` at which a statement-start keyword occurs outside the
 // quoted literals; -1 for none. A keyword inside a literal is data: splitting there would run a
-// piece of a value as a statement of its own.
+// fragment of a value as a statement of its own.
 qsizetype proximoInicio(const QString& s, qsizetype from)
 {
     const QList<bool> lit = marcasLiteral(s);
