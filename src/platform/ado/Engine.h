@@ -43,7 +43,7 @@ ColumnInfo columnFromDeclaration(const QString& name, const QString& declaredTyp
 void settleDynamicColumn(ColumnInfo& column, const QVariant& firstValue);
 // A stored value as callers see it: dates as QDateTime, money rounded to its scale, fixed texts
 // padded, SQL NULL as a null of the column's type.
-QVariant convertValue(const QVariant& raw, const ColumnInfo& column);
+QVariant convertValue(QVariant raw, const ColumnInfo& column);
 QVariant nullValue(const ColumnInfo& column);
 // A value converted to the column's type for storing (a field assignment); empty optional when it
 // does not convert.

@@ -243,9 +243,43 @@ public:
         }
         return true;
     }
-    QVariant value(int column) const override { return convertValue(q_->value(column), columns[size_t(column)]); }
+    QVariant value(int column) const override
+    {
+        const ColumnInfo& c = columns[size_t(column)];
+        if (c.kind != ValueKind::DateTime && c.kind != ValueKind::Date)
+            return convertValue(q_->value(column), c);
+        // Making a local-time QDateTime asks the C library for the time zone every time; the
+        // dates of a ledger repeat, so each column keeps the ones it made.
+        QVariant raw = q_->value(column);
+        if (raw.typeId() != QMetaType::QString)
+            return convertValue(std::move(raw), c);
+        if (dates_.size() < columns.size())
+            dates_.resize(columns.size());
+        DateCache& cache = dates_[size_t(column)];
+        const QString& text = *static_cast<const QString*>(raw.constData());
+        if (!cache.lastText.isNull() && text == cache.lastText)
+            return cache.lastValue;
+        QVariant value;
+        if (auto it = cache.known.constFind(text); it != cache.known.constEnd()) {
+            value = *it;
+        } else {
+            value = convertValue(raw, c);
+            if (cache.known.size() >= 4096)
+                cache.known.clear();
+            cache.known.insert(text, value);
+        }
+        cache.lastText = text;
+        cache.lastValue = value;
+        return value;
+    }
 
 private:
+    struct DateCache {
+        QString lastText;
+        QVariant lastValue;
+        QHash<QString, QVariant> known;
+    };
+    mutable std::vector<DateCache> dates_;
     std::unique_ptr<QSqlQuery> q_;
     bool first_ = true;
     bool done_ = false;

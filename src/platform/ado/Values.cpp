@@ -57,7 +57,8 @@ double roundTo(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value;
-    const double factor = std::pow(10.0, decimals);
+    static const double factors[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    const double factor = decimals >= 0 && decimals <= 12 ? factors[decimals] : std::pow(10.0, decimals);
     const double scaled = value * factor;
     if (std::fabs(scaled) >= 9.0e15)
         return value;
@@ -250,8 +251,9 @@ QVariant nullValue(const ColumnInfo& c)
     }
 }
 
-QVariant convertValue(const QVariant& raw, const ColumnInfo& c)
+QVariant convertValue(QVariant raw, const ColumnInfo& c)
 {
+    // `raw` is taken by value so that the common cases hand it on without a copy.
     if (raw.isNull() || !raw.isValid())
         return nullValue(c);
     switch (c.kind) {
@@ -331,8 +333,12 @@ QVariant convertValue(const QVariant& raw, const ColumnInfo& c)
             }
             return raw;
         }
-        if (raw.typeId() == QMetaType::QDateTime)
-            return QDateTime(raw.toDateTime().date(), raw.toDateTime().time());
+        if (raw.typeId() == QMetaType::QDateTime) {
+            const QDateTime dt = raw.toDateTime();
+            if (dt.timeSpec() == Qt::LocalTime && (c.kind == ValueKind::DateTime || dt.time() == QTime(0, 0)))
+                return raw;
+            return QDateTime(dt.date(), c.kind == ValueKind::Date ? QTime(0, 0) : dt.time());
+        }
         if (raw.typeId() == QMetaType::QDate)
             return QDateTime(raw.toDate(), QTime(0, 0));
         return raw;
