@@ -68,6 +68,7 @@ void createEmbeddedDatabase(const QString& path, const QStringList& scripts)
         runScript(db, QStringLiteral("PRAGMA journal_mode = WAL"), path);
         for (const QString& script : scripts)
             runScript(db, script, path);
+        markProgramCollation(db);
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -82,6 +83,7 @@ void runEmbeddedScript(const QString& path, const QString& script)
                           QStringLiteral("SQLite"));
     sqlite3* db = openFile(path, false);
     try {
+        ensureProgramCollation(db);
         runScript(db, script, path);
     } catch (...) {
         sqlite3_close(db);

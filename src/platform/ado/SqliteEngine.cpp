@@ -321,6 +321,7 @@ public:
         sqlite3_extended_result_codes(handle_, 1);
         installSqlServerBehaviour(handle_, &hooks_);
         sqlite3_busy_timeout(handle_, int(std::max<long>(request.connectionTimeout, 1)) * 1000);
+        busySeconds_ = -1;
         sqlite3_exec(handle_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_exec(handle_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         sqlite3_exec(handle_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
@@ -329,6 +330,7 @@ public:
             close();
             throw notADatabase(request);
         }
+        ensureProgramCollation(handle_);
         schema_.invalidate();
         cache_.clear();
         level_ = 0;
@@ -629,6 +631,11 @@ private:
             ran.query->addBindValue(forSqlite(p));
         hooks_.timedOut = false;
         hooks_.deadlineMs = timeoutSeconds > 0 ? monotonicMilliseconds() + qint64(timeoutSeconds) * 1000 : 0;
+        // Waiting for another connection's lock counts against the same time-out.
+        if (timeoutSeconds != busySeconds_) {
+            sqlite3_busy_timeout(handle_, timeoutSeconds > 0 ? timeoutSeconds * 1000 : std::numeric_limits<int>::max());
+            busySeconds_ = timeoutSeconds;
+        }
         const bool ok = ran.query->exec();
         hooks_.deadlineMs = 0;
         if (!ok)
@@ -690,6 +697,7 @@ private:
     SchemaTypes schema_;
     QHash<QString, std::shared_ptr<const SqlTranslation>> cache_;
     int level_ = 0;
+    int busySeconds_ = -1;
 };
 
 } // namespace

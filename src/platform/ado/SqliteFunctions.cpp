@@ -447,6 +447,29 @@ std::int64_t monotonicMilliseconds()
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void markProgramCollation(sqlite3* db)
+{
+    const QByteArray sql = QByteArray("PRAGMA application_id = ") + QByteArray::number(kProgramCollationMark);
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+}
+
+bool ensureProgramCollation(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int mark = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        mark = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (mark == kProgramCollationMark)
+        return true;
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return false;
+    if (sqlite3_exec(db, "REINDEX NOCASE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    markProgramCollation(db);
+    return true;
+}
+
 bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks)
 {
     bool ok = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK;

@@ -52,4 +52,11 @@ void removeSqliteHooks(sqlite3* db);
 
 std::int64_t monotonicMilliseconds();
 
+// The mark a database file carries (PRAGMA application_id) once its NOCASE indexes are in the
+// order of the rule above. A file made by another tool (the sqlite3 shell) has them in SQLite's
+// own order; ensureProgramCollation rebuilds them once and marks the file.
+constexpr int kProgramCollationMark = 0x52505431;   // "RPT1"
+void markProgramCollation(sqlite3* db);
+bool ensureProgramCollation(sqlite3* db);
+
 } // namespace ado

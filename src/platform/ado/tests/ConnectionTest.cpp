@@ -8,7 +8,11 @@
 #include "platform/sys/Folders.h"
 #include "support/db/TestDatabase.h"
 
+#include "Printing.h"
+
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -377,6 +381,30 @@ INSERT INTO T (NOMBRE) VALUES ('Ñandú'), ('nandu'), ('Oso'), ('álamo'), ('ALA
         rs.MoveNext();
     }
     EXPECT_EQ(order, (QStringList{"ALAMO", "álamo", "muñoz", "nandu", "Ñandú", "Oso", "Zorro"}));
+}
+
+TEST(SqlServerRules, AFileMadeByAnotherToolGetsItsTextIndexesInTheProgramsOrder)
+{
+    // Made as the sqlite3 shell makes it: SQLite's own NOCASE orders the index.
+    const auto db = testdb::makeBareDatabase();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(db.path).constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "PRAGMA application_id = 0;"
+                                    "CREATE TABLE T (NOMBRE VARCHAR(20) COLLATE NOCASE);"
+                                    "CREATE UNIQUE INDEX T_NOMBRE ON T (NOMBRE);"
+                                    "INSERT INTO T VALUES ('Ñandú'), ('Oso'), ('nandu'), ('zeta'), ('ábaco'), ('ABACO'), "
+                                    "('Émile'), ('emilio'), ('Úrsula'), ('ubre');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    Connection cn = db.open();
+    EXPECT_EQ(cn.Execute(QStringLiteral("PRAGMA integrity_check")).Fields(0).Value().toString(), QStringLiteral("ok"));
+    for (const char* name : {"ÑANDÚ", "oso", "NANDU", "ÁBACO", "abaco ", "émile", "ÚRSULA"})
+        EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM T WHERE NOMBRE = ?"), {QString::fromUtf8(name)}).Fields(0).Value().toInt(), 1)
+            << name;
+    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO T VALUES ('ñANDÚ')")); }), hresult::IntegrityViolation);
 }
 
 TEST(SqlServerRules, FunctionsTheStatementsCall)

@@ -1,5 +1,7 @@
 #include "platform/ado/DateText.h"
 
+#include "Printing.h"
+
 #include <gtest/gtest.h>
 
 using namespace ado;

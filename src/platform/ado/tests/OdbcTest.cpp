@@ -3,6 +3,8 @@
 #include "platform/ado/OdbcSupport.h"
 #include "platform/ado/Recordset.h"
 
+#include "Printing.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -3,6 +3,8 @@
 #include "platform/ado/Recordset.h"
 #include "support/db/TestDatabase.h"
 
+#include "Printing.h"
+
 #include <gtest/gtest.h>
 
 using namespace ado;

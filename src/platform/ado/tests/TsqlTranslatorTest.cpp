@@ -1,5 +1,7 @@
 #include "platform/ado/TsqlTranslator.h"
 
+#include "Printing.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
