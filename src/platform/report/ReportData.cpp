@@ -1,21 +1,18 @@
 #include "platform/report/ReportData.h"
 
-#include "platform/ado/TsqlTranslator.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/ConnectionString.h"
+#include "platform/ado/EmbeddedDatabase.h"
+#include "platform/ado/OdbcSupport.h"
+#include "platform/ado/Recordset.h"
+#include "platform/sys/FileLookup.h"
 #include "platform/sys/Folders.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
-
-#include <sql.h>
-#include <sqlext.h>
 
 namespace report {
 
@@ -36,84 +33,144 @@ QString& embeddedFolder()
     return f;
 }
 
-// Dates reach the embedded database in its stored form, so that text order is time order.
-QVariant bindable(const QVariant& v, bool sqlite)
+// A provider's text with the password of the connect string out of it, however it got there.
+QString withoutPassword(const QString& text, const QString& password)
 {
-    if (!sqlite)
-        return v;
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().toString(Qt::ISODate);
-    if (v.typeId() == QMetaType::QDateTime) {
+    return maskConnectString(ado::maskConnectionString(ado::hidePassword(text, password)));
+}
+
+// The value as a bound parameter of its own type, so that a server compares it as a number, a
+// text or a date and not as whatever the driver guesses.
+ado::Parameter parameterOf(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return ado::Parameter(QString(), ado::adVarWChar, ado::adParamInput, 1, QVariant());
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return ado::Parameter(QString(), ado::adVarWChar, ado::adParamInput, std::max<long>(1, long(v.toString().size())), v);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return ado::Parameter(QString(), ado::adInteger, ado::adParamInput, 4, v);
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return ado::Parameter(QString(), ado::adBigInt, ado::adParamInput, 8, v);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ado::Parameter(QString(), ado::adDouble, ado::adParamInput, 8, v);
+    case QMetaType::Bool:
+        return ado::Parameter(QString(), ado::adBoolean, ado::adParamInput, 1, v);
+    case QMetaType::QDate:
+        return ado::Parameter(QString(), ado::adDBTimeStamp, ado::adParamInput, 16, vb::ToVbDate(v.toDate()));
+    case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.date().toString(Qt::ISODate) : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return ado::Parameter(QString(), ado::adDBTimeStamp, ado::adParamInput, 16, vb::MakeDateTime(dt.date(), dt.time()));
+    }
+    default:
+        return ado::Parameter(QString(), ado::adVariant, ado::adParamInput, 0, v);
+    }
+}
+
+// A date read back at a local midnight that the clock skipped is still that date.
+QVariant settled(QVariant v)
+{
+    if (v.typeId() == QMetaType::QDateTime && !v.isNull()) {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid() && dt.date().isValid())
+            return vb::MakeDateTime(dt.date(), dt.time().isValid() ? dt.time() : QTime(0, 0));
     }
     return v;
 }
 
-class QtCursor : public ReportCursor {
+class AdoCursor : public ReportCursor {
 public:
-    explicit QtCursor(QSqlQuery q) : q_(std::move(q)) {}
-    bool next() override { return q_.next(); }
-    QVariant value(int column) const override { return q_.value(column); }
+    AdoCursor(ado::Recordset rs, QString password) : rs_(std::move(rs)), password_(std::move(password)) {}
+
+    bool next() override
+    {
+        try {
+            if (rs_.State() != ado::adStateOpen)
+                return false;
+            if (started_)
+                rs_.MoveNext();
+            started_ = true;
+            return !rs_.Eof();
+        } catch (const vb::VbError& e) {
+            throw vb::VbError(kQueryFailed,
+                              QStringLiteral("Error al leer los datos del reporte: %1").arg(withoutPassword(e.Description, password_)),
+                              QStringLiteral("Reporte"));
+        }
+    }
+
+    QVariant value(int column) const override { return settled(rs_.Fields(long(column)).Value()); }
 
 private:
-    QSqlQuery q_;
+    mutable ado::Recordset rs_;
+    QString password_;
+    bool started_ = false;
 };
 
-class QtSource : public ReportDataSource {
+class AdoSource : public ReportDataSource {
 public:
-    QtSource(QString name, bool owned) : name_(std::move(name)), owned_(owned) {}
-    ~QtSource() override
+    AdoSource(ado::Connection cn, bool owned, QString password)
+        : cn_(std::move(cn)), owned_(owned), password_(std::move(password))
     {
-        if (owned_) {
-            QSqlDatabase::database(name_, false).close();
-            QSqlDatabase::removeDatabase(name_);
+    }
+    ~AdoSource() override
+    {
+        if (owned_ && cn_.State() == ado::adStateOpen) {
+            try {
+                cn_.Close();
+            } catch (const vb::VbError&) {
+            }
         }
     }
 
     QStringList columns(const QString& sql, const QVariantList& values) override
     {
-        QSqlQuery q = run(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS q_cols WHERE 1 = 0"), values);
+        ado::Recordset rs = run(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS q_cols WHERE 1 = 0"), values);
         QStringList out;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            out << r.fieldName(i);
+        if (rs.State() != ado::adStateOpen)
+            return out;
+        for (long i = 0; i < rs.Fields().Count(); ++i)
+            out << rs.Fields(i).Name();
+        rs.Close();
         return out;
     }
 
     std::unique_ptr<ReportCursor> query(const QString& sql, const QVariantList& values) override
     {
-        return std::make_unique<QtCursor>(run(sql, values));
+        return std::make_unique<AdoCursor>(run(sql, values), password_);
     }
 
 private:
-    QSqlQuery run(const QString& sql, const QVariantList& values)
+    ado::Recordset run(const QString& sql, const QVariantList& values)
     {
-        QSqlDatabase db = QSqlDatabase::database(name_);
-        const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
-        QString text = sql;
-        if (sqlite) {
-            // The reports' statements are written in SQL Server's dialect, as everywhere else.
-            static const ado::TsqlTranslator translator;
-            const ado::SqlTranslation t = translator.translate(sql);
-            if (t.understood && t.steps.size() == 1 && t.steps[0].kind == ado::SqlStep::Kind::Execute)
-                text = t.steps[0].sql;
-        }
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(text))
-            throw vb::VbError(kQueryFailed, QStringLiteral("Error al leer los datos del reporte: %1").arg(q.lastError().text()),
-                              QStringLiteral("Reporte"));
+        ado::Command cmd;
+        cmd.setActiveConnection(cn_);
+        cmd.setCommandType(ado::adCmdText);
+        // A report over a whole ledger may read for a long while; it is not cut short.
+        cmd.setCommandTimeout(0);
+        cmd.setCommandText(sql);
         for (const QVariant& v : values)
-            q.addBindValue(bindable(v, sqlite));
-        if (!q.exec())
-            throw vb::VbError(kQueryFailed, QStringLiteral("Error al leer los datos del reporte: %1").arg(q.lastError().text()),
+            cmd.Parameters().Append(parameterOf(v));
+        try {
+            ado::Recordset rs;
+            rs.Open(cmd, ado::adOpenForwardOnly, ado::adLockReadOnly);
+            return rs;
+        } catch (const vb::VbError& e) {
+            throw vb::VbError(kQueryFailed,
+                              QStringLiteral("Error al leer los datos del reporte: %1").arg(withoutPassword(e.Description, password_)),
                               QStringLiteral("Reporte"));
-        return q;
+        }
     }
 
-    QString name_;
+    ado::Connection cn_;
     bool owned_;
+    QString password_;
 };
 
 } // namespace
@@ -127,82 +184,52 @@ std::unique_ptr<ReportDataSource> openDataSource(const ConnectInfo& connect)
     return openDefaultDataSource(connect);
 }
 
-void setEmbeddedDatabaseFolder(const QString& folder) { embeddedFolder() = folder; }
+void setEmbeddedDatabaseFolder(const QString& folder) { embeddedFolder() = sys::toInternalSeparators(folder.trimmed()); }
 
 QString embeddedDatabaseFolder()
 {
     return embeddedFolder().isEmpty() ? sys::programFolder() + QStringLiteral("/data") : embeddedFolder();
 }
 
-bool odbcDataSourceExists(const QString& dsn)
-{
-    if (dsn.trimmed().isEmpty())
-        return false;
-    SQLHENV env = SQL_NULL_HENV;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
-        return false;
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    bool found = false;
-    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
-    SQLCHAR desc[256];
-    SQLSMALLINT nameLen = 0, descLen = 0;
-    SQLUSMALLINT dir = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDataSources(env, dir, name, sizeof name, &nameLen, desc, sizeof desc, &descLen))) {
-        if (QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLen).compare(dsn.trimmed(), Qt::CaseInsensitive) == 0) {
-            found = true;
-            break;
-        }
-        dir = SQL_FETCH_NEXT;
-    }
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
-    return found;
-}
-
 std::unique_ptr<ReportDataSource> openDefaultDataSource(const ConnectInfo& c)
 {
-    const QString name = QStringLiteral("report-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QString shown = c.dsn.isEmpty() ? c.driver : c.dsn;
-    if (!c.driver.isEmpty() || odbcDataSourceExists(c.dsn)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
-        QString cs = c.driver.isEmpty() ? QStringLiteral("DSN=%1").arg(c.dsn) : QStringLiteral("DRIVER={%1}").arg(c.driver);
-        if (!c.database.isEmpty())
-            cs += QStringLiteral(";DATABASE=%1").arg(c.database);
-        db.setDatabaseName(cs);
-        db.setUserName(c.user);
-        db.setPassword(c.password);
-        if (!db.open()) {
-            const QString why = db.lastError().text();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw vb::VbError(kNoSource, QStringLiteral("No se puede abrir el origen de datos %1: %2").arg(shown, why),
+    const QString dsn = c.dsn.trimmed();
+    const QString shown = dsn.isEmpty() ? c.driver.trimmed() : dsn;
+    QString text;
+    if (!c.driver.trimmed().isEmpty() || ado::odbcDataSourceExists(dsn)) {
+        text = c.driver.trimmed().isEmpty() ? QStringLiteral("DSN=%1;").arg(ado::odbcValue(dsn))
+                                            : QStringLiteral("DRIVER={%1};").arg(QString(c.driver.trimmed()).replace('}', QLatin1String("}}")));
+        if (!c.database.trimmed().isEmpty())
+            text += QStringLiteral("DATABASE=%1;").arg(ado::odbcValue(c.database.trimmed()));
+        text += QStringLiteral("UID=%1;PWD=%2;").arg(ado::odbcValue(c.user), ado::odbcValue(c.password));
+    } else {
+        // No data source of that name: the embedded database of that name.
+        const QString folder = embeddedDatabaseFolder();
+        const bool nameIsAFile = !dsn.isEmpty() && !dsn.contains('/') && !dsn.contains('\\') && !dsn.startsWith('.');
+        if (!nameIsAFile || !QFileInfo(ado::embeddedDatabasePath(dsn, folder)).isFile())
+            throw vb::VbError(kNoSource,
+                              QStringLiteral("No se puede abrir el origen de datos %1: no hay un origen ODBC ni una base de datos con ese nombre")
+                                  .arg(shown.isEmpty() ? QStringLiteral("(sin nombre)") : shown),
                               QStringLiteral("Reporte"));
-        }
-        return std::make_unique<QtSource>(name, true);
+        text = QStringLiteral("PROVIDER=SQLOLEDB;Server=%1;Database=%2;UId=%3;Pwd=%4;")
+                   .arg(ado::odbcValue(QStringLiteral("sqlite:") + folder), ado::odbcValue(dsn), ado::odbcValue(c.user),
+                        ado::odbcValue(c.password));
     }
-    const QString file = embeddedDatabaseFolder() + '/' + c.dsn.trimmed() + QStringLiteral(".sqlite");
-    if (c.dsn.trimmed().isEmpty() || !QFileInfo(file).isFile())
+    ado::Connection cn;
+    cn.setCursorLocation(ado::adUseServer);
+    try {
+        cn.Open(text);
+    } catch (const vb::VbError& e) {
         throw vb::VbError(kNoSource,
-                          QStringLiteral("No se puede abrir el origen de datos %1: no hay un origen ODBC ni una base de datos con ese nombre")
-                              .arg(shown.isEmpty() ? QStringLiteral("(sin nombre)") : shown),
+                          QStringLiteral("No se puede abrir el origen de datos %1: %2").arg(shown, withoutPassword(e.Description, c.password)),
                           QStringLiteral("Reporte"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            const QString why = db.lastError().text();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw vb::VbError(kNoSource, QStringLiteral("No se puede abrir el origen de datos %1: %2").arg(shown, why),
-                              QStringLiteral("Reporte"));
-        }
     }
-    return std::make_unique<QtSource>(name, true);
+    return std::make_unique<AdoSource>(std::move(cn), true, c.password);
 }
 
-std::unique_ptr<ReportDataSource> qtSqlDataSource(const QString& connectionName)
+std::unique_ptr<ReportDataSource> adoDataSource(const ado::Connection& connection)
 {
-    return std::make_unique<QtSource>(connectionName, false);
+    return std::make_unique<AdoSource>(connection, false, QString());
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/Connection.h"
 #include "platform/report/RequestParts.h"
 
 #include <QString>
@@ -30,22 +31,24 @@ public:
     virtual std::unique_ptr<ReportCursor> query(const QString& sql, const QVariantList& values) = 0;
 };
 
-// Opens the data source that a report connect string names. The program installs one built on
-// its database layer; the default one below is used until then.
+// Opens the data source that a report connect string names: the ADO one below unless a test or
+// the program installs another opener.
 using DataSourceFactory = std::function<std::unique_ptr<ReportDataSource>(const ConnectInfo&)>;
-void setDataSourceFactory(DataSourceFactory factory);  // empty: back to the default
+void setDataSourceFactory(DataSourceFactory factory);  // empty: back to the ADO one
 std::unique_ptr<ReportDataSource> openDataSource(const ConnectInfo& connect);
 
-// The default: the unixODBC data source of the DSN's name when there is one, else the embedded
-// database "<folder>/<DSN>.sqlite" (folder: the program folder's "data", or the one set here).
+// The folder of the embedded databases that report connect strings name: the program folder's
+// "data" unless the program sets the folder of the database it opened.
 void setEmbeddedDatabaseFolder(const QString& folder);
 QString embeddedDatabaseFolder();
+
+// "DSN=<db>; UID=..; PWD=.." opens an ADO connection: the unixODBC data source of that name when
+// there is one (statements go to the server unchanged), else the embedded database
+// "<folder>/<db>.sqlite" (statements translated, texts compared with SQL Server's rule). A
+// "DRIVER={..}" string goes to that ODBC driver. Rows are read forward only, as they come.
 std::unique_ptr<ReportDataSource> openDefaultDataSource(const ConnectInfo& connect);
 
-// A data source over an open Qt SQL connection (its name), for the default and for tests.
-std::unique_ptr<ReportDataSource> qtSqlDataSource(const QString& connectionName);
-
-// True when unixODBC knows a data source of that name.
-bool odbcDataSourceExists(const QString& dsn);
+// A data source over an ADO connection that is already open (shared, never closed here).
+std::unique_ptr<ReportDataSource> adoDataSource(const ado::Connection& connection);
 
 } // namespace report
