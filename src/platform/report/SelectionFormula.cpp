@@ -1,5 +1,8 @@
 #include "platform/report/SelectionFormula.h"
 
+#include "platform/report/ValueFormat.h"
+#include "platform/vb/VbDate.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -457,13 +460,10 @@ private:
             return n;
         if (n->children.size() == 1 && n->children[0]->kind == FormulaNode::Kind::Text) {
             const QString s = n->children[0]->value.toString().trimmed();
-            for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd", "dd/MM/yyyy HH:mm:ss", "yyyy-MM-dd HH:mm:ss"}) {
-                const QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
-                if (dt.isValid()) {
-                    auto v = makeNode(isDate ? FormulaNode::Kind::Date : FormulaNode::Kind::DateTime, n->position);
-                    v->value = isDate ? QVariant(dt.date()) : QVariant(dt);
-                    return v;
-                }
+            if (const auto dt = parseDateText(s)) {
+                auto v = makeNode(isDate ? FormulaNode::Kind::Date : FormulaNode::Kind::DateTime, n->position);
+                v->value = isDate ? QVariant(dt->date()) : QVariant(*dt);
+                return v;
             }
             throw FormulaSyntaxError(n->children[0]->position, QStringLiteral("fecha incorrecta \"%1\"").arg(s));
         }
@@ -484,7 +484,7 @@ private:
         if (!date.isValid() || !time.isValid())
             throw FormulaSyntaxError(n->position, QStringLiteral("fecha incorrecta"));
         auto v = makeNode(isDate ? FormulaNode::Kind::Date : FormulaNode::Kind::DateTime, n->position);
-        v->value = isDate ? QVariant(date) : QVariant(QDateTime(date, time));
+        v->value = isDate ? QVariant(date) : QVariant(vb::MakeDateTime(date, time));
         return v;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/PagePainter.h"
 #include "platform/report/ValueFormat.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
@@ -316,7 +317,7 @@ void writeSpreadsheet(SavedReportReader& src, const QString& destination)
             s << "<Cell" << (bold ? (money ? " ss:StyleID=\"bn\"" : " ss:StyleID=\"b\"") : (money ? " ss:StyleID=\"n\"" : ""))
               << "><Data ss:Type=\"Number\">" << QString::number(v.toDouble(), 'g', 17) << "</Data></Cell>";
         } else if ((v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) && !v.isNull()) {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? vb::ToVbDate(v.toDate()) : v.toDateTime();
             s << "<Cell ss:StyleID=\"d\"><Data ss:Type=\"DateTime\">" << dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
               << "</Data></Cell>";
         } else {

@@ -1,6 +1,7 @@
 #include "platform/report/ValueFormat.h"
 
 #include "platform/vb/Regional.h"
+#include "platform/vb/VbDate.h"
 
 #include <QDateTime>
 
@@ -176,7 +177,9 @@ QString formatNumber(double value, const QString& mask)
 
 QString formatDate(const QDateTime& v, const QString& mask)
 {
-    if (!v.isValid())
+    // The date part, not the whole value, decides: a local midnight that the clock skipped is
+    // still a date to print.
+    if (!v.date().isValid())
         return {};
     if (mask.isEmpty()) {
         const QString d = v.date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -213,13 +216,33 @@ QDateTime parseIsoDate(const QString& text)
     const QString t = text.trimmed();
     if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
         const QDate d = QDate::fromString(t, Qt::ISODate);
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+        return d.isValid() ? vb::ToVbDate(d) : QDateTime();
     }
     if (t.size() >= 19 && t[4] == '-' && t[7] == '-' && (t[10] == ' ' || t[10] == 'T')) {
-        QDateTime dt = QDateTime::fromString(t.left(19).replace('T', ' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return dt;
+        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+        const QTime h = QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"));
+        return d.isValid() && h.isValid() ? vb::MakeDateTime(d, h) : QDateTime();
     }
     return {};
+}
+
+std::optional<QDateTime> parseDateText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const qsizetype blank = t.indexOf(' ');
+    const QString datePart = blank < 0 ? t : t.left(blank);
+    QTime time(0, 0);
+    if (blank >= 0) {
+        time = QTime::fromString(t.mid(blank + 1).trimmed(), QStringLiteral("HH:mm:ss"));
+        if (!time.isValid())
+            return std::nullopt;
+    }
+    for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(datePart, QLatin1String(f));
+        if (d.isValid())
+            return vb::MakeDateTime(d, time);
+    }
+    return std::nullopt;
 }
 
 QString formatValue(const QVariant& v, const QString& mask)
@@ -228,7 +251,7 @@ QString formatValue(const QVariant& v, const QString& mask)
         return {};
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return formatDate(QDateTime(v.toDate(), QTime(0, 0)), mask);
+        return formatDate(vb::ToVbDate(v.toDate()), mask);
     case QMetaType::QDateTime:
         return formatDate(v.toDateTime(), mask);
     case QMetaType::Bool:

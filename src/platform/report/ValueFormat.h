@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QDateTime>
 #include <QVariant>
+
+#include <optional>
 
 namespace report {
 
@@ -34,5 +37,9 @@ bool looksLikeDateMask(const QString& mask);
 
 // "2024-01-31" and "2024-01-31 10:00:00" as a date; invalid otherwise.
 QDateTime parseIsoDate(const QString& text);
+
+// A date typed in a formula: "dd/mm/yyyy", "d/m/yyyy" or "yyyy-mm-dd", optionally followed by
+// " hh:mm:ss"; nothing when it is no date.
+std::optional<QDateTime> parseDateText(const QString& text);
 
 } // namespace report
