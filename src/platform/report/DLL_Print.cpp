@@ -1,5 +1,6 @@
 #include "platform/report/DLL_Print.h"
 
+#include "platform/ado/OdbcSupport.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Printing.h"
 #include "platform/report/ReportEngine.h"
@@ -10,9 +11,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 
 namespace report {
+
+DLL_Print::DLL_Print()
+{
+    static const bool printers = (installPrinterList(), true);
+    (void)printers;
+}
 
 DLL_Print& gDllPrint()
 {
@@ -101,6 +107,20 @@ bool DLL_Print::Imprimir(const QString& report, const QStringList& sortFields, c
                                   QStringLiteral("Reporte"));
         }
 
+        PrinterChoice choice;
+        choice.name = impresora();
+        choice.copies = copies_;
+        choice.fromPage = fromPage_;
+        choice.toPage = toPage_;
+        choice.outputFile = printerOutput_;
+        // The operator chooses before the work starts, so that a cancel costs nothing.
+        if (destino_ == DestinoImpresora() && PedirImpresora && !askPrinter(choice)) {
+            lastError_ = kErrCancelled;
+            lastMessage_ = QStringLiteral("El usuario ha cancelado el reporte");
+            reportLog(QStringLiteral("Reporte %1: el usuario canceló la impresión").arg(report));
+            return false;
+        }
+
         RunResult run = runReport(req, folder);
         switch (destino_) {
         case 0: {
@@ -110,28 +130,7 @@ bool DLL_Print::Imprimir(const QString& report, const QStringList& sortFields, c
         }
         case 1: {
             SavedReportReader reader(run.pages->path());
-            PrinterChoice choice;
-            choice.name = impresora();
-            choice.copies = copies_;
-            choice.fromPage = fromPage_;
-            choice.toPage = toPage_;
-            choice.outputFile = printerOutput_;
-            if (PedirImpresora) {
-                QPrinter printer(QPrinter::HighResolution);
-                if (!printerOutput_.isEmpty()) {
-                    printer.setOutputFormat(QPrinter::PdfFormat);
-                    printer.setOutputFileName(printerOutput_);
-                } else if (!choice.name.isEmpty()) {
-                    printer.setPrinterName(choice.name);
-                }
-                printer.setCopyCount(copies_);
-                printer.setFromTo(1, reader.pageCount());
-                if (!askPrinter(printer))
-                    throw vb::VbError(kErrCancelled, QStringLiteral("El usuario ha cancelado el reporte"), QStringLiteral("Reporte"));
-                printOn(printer, reader, 0, 0);
-            } else {
-                printPages(reader, choice);
-            }
+            printPages(reader, choice);
             break;
         }
         case 2: {
@@ -168,13 +167,15 @@ bool DLL_Print::Imprimir(const QString& report, const QStringList& sortFields, c
         }
         return true;
     } catch (const vb::VbError& e) {
+        // Whatever a driver put in its text, the password of the connect string stays out.
+        const QString text = ado::hidePassword(maskConnectString(e.Description), parseConnectString(connect).password);
         lastError_ = e.Number;
-        lastMessage_ = e.Description;
-        reportLog(QStringLiteral("Reporte %1: error %2: %3").arg(report).arg(e.Number).arg(e.Description));
+        lastMessage_ = text;
+        reportLog(QStringLiteral("Reporte %1: error %2: %3").arg(report).arg(e.Number).arg(text));
         if (e.Number == kErrCancelled)
-            ui::MsgBox(e.Description, ui::vbInformation);
+            ui::MsgBox(text, ui::vbInformation);
         else
-            ui::MsgBox(e.Description, ui::vbCritical, title);
+            ui::MsgBox(text, ui::vbCritical, title);
         return false;
     }
 }

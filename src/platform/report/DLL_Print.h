@@ -14,11 +14,16 @@ namespace report {
 // the following prints, and the print itself.
 class DLL_Print {
 public:
+    // The first one made gives the library's printer dialog the system's printers.
+    DLL_Print();
+
     QString pPathSistema;
     bool OpcionA = false;
     bool OpcionB = false;
     bool OpcionC = false;
-    // Show the printer dialog before printing to the printer.
+    // Show the printer dialog (DialogoComun.MostrarImpresora) before printing to the printer;
+    // the operator's printer, copies and page range are those of that print only. Cancelling it
+    // prints nothing and shows nothing (ultimoError 20000).
     bool PedirImpresora = false;
 
     int Destino() const { return destino_; }

@@ -1,18 +1,19 @@
 #include "platform/report/PreviewWindow.h"
 
+#include "platform/maker/DialogoComun.h"
+#include "platform/report/DLL_Print.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Printing.h"
 #include "platform/report/Sinks.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/VbError.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -148,12 +149,13 @@ void PreviewWindow::saveAsPdf(const QString& path) { writePdf(*reader_, path); }
 
 void PreviewWindow::printReport()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, pageCount());
-    if (!askPrinter(printer))
+    PrinterChoice choice;
+    choice.name = gDllPrint().impresora();
+    choice.outputFile = gDllPrint().printerOutputFile();
+    if (!askPrinter(choice))
         return;
     try {
-        printOn(printer, *reader_, 0, 0);
+        printPages(*reader_, choice);
     } catch (const vb::VbError& e) {
         ui::MsgBox(e.Description, ui::vbCritical, QStringLiteral("Aviso al operador"));
     }
@@ -161,10 +163,15 @@ void PreviewWindow::printReport()
 
 void PreviewWindow::saveAsPdfAsked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como PDF"), reader_->info().code + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    maker::DialogoComun dialog;
+    dialog.Titulo(QStringLiteral("Guardar como PDF"));
+    dialog.Filtro(QStringLiteral("PDF|*.pdf"));
+    dialog.NombreArchivo(reader_->info().code + QStringLiteral(".pdf"));
+    if (!dialog.MostrarGuardar() || dialog.NombreArchivo().isEmpty())
         return;
+    QString path = dialog.NombreArchivo();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
     try {
         saveAsPdf(path);
     } catch (const vb::VbError& e) {

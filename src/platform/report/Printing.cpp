@@ -7,29 +7,40 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace report {
 
-namespace {
-PrinterDialog& dialogHook()
+bool askPrinter(PrinterChoice& choice)
 {
-    static PrinterDialog d;
-    return d;
+    maker::DialogoComun dialog;
+    dialog.Impresora(choice.name);
+    dialog.Copias(std::max(1, choice.copies));
+    dialog.DesdePagina(std::max(0, choice.fromPage));
+    dialog.HastaPagina(std::max(0, choice.toPage));
+    if (!dialog.MostrarImpresora())
+        return false;
+    choice.name = dialog.Impresora();
+    choice.copies = std::max(1, dialog.Copias());
+    choice.fromPage = std::max(0, dialog.DesdePagina());
+    choice.toPage = std::max(0, dialog.HastaPagina());
+    return true;
 }
-} // namespace
 
-void setPrinterDialog(PrinterDialog dialog) { dialogHook() = std::move(dialog); }
-
-bool askPrinter(QPrinter& printer)
+maker::ListaImpresoras systemPrinters()
 {
-    if (dialogHook())
-        return dialogHook()(printer);
-    QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    return dialog.exec() == QDialog::Accepted;
+    maker::ListaImpresoras list;
+    list.nombres = QPrinterInfo::availablePrinterNames();
+    list.predeterminada = QPrinterInfo::defaultPrinterName();
+    return list;
+}
+
+void installPrinterList()
+{
+    maker::ProveedorImpresoras before = maker::EstablecerProveedorImpresoras(systemPrinters);
+    if (before)
+        maker::EstablecerProveedorImpresoras(std::move(before));
 }
 
 void printOn(QPrinter& printer, SavedReportReader& src, int fromPage, int toPage)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/maker/DialogoComun.h"
 #include "platform/report/SavedReport.h"
 
 #include <QString>
-
-#include <functional>
 
 class QPrinter;
 
@@ -22,11 +21,16 @@ struct PrinterChoice {
 // the default printer (and a line in the log); no printer at all is VbError 20540.
 void printPages(SavedReportReader& src, const PrinterChoice& choice);
 
-// The printer dialog shown before printing when the caller asks for it: true to print, with the
-// printer, copies and page range chosen on `printer`. Tests install their own.
-using PrinterDialog = std::function<bool(QPrinter& printer)>;
-void setPrinterDialog(PrinterDialog dialog);  // empty: back to the Qt dialog
-bool askPrinter(QPrinter& printer);
+// The printer dialog of the maker's library (DialogoComun.MostrarImpresora) proposing the
+// choice's printer, copies and page range; false when the operator cancelled, else the choice
+// holds what was chosen.
+bool askPrinter(PrinterChoice& choice);
+
+// The printers of the printing system (CUPS on Linux) and its default one.
+maker::ListaImpresoras systemPrinters();
+// Gives the library's printer dialog the system's printers. A list the program installed before
+// is kept. Runs by itself when the first DLL_Print is made.
+void installPrinterList();
 
 // Paints the pages on a printer already set up.
 void printOn(QPrinter& printer, SavedReportReader& src, int fromPage, int toPage);

@@ -1,3 +1,4 @@
+#include "platform/maker/DialogoComun.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/report/DLL_Print.h"
 #include "platform/report/PreviewWindow.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -285,16 +287,32 @@ TEST_F(PrintTest, PrinterDestinationWithCopiesAndRange)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains("Página 2 de"));
     EXPECT_FALSE(text.contains("Página 1 de"));
-    // The printer dialog, cancelled.
+
+    // The library's printer dialog proposes the job's settings and the system's printers; the
+    // operator's page range is that print's.
     gDllPrint().PedirImpresora = true;
-    setPrinterDialog([](QPrinter&) { return false; });
+    maker::DialogosDePrueba dialogs;
+    dialogs.imprimir("", 2, 1, 1).cancelarImpresora();
     ui::ScriptedResponder boxes;
     boxes.acceptAll();
+    QFile::remove(pdf);
+    ASSERT_TRUE(gDllPrint().Imprimir("listado", {}, "", kConnect, "empresa = 'E'")) << gDllPrint().ultimoMensaje().toStdString();
+    ASSERT_EQ(dialogs.pedidosImpresora().size(), 1u);
+    const maker::PedidoImpresora& asked = dialogs.pedidosImpresora()[0];
+    EXPECT_EQ(asked.desdePagina, 2);
+    EXPECT_EQ(asked.hastaPagina, 2);
+    EXPECT_EQ(asked.copias, 1);
+    EXPECT_EQ(asked.impresoras, QPrinterInfo::availablePrinterNames());
+    const QString chosen = pdfText(pdf);
+    EXPECT_TRUE(chosen.contains("Página 1 de"));
+    EXPECT_FALSE(chosen.contains("Página 2 de"));
+    // Cancelled: nothing printed, no box.
+    QFile::remove(pdf);
     EXPECT_FALSE(gDllPrint().Imprimir("listado", {}, "", kConnect));
     EXPECT_EQ(gDllPrint().ultimoError(), 20000);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "El usuario ha cancelado el reporte");
-    setPrinterDialog({});
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(dialogs.pendientes(), 0);
     gDllPrint().setPrinterOutputFile({});
     gDllPrint().PedirImpresora = false;
 }
