@@ -1,8 +1,9 @@
 #include "platform/ado/Command.h"
 
 #include "platform/ado/Internals.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 
-#include <cmath>
 
 namespace ado {
 
@@ -16,19 +17,20 @@ QVariant Parameter::boundValue() const
     if (!value_.isValid() || value_.isNull())
         return QVariant();
     switch (type_) {
-    case adCurrency: {
-        // Four decimals, as VB's Currency holds them.
-        bool ok = false;
-        const double d = value_.toDouble(&ok);
-        if (!ok)
+    case adCurrency:
+        // Four decimals, as VB's Currency holds them; texts read by the regional rules.
+        try {
+            return vb::CCur(value_).toDouble();
+        } catch (const vb::VbError&) {
             return value_;
-        return std::round(d * 10000.0) / 10000.0;
-    }
+        }
     case adDate:
     case adDBDate:
     case adDBTimeStamp:
         if (value_.typeId() == QMetaType::QDate)
-            return QDateTime(value_.toDate(), QTime(0, 0));
+            return vb::MakeDateTime(value_.toDate());
+        if (value_.typeId() == QMetaType::QString && vb::IsDate(value_))
+            return vb::CDate(value_);
         return value_.toDateTime();
     case adChar:
     case adVarChar:

@@ -1,5 +1,7 @@
 #include "platform/ado/DateText.h"
 
+#include "platform/vb/VbDate.h"
+
 namespace ado {
 
 namespace {
@@ -102,7 +104,7 @@ std::optional<QDateTime> combine(int y, int mo, int d, QStringView s, qsizetype 
         if (pos < s.size() && !readTime(s, pos, time))
             return std::nullopt;
     }
-    return QDateTime(date, time);
+    return vb::MakeDateTime(date, time);
 }
 
 } // namespace
@@ -151,13 +153,13 @@ std::optional<QDateTime> parseStoredDate(QStringView s)
     if (!date.isValid())
         return std::nullopt;
     if (s.size() == 10)
-        return QDateTime(date, QTime(0, 0));
+        return vb::MakeDateTime(date);
     if (s[10] != QLatin1Char(' ') && s[10] != QLatin1Char('T'))
         return std::nullopt;
     QTime time;
     if (!readTime(s, 11, time))
         return std::nullopt;
-    return QDateTime(date, time);
+    return vb::MakeDateTime(date, time);
 }
 
 bool looksLikeRegionalDate(QStringView s)

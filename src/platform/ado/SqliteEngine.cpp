@@ -5,6 +5,7 @@
 #include "platform/ado/Engine.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/TsqlTranslator.h"
+#include "platform/vb/Regional.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -332,7 +333,7 @@ public:
         }
         ensureProgramCollation(handle_);
         schema_.invalidate();
-        cache_.clear();
+        clearTranslations();
         level_ = 0;
     }
 
@@ -594,17 +595,37 @@ private:
         }
     }
 
+    // Quoted dates are read in the order of the regional short date ("dd/mm/yyyy": day first),
+    // the order the program writes them in.
+    static DateOrder regionalOrder()
+    {
+        const QString format = vb::Regional().shortDateFormat.trimmed().toLower();
+        if (format.startsWith(QLatin1Char('m')))
+            return DateOrder::MonthDayYear;
+        if (format.startsWith(QLatin1Char('y')))
+            return DateOrder::YearMonthDay;
+        return DateOrder::DayMonthYear;
+    }
+
     std::shared_ptr<const SqlTranslation> translation(const QString& sql)
     {
-        if (auto it = cache_.constFind(sql); it != cache_.constEnd())
+        const DateOrder order = regionalOrder();
+        auto& cache = cache_[int(order)];
+        if (auto it = cache.constFind(sql); it != cache.constEnd())
             return *it;
         if (!schema_.loaded())
             schema_.load(handle_);
-        auto t = std::make_shared<const SqlTranslation>(TsqlTranslator(&schema_).translate(sql));
-        if (cache_.size() > 4096)
-            cache_.clear();
-        cache_.insert(sql, t);
+        auto t = std::make_shared<const SqlTranslation>(TsqlTranslator(&schema_, order).translate(sql));
+        if (cache.size() > 4096)
+            cache.clear();
+        cache.insert(sql, t);
         return t;
+    }
+
+    void clearTranslations()
+    {
+        for (auto& cache : cache_)
+            cache.clear();
     }
 
     // Prepares and runs one SQLite statement; throws the mapped failure.
@@ -642,7 +663,7 @@ private:
             throw failed(ran.query->lastError(), hooks_.timedOut);
         if (schemaChange) {
             schema_.invalidate();
-            cache_.clear();
+            clearTranslations();
         }
         return ran;
     }
@@ -695,7 +716,7 @@ private:
     sqlite3* handle_ = nullptr;
     SqliteHooks hooks_;
     SchemaTypes schema_;
-    QHash<QString, std::shared_ptr<const SqlTranslation>> cache_;
+    QHash<QString, std::shared_ptr<const SqlTranslation>> cache_[3];   // by date order
     int level_ = 0;
     int busySeconds_ = -1;
 };

@@ -1,8 +1,10 @@
 #include "platform/ado/DateText.h"
 #include "platform/ado/Engine.h"
+#include "platform/vb/Regional.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -72,25 +74,29 @@ bool isIntegral(const QVariant& v)
         || id == QMetaType::Long || id == QMetaType::Short || id == QMetaType::UShort;
 }
 
-// A number written with "." or with the regional ",", as the program's texts may hold it.
-std::optional<double> numberFromText(QString text)
+// A number in a text as the program's user writes it, by the regional rules.
+std::optional<double> regionalNumber(const QString& text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    if (!vb::IsNumeric(text))
+        return std::nullopt;
+    try {
+        return vb::CDbl(text);
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
+// A number in a text: as SQLite writes it ("12.5"), else by the regional rules ("1.234,5").
+std::optional<double> numberFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
         return std::nullopt;
     bool ok = false;
-    double d = text.toDouble(&ok);
+    const double d = t.toDouble(&ok);
     if (ok)
         return d;
-    if (text.count(QLatin1Char(',')) == 1) {
-        QString t = text;
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        d = t.toDouble(&ok);
-        if (ok)
-            return d;
-    }
-    return std::nullopt;
+    return regionalNumber(t);
 }
 
 } // namespace
@@ -327,8 +333,8 @@ QVariant convertValue(QVariant raw, const ColumnInfo& c)
     case ValueKind::Date:
         if (raw.typeId() == QMetaType::QString) {
             if (const auto dt = parseStoredDate(raw.toString())) {
-                if (c.kind == ValueKind::Date)
-                    return QDateTime(dt->date(), QTime(0, 0));
+                if (c.kind == ValueKind::Date && dt->time() != QTime(0, 0))
+                    return vb::MakeDateTime(dt->date());
                 return *dt;
             }
             return raw;
@@ -337,10 +343,10 @@ QVariant convertValue(QVariant raw, const ColumnInfo& c)
             const QDateTime dt = raw.toDateTime();
             if (dt.timeSpec() == Qt::LocalTime && (c.kind == ValueKind::DateTime || dt.time() == QTime(0, 0)))
                 return raw;
-            return QDateTime(dt.date(), c.kind == ValueKind::Date ? QTime(0, 0) : dt.time());
+            return vb::MakeDateTime(dt.date(), c.kind == ValueKind::Date ? QTime(0, 0) : dt.time());
         }
         if (raw.typeId() == QMetaType::QDate)
-            return QDateTime(raw.toDate(), QTime(0, 0));
+            return vb::MakeDateTime(raw.toDate());
         return raw;
     case ValueKind::Blob:
         return raw.toByteArray();
@@ -373,7 +379,7 @@ std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& 
             return c.kind == ValueKind::Int32 ? QVariant(value.toInt()) : QVariant(value.toLongLong());
         std::optional<double> d;
         if (value.typeId() == QMetaType::QString)
-            d = numberFromText(value.toString());
+            d = regionalNumber(value.toString());
         else if (value.canConvert<double>())
             d = value.toDouble();
         if (!d)
@@ -392,7 +398,7 @@ std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& 
             if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
                 || s.compare(QLatin1String("falso"), Qt::CaseInsensitive) == 0)
                 return false;
-            const auto d = numberFromText(s);
+            const auto d = regionalNumber(s);
             if (!d)
                 return std::nullopt;
             return *d != 0;
@@ -402,7 +408,7 @@ std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& 
     case ValueKind::Rounded: {
         std::optional<double> d;
         if (value.typeId() == QMetaType::QString)
-            d = numberFromText(value.toString());
+            d = regionalNumber(value.toString());
         else if (value.canConvert<double>())
             d = value.toDouble();
         if (!d)
@@ -415,18 +421,15 @@ std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& 
         if (value.typeId() == QMetaType::QDateTime)
             dt = value.toDateTime();
         else if (value.typeId() == QMetaType::QDate)
-            dt = QDateTime(value.toDate(), QTime(0, 0));
+            dt = vb::MakeDateTime(value.toDate());
         else if (value.typeId() == QMetaType::QString) {
-            const auto parsed = parseDateLiteral(value.toString(), DateOrder::DayMonthYear, true);
-            if (!parsed)
+            if (!vb::IsDate(value))
                 return std::nullopt;
-            dt = *parsed;
+            dt = vb::CDate(value);
         } else {
             return std::nullopt;
         }
-        if (c.kind == ValueKind::Date)
-            dt.setTime(QTime(0, 0));
-        return QDateTime(dt.date(), dt.time());
+        return vb::MakeDateTime(dt.date(), c.kind == ValueKind::Date ? QTime(0, 0) : dt.time());
     }
     case ValueKind::Blob:
         return value.toByteArray();
@@ -440,31 +443,7 @@ QString regionalText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return {};
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        QString s = QString::number(v.toDouble(), 'g', 15);
-        if (s.contains(QLatin1Char('e')))
-            s = QString::number(v.toDouble(), 'f', 10).remove(QRegularExpression(QStringLiteral("0+$")));
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-        return s;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        QString s = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        if (dt.time() != QTime(0, 0))
-            s += dt.time().toString(QStringLiteral(" HH:mm:ss"));
-        return s;
-    }
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return v.toString();
-    }
+    return vb::CStr(v);
 }
 
 bool MemoryCursor::next()

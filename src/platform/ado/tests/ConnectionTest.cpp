@@ -6,6 +6,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/sys/FakeServices.h"
 #include "platform/sys/Folders.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/Regional.h"
 #include "support/db/TestDatabase.h"
 
 #include "Printing.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 using namespace ado;
 
@@ -471,6 +475,59 @@ CREATE TABLE P (ID INTEGER PRIMARY KEY, TEXTO VARCHAR(40) COLLATE NOCASE, NUMERO
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM P WHERE FECHA = ?"), {QDateTime(QDate(2024, 12, 31), QTime(0, 0))})
                   .Fields(0).Value().toInt(), 1);
     EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM P WHERE ID = ?")); }), hresult::ParameterMissing);
+}
+
+TEST(Parameters, CurrencyAndRegionalTexts)
+{
+    const auto db = testdb::makeBareDatabase(QStringLiteral("CREATE TABLE P (IMPORTE MONEY, FECHA DATETIME);"));
+    Connection cn = db.open();
+    Command cmd;
+    cmd.setActiveConnection(cn);
+    cmd.setCommandText(QStringLiteral("INSERT INTO P (IMPORTE, FECHA) VALUES (?, ?)"));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("i"), adCurrency, adParamInput, 0,
+                                                vb::Currency::parse(QStringLiteral("1234,5678")).toVariant()));
+    cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("f"), adDBTimeStamp, adParamInput, 0, QStringLiteral("31/12/2024")));
+    cmd.Execute();
+    cmd.Parameters()[0] = QStringLiteral("0,00005");   // a regional text; Currency keeps four decimals, halves to even
+    cmd.Parameters()[1] = QDate(2024, 1, 2);
+    cmd.Execute();
+    Recordset rs = cn.Execute(QStringLiteral("SELECT IMPORTE, FECHA FROM P ORDER BY FECHA DESC"));
+    EXPECT_EQ(rs[0].Value().toDouble(), 1234.5678);
+    EXPECT_EQ(rs[1].Value().toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
+    rs.MoveNext();
+    EXPECT_EQ(rs[0].Value().toDouble(), 0.0);
+}
+
+TEST(SqlServerRules, QuotedDatesAreReadInTheRegionalOrder)
+{
+    const auto db = testdb::makeBareDatabase(QStringLiteral("CREATE TABLE P (FECHA DATETIME); INSERT INTO P VALUES ('2024-03-04');"));
+    Connection cn = db.open();
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM P WHERE FECHA = '03/04/2024'");
+    EXPECT_EQ(cn.Execute(sql).Fields(0).Value().toInt(), 0);   // 3 April on Argentina's settings
+    vb::RegionalScope us(vb::RegionalSettings::enUS());
+    EXPECT_EQ(cn.Execute(sql).Fields(0).Value().toInt(), 1);   // March 4 on a US workstation
+}
+
+TEST(Dates, AMidnightTheLocalClockSkipsIsStillThatDay)
+{
+    // Argentina moved its clocks from 00:00 to 01:00 on 30 December 2007.
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", "America/Argentina/Buenos_Aires");
+    tzset();
+    const auto db = testdb::makeBareDatabase(QStringLiteral("CREATE TABLE P (FECHA DATETIME, DIA DATE); INSERT INTO P VALUES ('2007-12-30', '2007-12-30');"));
+    Connection cn = db.open();
+    Recordset rs = cn.Execute(QStringLiteral("SELECT FECHA, DIA FROM P WHERE FECHA = ?"), {QDate(2007, 12, 30)});
+    ASSERT_FALSE(rs.Eof());
+    for (int i = 0; i < 2; ++i) {
+        const QDateTime value = rs[i].Value().toDateTime();
+        EXPECT_TRUE(value.isValid());
+        EXPECT_EQ(value.date(), QDate(2007, 12, 30));
+    }
+    if (before.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", before);
+    tzset();
 }
 
 } // namespace
