@@ -8,12 +8,18 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace app {
 
 // Centres a control in its container (by default the control's own container, or its form):
 // "H" across, "V" down, "B" both (letter case ignored); any other direction leaves it in place.
 void CentrarControl(ui::Control* control, ui::Control* contenedor = nullptr, const QString& direccion = QStringLiteral("H"));
 void CentrarControl(ui::Control* control, ui::Form* contenedor, const QString& direccion = QStringLiteral("H"));
+inline void CentrarControl(ui::Control* control, std::nullptr_t, const QString& direccion)
+{
+    CentrarControl(control, static_cast<ui::Control*>(nullptr), direccion);
+}
 
 // A text preview: a text box that fills the window, the buttons centred below it.
 class FrmVistaPrevia : public ui::Form {
