@@ -103,7 +103,7 @@ QVariantList Parameters::boundValues() const
 }
 
 struct Command::Data {
-    Connection connection{std::shared_ptr<detail::ConnectionData>()};
+    Connection connection;   // a closed one until set: Execute raises 3709
     QString text;
     long timeout = 30;
     long type = adCmdText;

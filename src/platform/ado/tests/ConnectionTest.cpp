@@ -304,6 +304,26 @@ TEST(Timeouts, AStatementRunningPastTheCommandTimeoutIsStopped)
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT 2")).Fields(0).Value().toInt(), 2);
 }
 
+TEST(Timeouts, WaitingForAnotherConnectionsLockEndsAtTheCommandTimeout)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection holder = db.open();
+    Connection waiter = db.open();
+    holder.BeginTrans();
+    holder.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = 9"));
+    waiter.setCommandTimeout(1);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    EXPECT_EQ(errorNumber([&] { waiter.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = 8")); }), hresult::Timeout);
+    const qint64 waited = QDateTime::currentMSecsSinceEpoch() - started;
+    EXPECT_GE(waited, 900);
+    EXPECT_LT(waited, 5000);
+    EXPECT_EQ(waiter.Errors()[0].SQLState, QStringLiteral("HYT00"));
+    // Readers are not kept waiting, and see what was committed.
+    EXPECT_EQ(waiter.Execute(QStringLiteral("SELECT MAX(NIVEL) FROM MA_CUENTAS")).Fields(0).Value().toInt(), 2);
+    holder.CommitTrans();
+    waiter.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = 8"));
+}
+
 TEST(Schema, OpenSchemaAndCatalog)
 {
     const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));

@@ -148,4 +148,32 @@ TEST_F(Odbc, RecordsetEditsThroughTheDriver)
               QStringLiteral("ACTIVO;Caja chica;-;"));
 }
 
+TEST_F(Odbc, ServerConnectionStringsGoToTheDriversOfTheSettings)
+{
+    // The SQLite ODBC driver standing in for the SQL Server driver: it reads its file from DATABASE.
+    const ServerDrivers saved = serverDrivers();
+    ServerDrivers drivers = saved;
+    drivers.sqlServer = QStringLiteral("SQLite3");
+    setServerDrivers(drivers);
+    Connection server;
+    server.Open(QStringLiteral("PROVIDER=SQLOLEDB;Server=servidor01;Database =%1;UId=ana;Pwd=ClaveDelServidor;Connect Timeout=5;")
+                    .arg(dsnDatabase()));
+    EXPECT_TRUE(server.EmbeddedPath().isEmpty());
+    EXPECT_EQ(server.Execute(QStringLiteral("SELECT COUNT(*) FROM CUENTAS")).Fields(0).Value().toInt(), 2);
+    // Statements go to a server as written: no translation on this path.
+    EXPECT_NE(errorNumber([&] { server.Execute(QStringLiteral("SELECT TOP 1 * FROM CUENTAS")); }), 0);
+    server.Close();
+    // The Oracle provider goes to the Oracle driver; one that is not installed says so, and no
+    // password appears in what is reported.
+    setServerDrivers(saved);
+    Connection oracle;
+    EXPECT_EQ(errorNumber([&] {
+                  oracle.Open(QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=CONTA;User Id=ana;Password=OtraClave99;"));
+              }),
+              hresult::UnspecifiedError);
+    ASSERT_GE(oracle.Errors().Count(), 1);
+    EXPECT_TRUE(oracle.Errors()[0].Description.contains(QLatin1String("Oracle")));
+    EXPECT_FALSE(oracle.Errors()[0].Description.contains(QLatin1String("OtraClave99")));
+}
+
 } // namespace
