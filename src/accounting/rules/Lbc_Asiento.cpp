@@ -5,9 +5,6 @@
 #include "accounting/rules/SentenciasAsiento.h"
 
 #include "app/Configuracion.h"
-#include "app/Globals.h"
-#include "app/ManejarError.h"
-#include "app/Utilidades.h"
 #include "data/DB_Dll.h"
 #include "data/SqlLiterals.h"
 #include "platform/ado/Recordset.h"
@@ -21,7 +18,6 @@
 #include "platform/vb/VbStrings.h"
 #include "platform/vb/VbVariant.h"
 
-#include <limits>
 
 namespace rules {
 

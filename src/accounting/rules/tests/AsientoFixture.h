@@ -67,6 +67,7 @@ protected:
         db.gOpenFlag = false;
         db.gConnString.clear();
         data::gUsuarioLogeado.clear();
+        data::gConfidencialidad = false;
         app::gTalonario = 0;
     }
 

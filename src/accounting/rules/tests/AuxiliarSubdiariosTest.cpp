@@ -141,6 +141,23 @@ TEST_F(AuxiliarSubdiarios, DebeYHaberLadoALado)
     EXPECT_EQ(cajas().count(), 0);
 }
 
+TEST_F(AuxiliarSubdiarios, UnUsuarioRestringidoNoVeLasCuentasConfidenciales)
+{
+    diarioDeMarzo();
+    exec("UPDATE MA_CUENTAS SET CONFIDENCIAL = 1 WHERE CODIGO = '1.1.02'");
+    data::gDB().gEsAdmin = false;
+    data::gConfidencialidad = true;
+    generar();
+    data::gConfidencialidad = false;
+    EXPECT_EQ(filasDeAna(),
+              (QStringList{kMarzo[0], kMarzo[2], kMarzo[3], kMarzo[4],
+                           // Without its bank line entry 12 is led by the credit side.
+                           "3|3|12|2024-03-07|FA|0001|00000012|A|121|1.1.01|Caja|70|h1|2.1.01|IVA Debito|20",
+                           "3|3|12|2024-03-07|FA|0001|00000012|A|121|<null>|<null>|<null>|h2|4.1.01|Ventas|80",
+                           kMarzo[7]}));
+    EXPECT_EQ(cajas().count(), 0);
+}
+
 TEST_F(AuxiliarSubdiarios, VentanaDeProgresoPorAsiento)
 {
     diarioDeMarzo();

@@ -426,6 +426,9 @@ TEST_F(Ejercicios, UltimoAjusteDelPeriodoActual)
     EXPECT_EQ(fecha, "30/06/2024");
     EXPECT_EQ(periodo, "06/2024");
     EXPECT_EQ(numero.toInt(), 17);
+    // How far it adjusts is a text: a NULL cannot be one.
+    exec("UPDATE MV_ASIENTOS SET Ajuste_Hasta = NULL");
+    EXPECT_EQ(NumeroDeError([&] { a.UltimoAjuste(fecha, periodo, numero); }), vb::err::InvalidUseOfNull);
 }
 
 TEST_F(Ejercicios, UltimoDiaDelMes)

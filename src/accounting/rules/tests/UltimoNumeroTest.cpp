@@ -46,6 +46,19 @@ TEST_F(UltimoNumero, FueraDeLosSubdiariosCuentanAmbasMarcas)
     EXPECT_EQ(cajas().count(), 0);
 }
 
+TEST_F(UltimoNumero, UnUsuarioRestringidoCuentaTodoElDiario)
+{
+    // The only entry of the month is on a confidential account.
+    exec("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CONFIDENCIAL) VALUES ('1.1.01', 'Caja', 1)");
+    asiento(3, 3, 9, "");
+    data::gDB().gEsAdmin = false;
+    data::gConfidencialidad = true;
+    Lbc_Asiento a;
+    const qint32 siguiente = a.UltimoNumeroAsiento(3);
+    data::gConfidencialidad = false;
+    EXPECT_EQ(siguiente, 10);
+}
+
 TEST_F(UltimoNumero, SoloMarcaDeResumen)
 {
     asiento(3, 5, 12, marca);
