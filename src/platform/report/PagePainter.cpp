@@ -103,6 +103,9 @@ QFont fontFor(const FontSpec& spec, double dpi)
     f.setBold(spec.bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // No ligatures: a PDF's text must read back as the characters printed ("fl", not "ﬂ"), so
+    // that it can be searched and copied.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
