@@ -339,6 +339,26 @@ TEST_F(PrintTest, PreviewWindowPagesThroughAndZooms)
     const QString pdf = out_->path() + "/desde-vista.pdf";
     w->saveAsPdf(pdf);
     EXPECT_TRUE(pdfText(pdf).contains("Empresa Demo S.A."));
+    // Its print and save buttons ask through the library's common dialog.
+    const QString printed = out_->path() + "/vista-impresa.pdf", saved = out_->path() + "/vista-guardada";
+    gDllPrint().setPrinterOutputFile(printed);
+    {
+        maker::DialogosDePrueba dialogs;
+        dialogs.imprimir("", 1, 2, 2).cancelarImpresora().elegir(saved).cancelarArchivo();
+        w->printReport();
+        w->printReport();
+        w->saveAsPdfAsked();
+        w->saveAsPdfAsked();
+        EXPECT_EQ(dialogs.pendientes(), 0);
+        ASSERT_EQ(dialogs.pedidosArchivo().size(), 2u);
+        EXPECT_TRUE(dialogs.pedidosArchivo()[0].guardar);
+        EXPECT_EQ(dialogs.pedidosArchivo()[0].nombreArchivo, "LISTADO.pdf");
+    }
+    gDllPrint().setPrinterOutputFile({});
+    const QString page2 = pdfText(printed);
+    EXPECT_TRUE(page2.contains("Página 2 de"));
+    EXPECT_FALSE(page2.contains("Página 1 de"));
+    EXPECT_TRUE(pdfText(saved + ".pdf").contains("Empresa Demo S.A."));
     w->close();
     QApplication::processEvents();
 }
