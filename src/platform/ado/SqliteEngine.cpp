@@ -375,12 +375,13 @@ public:
                 Ran ran = run(step.sql, parameters.mid(step.firstParameter, step.parameterCount), timeoutSeconds);
                 if (ran.query->isSelect()) {
                     if (!result.rows) {
-                        auto cursor = makeCursor(std::move(ran));
+                        auto cursor = makeCursor(std::move(ran), step.columnTypes);
                         if (lastStep) {
                             const QString text = step.sql;
                             const QVariantList args = parameters.mid(step.firstParameter, step.parameterCount);
-                            result.rerun = [this, text, args, timeoutSeconds]() -> std::unique_ptr<ResultCursor> {
-                                return makeCursor(run(text, args, timeoutSeconds));
+                            const QVector<SqlType> types = step.columnTypes;
+                            result.rerun = [this, text, args, types, timeoutSeconds]() -> std::unique_ptr<ResultCursor> {
+                                return makeCursor(run(text, args, timeoutSeconds), types);
                             };
                             result.rows = std::move(cursor);
                         } else {
@@ -388,7 +389,7 @@ public:
                         }
                     }
                 } else {
-                    result.affected = std::max(result.affected, 0L) + ran.query->numRowsAffected();
+                    result.affected = std::max(result.affected, 0L) + ran.changed;
                 }
                 break;
             }
@@ -430,9 +431,9 @@ public:
         ExecResult result;
         Ran ran = run(sql, parameters, 0);
         if (ran.query->isSelect())
-            result.rows = makeCursor(std::move(ran));
+            result.rows = makeCursor(std::move(ran), {});
         else
-            result.affected = ran.query->numRowsAffected();
+            result.affected = ran.changed;
         return result;
     }
 
@@ -561,6 +562,7 @@ private:
     struct Ran {
         std::unique_ptr<QSqlQuery> query;
         QSet<QString> reads;
+        long changed = 0;
     };
 
     static ProviderFailure single(long number, long native, const char* state, const QString& text)
@@ -657,10 +659,18 @@ private:
             sqlite3_busy_timeout(handle_, timeoutSeconds > 0 ? timeoutSeconds * 1000 : std::numeric_limits<int>::max());
             busySeconds_ = timeoutSeconds;
         }
+        const sqlite3_int64 totalBefore = sqlite3_total_changes64(handle_);
         const bool ok = ran.query->exec();
         hooks_.deadlineMs = 0;
         if (!ok)
             throw failed(ran.query->lastError(), hooks_.timedOut);
+        if (!ran.query->isSelect()) {
+            // A view written through its INSTEAD OF trigger counts no row of its own: the rows the
+            // trigger changed stand for them, as SQL Server reports them.
+            ran.changed = ran.query->numRowsAffected();
+            if (ran.changed == 0)
+                ran.changed = long(sqlite3_total_changes64(handle_) - totalBefore);
+        }
         if (schemaChange) {
             schema_.invalidate();
             clearTranslations();
@@ -676,7 +686,7 @@ private:
         return failureOf(error, timedOut);
     }
 
-    std::unique_ptr<ResultCursor> makeCursor(Ran ran)
+    std::unique_ptr<ResultCursor> makeCursor(Ran ran, const QVector<SqlType>& types)
     {
         sqlite3_stmt* stmt = statementOf(*ran.query);
         auto cursor = std::make_unique<SqliteCursor>(std::move(ran.query));
@@ -705,6 +715,14 @@ private:
                     c.identity = primaryKey && type && qstricmp(type, "INTEGER") == 0
                         && schema_.primaryKeyColumns(c.baseTable) == 1;
                 }
+            }
+            // An expression has no declared type; where the translator knows it (SUM of money,
+            // MAX of a date), it is read as SQL Server gives it.
+            if (!decl && i < types.size()) {
+                if (types[i] == SqlType::Money)
+                    c = columnFromDeclaration(c.name, QStringLiteral("MONEY"));
+                else if (types[i] == SqlType::Date)
+                    c = columnFromDeclaration(c.name, QStringLiteral("DATETIME"));
             }
             cursor->columns.push_back(c);
         }

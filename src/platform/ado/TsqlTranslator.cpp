@@ -343,6 +343,7 @@ struct StatementResult {
     int parameters = 0;
     bool isQuery = false;
     bool isDdl = false;
+    QVector<SqlType> columnTypes;
 };
 
 class Statement {
@@ -422,6 +423,7 @@ private:
     std::vector<std::pair<int, int>> arguments(int open) const;
     SqlType selectItemType(int from, int end);
     void walk(int from, int end);
+    QVector<SqlType> selectListTypes();
     bool startsExpression(int k) const;
     void compareDates(const Expr& a, const Expr& b);
     void convertDateLiteral(int k, SqlType other);
@@ -446,6 +448,7 @@ private:
     std::vector<QString> text_, pre_, post_;
     std::vector<bool> erased_;
     QString tail_;
+    QVector<SqlType> columnTypes_;
     QHash<QString, QString> aliases_;   // alias or name, in capitals -> table
     QStringList tables_;
 };
@@ -922,6 +925,36 @@ void Statement::walk(int from, int end)
     }
 }
 
+QVector<SqlType> Statement::selectListTypes()
+{
+    QVector<SqlType> types;
+    int k = 1;
+    if (isWord(k, "DISTINCT") || isWord(k, "ALL"))
+        ++k;
+    if (isWord(k, "TOP")) {
+        k += isOp(k + 1, "(") ? match_[size_t(k + 1)] - k + 1 : 2;
+        if (isWord(k, "PERCENT"))
+            ++k;
+    }
+    int start = k;
+    for (; k <= n(); ++k) {
+        const bool end = k == n() || (depth_[size_t(k)] == 0 && (isWord(k, "FROM") || isWord(k, "INTO") || isWord(k, "UNION")
+                                                                   || isWord(k, "WHERE") || isWord(k, "ORDER") || isWord(k, "GROUP")));
+        if (!end && !(isOp(k, ",") && depth_[size_t(k)] == 0))
+            continue;
+        if (start > k - 1)
+            return {};
+        if (isOp(k - 1, "*"))
+            return {};   // a star: the columns are not known here
+        const Expr e = parseExpr(start, k - 1);
+        types.append(e.ok ? e.type : SqlType::Unknown);
+        start = k + 1;
+        if (end)
+            break;
+    }
+    return types;
+}
+
 void Statement::insertValuesDates()
 {
     if (!types_ || !isWord(0, "INSERT"))
@@ -1327,6 +1360,8 @@ bool Statement::translate(StatementResult& result)
         return false;
     collectTables();
     walk(0, n() - 1);
+    if (isWord(0, "SELECT"))
+        columnTypes_ = selectListTypes();
     insertValuesDates();
     rewriteLiteralsAndNames();
     rewriteHints();
@@ -1359,6 +1394,7 @@ bool Statement::translate(StatementResult& result)
         if (isWord(k, "INTO") && depth_[size_t(k)] == 0)
             result.isQuery = false;
     result.isDdl = isWord(0, "CREATE") || isWord(0, "ALTER") || isWord(0, "DROP");
+    result.columnTypes = columnTypes_;
     return true;
 }
 
@@ -1547,6 +1583,7 @@ private:
             step.sql = r.sql[i];
             step.isQuery = r.isQuery;
             step.isDdl = r.isDdl;
+            step.columnTypes = r.columnTypes;
             if (i == 0) {
                 step.firstParameter = parameters_;
                 step.parameterCount = r.parameters;
@@ -1584,7 +1621,7 @@ private:
                 ++j;
             if (U(j) == QLatin1String("TRAN") || U(j) == QLatin1String("TRANSACTION")) {
                 k = skipTransactionName(j + 1);
-                out.steps.append(SqlStep{SqlStep::Kind::BeginTransaction, {}, -1, parameters_, 0, false, false});
+                out.steps.append(controlStep(SqlStep::Kind::BeginTransaction));
                 return true;
             }
             // A block: its statements up to the END that closes it.
@@ -1603,9 +1640,8 @@ private:
             if (U(j) == QLatin1String("TRAN") || U(j) == QLatin1String("TRANSACTION") || U(j) == QLatin1String("WORK"))
                 j = skipTransactionName(j + 1);
             k = j;
-            out.steps.append(SqlStep{u == QLatin1String("COMMIT") ? SqlStep::Kind::CommitTransaction
-                                                                   : SqlStep::Kind::RollbackTransaction,
-                                     {}, -1, parameters_, 0, false, false});
+            out.steps.append(controlStep(u == QLatin1String("COMMIT") ? SqlStep::Kind::CommitTransaction
+                                                                   : SqlStep::Kind::RollbackTransaction));
             return true;
         }
         if (u == QLatin1String("IF") && depth_[size_t(k)] == 0) {
@@ -1651,7 +1687,7 @@ private:
                 return false;
             if (U(k) == QLatin1String("ELSE")) {
                 const int jumpOver = int(out.steps.size());
-                out.steps.append(SqlStep{SqlStep::Kind::Jump, {}, -1, parameters_, 0, false, false});
+                out.steps.append(controlStep(SqlStep::Kind::Jump));
                 out.steps[jumpAt].target = int(out.steps.size());
                 ++k;
                 if (!emitOne(k, out, inBlock))
@@ -1669,6 +1705,14 @@ private:
             return false;
         k = end;
         return true;
+    }
+
+    SqlStep controlStep(SqlStep::Kind kind) const
+    {
+        SqlStep step;
+        step.kind = kind;
+        step.firstParameter = parameters_;
+        return step;
     }
 
     int skipTransactionName(int j) const

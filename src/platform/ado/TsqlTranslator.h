@@ -44,6 +44,9 @@ struct SqlStep {
     int parameterCount = 0;
     bool isQuery = false;     // a SELECT: it writes nothing
     bool isDdl = false;       // CREATE, ALTER or DROP: the schema changes
+    // A query's result columns as the analysis types them (empty when the list holds a "*"):
+    // SUM over a MONEY column is money, as SQL Server gives it.
+    QVector<SqlType> columnTypes;
 };
 
 struct SqlTranslation {

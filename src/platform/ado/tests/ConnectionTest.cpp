@@ -454,9 +454,18 @@ INSERT INTO MV_ASIENTOS VALUES (' 12 ', '2024-01-31'), ('12a', '2024-02-01'), ('
     sys::FakeServices fake;
     sys::ScopedServices scope(fake);
     fake.clock = QDateTime(QDate(2024, 7, 9), QTime(0, 0));
-    EXPECT_EQ(cn.Execute(QStringLiteral("select getDate() as fecha")).Fields(0).Value().toString(), QStringLiteral("2024-07-09"));
+    Recordset now = cn.Execute(QStringLiteral("select getDate() as fecha"));
+    EXPECT_EQ(now[0].Type(), adDBTimeStamp);   // a date, as the server gives it
+    EXPECT_EQ(now[0].Value(), QVariant(QDateTime(QDate(2024, 7, 9), QTime(0, 0))));
     fake.clock = QDateTime(QDate(2024, 7, 9), QTime(13, 4, 5));
-    EXPECT_EQ(cn.Execute(QStringLiteral("select getDate() as fecha")).Fields(0).Value().toString(), QStringLiteral("2024-07-09 13:04:05"));
+    EXPECT_EQ(cn.Execute(QStringLiteral("select getDate() as fecha")).Fields(0).Value(),
+              QVariant(QDateTime(QDate(2024, 7, 9), QTime(13, 4, 5))));
+    // A sum of money is money, at its four decimals; a maximum of dates is a date.
+    Recordset sums = cn.Execute(QStringLiteral("SELECT SUM(VALOR) * 1, SUM(VALOR), MAX(FECHA_HORA), COUNT(*) FROM TA_COTIZACION"));
+    EXPECT_EQ(sums[1].Type(), adCurrency);
+    EXPECT_EQ(sums[1].Value(), QVariant(2553.75));
+    EXPECT_EQ(sums[2].Value(), QVariant(QDateTime(QDate(2024, 3, 6), QTime(0, 0))));
+    EXPECT_EQ(sums[3].Value(), QVariant(3));
 }
 
 TEST(Parameters, OutsideValuesTravelBound)

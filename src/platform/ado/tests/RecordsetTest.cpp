@@ -287,6 +287,10 @@ TEST_F(RecordsetTest, AddNewGivesTheNewRowItsIdentity)
     EXPECT_EQ(view["ID"].Value().toInt(), 101);
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT @@IDENTITY")).Fields(0).Value().toInt(), 101);
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT ALTA FROM BASE WHERE ID = 101")).Fields(0).Value().toDateTime().date(), QDate(2024, 1, 1));
+    // A statement on the view counts the rows its trigger wrote.
+    long affected = 0;
+    cn.Execute(QStringLiteral("INSERT INTO V_BASE (NOMBRE) VALUES ('tercero')"), &affected);
+    EXPECT_EQ(affected, 1);
 }
 
 TEST_F(RecordsetTest, UpdateChangesTheCurrentRowOnly)
@@ -378,10 +382,10 @@ TEST_F(RecordsetTest, GetRowsAndGetString)
     EXPECT_EQ(errorNumber([&] { rs.GetRows(); }), adErrNoCurrentRecord);
 
     cn.Execute(QStringLiteral("UPDATE MOV SET IMPORTE = 10.25 WHERE ID = 1"));
-    Recordset text = open(QStringLiteral("SELECT CUENTA, IMPORTE, USUARIO, FECHA FROM MOV, "
-                                         "(SELECT '2024-12-31' AS FECHA) WHERE ID <= 2 ORDER BY ID"));
+    Recordset text = open(QStringLiteral("SELECT CUENTA, IMPORTE, USUARIO, (SELECT FECHA FROM TIPOS WHERE ID = 1) AS F "
+                                         "FROM MOV WHERE ID <= 2 ORDER BY ID"));
     EXPECT_EQ(text.GetString(adClipString, -1, QStringLiteral(";"), QStringLiteral("|"), QStringLiteral("(nulo)")),
-              QStringLiteral("1;10,25;(nulo);2024-12-31|2;20;(nulo);2024-12-31|"));
+              QStringLiteral("1;10,25;(nulo);31/12/2024 10:20:30|2;20;(nulo);31/12/2024 10:20:30|"));
     EXPECT_TRUE(text.Eof());
 }
 

@@ -294,6 +294,19 @@ TEST(Translator, ParametersAreCountedPerStatement)
     EXPECT_EQ(t.steps[2].parameterCount, 1);
 }
 
+TEST(Translator, QueriesKnowTheTypesOfTheirColumns)
+{
+    FakeColumns columns;
+    const TsqlTranslator translator(&columns);
+    const SqlTranslation t = translator.translate(QStringLiteral(
+        "SELECT SUM(a.IMPORTE) AS TOTAL, a.CUENTA + 'x', MAX(FECHA), COUNT(*), (SELECT TOP 1 DESCRIPCION FROM MA_CUENTAS) "
+        "FROM MV_ASIENTOS a GROUP BY a.CUENTA"));
+    ASSERT_EQ(t.steps.size(), 1);
+    EXPECT_EQ(t.steps[0].columnTypes,
+              (QVector<SqlType>{SqlType::Money, SqlType::Text, SqlType::Date, SqlType::Integer, SqlType::Text}));
+    EXPECT_TRUE(translator.translate(QStringLiteral("SELECT a.*, 1 FROM MV_ASIENTOS a")).steps[0].columnTypes.isEmpty());
+}
+
 TEST(Translator, StepsKnowQueriesAndSchemaChanges)
 {
     const TsqlTranslator translator;
