@@ -1,6 +1,10 @@
-// A long listing through the whole print road: statement, layout, page store and PDF.
-// Reports rows per second and the resident memory after each size, which must not grow with
-// the row count (pages are streamed to the page store, never held).
+// A long listing through the whole print road: statement, layout, page store and PDF, once from
+// generated rows and once from an embedded database through the ADO layer (the report connect
+// string, a bound statement, rows read forward only). Reports rows per second and the resident
+// memory after each size, which must not grow with the row count (rows and pages are streamed,
+// never held).
+#include "platform/ado/EmbeddedDatabase.h"
+#include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/Sinks.h"
 
@@ -102,6 +106,58 @@ void BM_ListingToPdf(benchmark::State& state)
     state.counters["pdf_ms"] = pdfMs;
 }
 BENCHMARK(BM_ListingToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A journal of `rows` lines in "<folder>/BENCH.sqlite", ordered by account through its index.
+void makeLedger(const QString& folder, qint64 rows)
+{
+    ado::createEmbeddedDatabase(
+        folder + "/BENCH.sqlite",
+        {QString("CREATE TABLE MV_LIBRO (NUMERO INTEGER PRIMARY KEY, CUENTA VARCHAR(20) COLLATE NOCASE, "
+                 "DETALLE VARCHAR(60) COLLATE NOCASE, FECHA DATETIME, IMPORTE MONEY);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                 "INSERT INTO MV_LIBRO SELECT i, '1.1.' || (i / 5000 + 1), 'Movimiento del libro diario número ' || i, "
+                 "date('2024-01-01', '+' || (i % 365) || ' days'), (i % 100000) / 100.0 FROM n;"
+                 "CREATE INDEX IX_MV_LIBRO_CUENTA ON MV_LIBRO (CUENTA, NUMERO);")
+             .arg(rows)});
+}
+
+void BM_ListingToPdfThroughAdo(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/BENCH.rpt");
+    f.open(QIODevice::WriteOnly);
+    f.write(kReport);
+    f.write("order +{MV_LIBRO.NUMERO}\n");
+    f.close();
+    const qint64 rows = state.range(0);
+    makeLedger(dir.path(), rows);
+    setEmbeddedDatabaseFolder(dir.path());
+    long rss = 0;
+    double layoutMs = 0, pdfMs = 0;
+    for (auto _ : state) {
+        PrintRequest req;
+        req.report = "BENCH";
+        req.connect = "DSN=BENCH; UID=bench; PWD=bench";
+        req.selection = "{MV_LIBRO.IMPORTE} >= 0";
+        req.formulas << "empresa = 'Empresa Demo S.A.'";
+        QElapsedTimer t;
+        t.start();
+        RunResult r = runReport(req, dir.path());
+        layoutMs = double(t.restart());
+        if (r.info.rowCount != rows)
+            state.SkipWithError("not every row was listed");
+        SavedReportReader reader(r.pages->path());
+        writePdf(reader, dir.path() + "/bench.pdf");
+        pdfMs = double(t.elapsed());
+        rss = residentKb();
+    }
+    setEmbeddedDatabaseFolder({});
+    state.counters["rows_per_s"] = benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rss_kb"] = double(rss);
+    state.counters["layout_ms"] = layoutMs;
+    state.counters["pdf_ms"] = pdfMs;
+}
+BENCHMARK(BM_ListingToPdfThroughAdo)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
