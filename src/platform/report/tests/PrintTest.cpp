@@ -463,3 +463,21 @@ TEST_F(PrintTest, EmailDestinationHandsOverAPdf)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrinterList, TheRunnerGivesTheSystemsPrintersToTheCommonDialog)
+{
+    gDllPrint();
+    maker::ProveedorImpresoras installed = maker::EstablecerProveedorImpresoras({});
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed().nombres, QPrinterInfo::availablePrinterNames());
+    EXPECT_EQ(installed().predeterminada, QPrinterInfo::defaultPrinterName());
+    // A list the program installed stays.
+    maker::EstablecerProveedorImpresoras([] { return maker::ListaImpresoras{{"Oficina", "Depósito"}, "Depósito"}; });
+    installPrinterList();
+    EXPECT_EQ(maker::ImpresorasDisponibles().nombres, (QStringList{"Oficina", "Depósito"}));
+    maker::EstablecerProveedorImpresoras(installed);
+}
+
+} // namespace
