@@ -3,6 +3,7 @@
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/Lib_FrmCons3.h"
 #include "platform/sys/Folders.h"
+#include "platform/ado/Faults.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 
@@ -507,4 +508,75 @@ TEST_F(ListWindow, SavedWidthsAreAppliedAndWrittenBackWhenAsked)
     f.close();
     EXPECT_FALSE(QFile::exists(sys::outputPath("CONSULTASLEN.AUX")));
     QFile::remove(sys::outputPath("CONSULTASLEN.QXM"));
+}
+
+TEST_F(ListWindow, ColumnWidthsFollowTheFieldsAndPriceListsTakeTheirTitles)
+{
+    ejecutar("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('NOM_PCLASE1', 'Mayorista')");
+    struct Caso {
+        const char* sql;
+        const char* valoresDefault;
+        QStringList titulos;
+        QList<int> equis; // the width of each column in capital X
+    } casos[] = {
+        // A text of 100 is capped at 60, a money column is 12 wide whatever its size.
+        {"SELECT IDARTICULO, DESCRIPCION, PRECIO1, COSTO FROM MA_ARTICULOS", "",
+         {"IDARTICULO", "DESCRIPCION", "PRECIO1", "COSTO"}, {25, 60, 12, 12}},
+        {"SELECT IDARTICULO, DESCRIPCION, PRECIO1 FROM MA_ARTICULOS", "@10", {"IDARTICULO", "DESCRIPCION", "PRECIO1"},
+         {35, 70, 22}},
+        // Article views title the price lists from the settings and never widen.
+        {"SELECT IDARTICULO, PRECIO1, PRECIO2 FROM V_MA_ARTICULOS", "@10", {"IDARTICULO", "Mayorista", " "}, {25, 12, 12}},
+    };
+    for (const Caso& c : casos) {
+        Lib_FrmCons3 w;
+        w.Sql = c.sql;
+        w.ValoresDefault = c.valoresDefault;
+        w.Load();
+        EXPECT_EQ(titulos(w), c.titulos) << c.sql;
+        for (int i = 0; i < c.equis.size() && i < w.ListView1->ColumnHeaders().Count(); ++i)
+            EXPECT_EQ(w.ListView1->ColumnHeaders(i + 1)->Width(), w.TextWidth(QString(c.equis[i], u'X'))) << c.sql << i;
+    }
+}
+
+TEST_F(ListWindow, TheInitialFilterPositionsTheListAndADoubleClickChooses)
+{
+    Lib_FrmCons3 w;
+    w.Sql = "SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS ORDER BY CODIGO";
+    w.FiltroInicial = "11101010";
+    w.CampoDevuelto = "DESCRIPCION";
+    w.Load();
+    EXPECT_EQ(w.CmbSearch[0]->Text(), "11101010");
+    ASSERT_NE(w.ListView1->SelectedItem(), nullptr);
+    EXPECT_EQ(w.ListView1->SelectedItem()->Text(), "1110101001");
+    uitest::showActive(w);
+    QTreeView* tv = w.ListView1->treeView();
+    const QRect fila = tv->visualRect(tv->model()->index(3, 1));
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, Qt::NoModifier, fila.center());
+    EXPECT_EQ(w.ListView1->SelectedItem()->Text(), "1110101003");
+    QTest::mouseDClick(tv->viewport(), Qt::LeftButton, Qt::NoModifier, fila.center());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.ValorDevuelto.toString(), "GARDEL Carlos");
+}
+
+TEST_F(ListWindow, ANarrowingThatFailsLeavesTheListEmptyUntilNuevaBusqueda)
+{
+    Lib_FrmCons3 w;
+    w.Sql = "SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS ORDER BY CODIGO";
+    w.Load();
+    ado::faults::injectStatements(ado::Fault::Timeout);
+    boxes.answer(ui::vbAbort);
+    w.CmbSearch[1]->Text("gar");
+    uitest::keyClick(w.CmbSearch[1], Qt::Key_F5);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon, ui::vbCritical);
+    EXPECT_EQ(w.ListView1->ListItems().Count(), 0);
+    w.CmdNueva->Value(true);
+    EXPECT_EQ(w.ListView1->ListItems().Count(), 5);
+    // Answered "Reintentar", the same narrowing runs again and answers.
+    ado::faults::injectStatements(ado::Fault::Timeout);
+    boxes.answer(ui::vbRetry);
+    w.CmbSearch[1]->Text("gar");
+    uitest::keyClick(w.CmbSearch[1], Qt::Key_F5);
+    EXPECT_EQ(columna(w, 2), (QStringList{"GARCIA Juan", "GARDEL Carlos"}));
+    ado::faults::clear();
 }
