@@ -443,7 +443,10 @@ Recordset Connection::Execute(const QString& commandText, long* recordsAffected,
 
 Recordset Connection::Execute(const QString& commandText, const QVariantList& parameters, long* recordsAffected, long options)
 {
-    detail::ExecResult result = d_->execute(commandText, parameters, int(d_->commandTimeout));
+    QString sql = commandText;
+    if (options != adOptionUnspecified && ((options & 0x30F) == adCmdTable || (options & 0x30F) == adCmdTableDirect))
+        sql = QStringLiteral("SELECT * FROM ") + commandText.trimmed();
+    detail::ExecResult result = d_->execute(sql, parameters, int(d_->commandTimeout));
     if (recordsAffected)
         *recordsAffected = result.affected;
     Recordset rs;

@@ -176,6 +176,8 @@ TEST(Execute, RowsAffectedAndBatches)
     EXPECT_EQ(affected, 1);
     cn.Execute(guarded, &affected);
     EXPECT_EQ(affected, -1);
+    // A table named with adCmdTable.
+    EXPECT_EQ(cn.Execute(QStringLiteral("MA_CUENTAS"), nullptr, adCmdTable).RecordCount(), 6);
 }
 
 TEST(Transactions, BegunInOneExecuteEndInAnother)
