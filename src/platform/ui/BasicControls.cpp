@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QValidator>
 
+#include <utility>
+
 namespace ui {
 
 QString StripMnemonic(const QString& caption)
@@ -213,7 +215,8 @@ void TextBox::build(bool multiLine)
         multi_->setTabChangesFocus(true);
         multi_->setLineWrapMode(QTextEdit::WidgetWidth);
         QObject::connect(multi_, &QTextEdit::textChanged, this, [this] {
-            raiseChange();
+            if (!quiet_)
+                raiseChange();
         });
         attach(multi_);
         attachPart(multi_->viewport());
@@ -221,7 +224,10 @@ void TextBox::build(bool multiLine)
         line_ = new QLineEdit(parentWidget());
         line_->setFrame(true);
         line_->setValidator(new LengthLimit(maxLength_, line_));
-        QObject::connect(line_, &QLineEdit::textChanged, this, [this] { raiseChange(); });
+        QObject::connect(line_, &QLineEdit::textChanged, this, [this] {
+            if (!quiet_)
+                raiseChange();
+        });
         attach(line_);
     }
     if (old) {
@@ -230,7 +236,7 @@ void TextBox::build(bool multiLine)
     }
     if (rebuilding) {
         Move(geometry.x(), geometry.y(), geometry.width(), geometry.height());
-        Text(text);
+        setTextQuietly(text); // the same text in another widget: no Change
     }
     Locked(locked_);
     applyAlignment();
@@ -240,20 +246,34 @@ void TextBox::build(bool multiLine)
 
 QString TextBox::Text() const { return line_ ? line_->text() : multi_->toPlainText(); }
 
-void TextBox::Text(const QString& text)
+void TextBox::setTextQuietly(const QString& text)
 {
+    const bool wasQuiet = std::exchange(quiet_, true);
     if (line_) {
         line_->setText(text);
         line_->setCursorPosition(0);
     } else {
         QString t = text;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        multi_->setPlainText(t);
+        // QTextEdit signals a change even for the same text.
+        if (t != multi_->toPlainText())
+            multi_->setPlainText(t);
         QTextCursor c = multi_->textCursor();
         c.setPosition(0);
         multi_->setTextCursor(c);
         applyAlignment();
     }
+    quiet_ = wasQuiet;
+}
+
+void TextBox::Text(const QString& text)
+{
+    // The caret goes to the start before Change runs: what the handler selects, or the text
+    // it puts in turn (raising Change again), is what stays.
+    const QString before = Text();
+    setTextQuietly(text);
+    if (Text() != before)
+        raiseChange();
 }
 
 int TextBox::SelStart() const
@@ -312,19 +332,27 @@ QString TextBox::SelText() const
 void TextBox::SelText(const QString& text)
 {
     // Replaces the selection (inserts at the caret) and leaves the caret after the new text.
+    // Change runs once the caret is in its place.
     const int start = SelStart();
     const int length = SelLength();
-    QString all = Text();
+    const QString before = Text();
+    QString all = before;
     all.replace(start, length, text);
+    const bool wasQuiet = std::exchange(quiet_, true);
     if (line_) {
         line_->setText(all);
         line_->setCursorPosition(start + static_cast<int>(text.size()));
     } else {
-        multi_->setPlainText(all);
+        if (all != before)
+            multi_->setPlainText(all);
         QTextCursor c = multi_->textCursor();
         c.setPosition(start + static_cast<int>(text.size()));
         multi_->setTextCursor(c);
+        applyAlignment();
     }
+    quiet_ = wasQuiet;
+    if (Text() != before)
+        raiseChange();
 }
 
 void TextBox::MaxLength(int length)
@@ -363,11 +391,14 @@ void TextBox::applyAlignment()
     if (line_) {
         line_->setAlignment(horizontal(alignment_) | Qt::AlignVCenter);
     } else {
+        // A format, not a change of the text.
+        const bool wasQuiet = std::exchange(quiet_, true);
         QTextCursor c(multi_->document());
         c.select(QTextCursor::Document);
         QTextBlockFormat f;
         f.setAlignment(horizontal(alignment_));
         c.mergeBlockFormat(f);
+        quiet_ = wasQuiet;
     }
 }
 
@@ -434,7 +465,7 @@ void TextBox::copyFrom(const Control& other)
         Locked(locked_);
         applyAlignment();
         ScrollBars(scrollBars_);
-        Text(o->Text());
+        setTextQuietly(o->Text());
         return;
     }
     Control::copyFrom(other);

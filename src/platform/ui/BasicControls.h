@@ -65,8 +65,9 @@ private:
 };
 
 // A text box; single-line on a QLineEdit, multi-line (MultiLine, set in the design) on a
-// QTextEdit. Setting Text puts the caret at the start, as VB does; MaxLength limits what the
-// operator types, not what the program writes.
+// QTextEdit. Setting Text puts the caret at the start and then raises Change, as VB does, so
+// that a Change handler may select or rewrite the text; Change comes only when the text
+// really changed. MaxLength limits what the operator types, not what the program writes.
 class TextBox : public Control {
 public:
     explicit TextBox(const ControlSite& site);
@@ -104,6 +105,8 @@ protected:
 private:
     void build(bool multiLine);
     void applyAlignment();
+    // Puts the text in the widget with the caret at the start, without raising Change.
+    void setTextQuietly(const QString& text);
     QLineEdit* line_ = nullptr;
     QTextEdit* multi_ = nullptr;
     int maxLength_ = 0;
@@ -111,6 +114,8 @@ private:
     int alignment_ = vbLeftJustify;
     QString passwordChar_;
     int scrollBars_ = vbSBNone;
+    // While the program itself changes the widget: its signals raise no Change.
+    bool quiet_ = false;
 };
 
 class CommandButton : public Control {

@@ -106,3 +106,126 @@ TEST(TextBox, PasswordCharAlignmentAndColours)
     EXPECT_EQ(QBColor(12), vbRed);
     EXPECT_EQ(VbFromColor(QColor(0, 255, 255)), vbCyan);
 }
+
+// The caret goes to the start before Change runs, so that what the handler selects stays; in
+// a single-line and in a multi-line box.
+TEST(TextBox, ChangeOfACodeAssignmentSeesTheCaretAtTheStartAndItsSelectionStays)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "single-line");
+        BoxForm f;
+        f.box->MultiLine(multiLine);
+        f.box->Text("texto anterior");
+        f.box->SelStart(5);
+        QList<int> caretInChange;
+        f.box->Change = [&] {
+            caretInChange << f.box->SelStart() << f.box->SelLength();
+            f.box->SelStart(0);
+            f.box->SelLength(static_cast<int>(f.box->Text().size()));
+        };
+        f.box->Text("1.1.01.001");
+        EXPECT_EQ(caretInChange, (QList<int>{0, 0}));
+        EXPECT_EQ(f.box->SelStart(), 0);
+        EXPECT_EQ(f.box->SelLength(), 10);
+        EXPECT_EQ(f.box->SelText(), "1.1.01.001");
+    }
+}
+
+TEST(TextBox, ChangeOnlyWhenTheTextChanges)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "single-line");
+        BoxForm f;
+        f.box->MultiLine(multiLine);
+        QStringList changes;
+        f.box->Change = [&] { changes << f.box->Text(); };
+        f.box->Text("uno");
+        f.box->Text("uno");
+        f.box->Alignment(vbRightJustify);
+        f.box->PasswordChar("");
+        f.box->SelStart(1);
+        f.box->SelText("");
+        EXPECT_EQ(changes, QStringList{"uno"});
+        EXPECT_EQ(f.box->SelStart(), 1);
+        f.box->Text("");
+        EXPECT_EQ(changes, (QStringList{"uno", ""}));
+    }
+    // Turning a box multi-line keeps its text: no Change.
+    BoxForm f;
+    f.box->Text("uno");
+    int changes = 0;
+    f.box->Change = [&] { ++changes; };
+    f.box->MultiLine(true);
+    EXPECT_EQ(f.box->Text(), "uno");
+    EXPECT_EQ(changes, 0);
+}
+
+// A handler that puts another text raises Change again, for the new text; once the text it
+// puts is the one there, no further Change comes and the recursion ends.
+TEST(TextBox, AChangeHandlerThatAssignsTheTextAgain)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "single-line");
+        BoxForm f;
+        f.box->MultiLine(multiLine);
+        QStringList changes;
+        f.box->Change = [&] {
+            changes << f.box->Text();
+            f.box->Text(f.box->Text().toUpper());
+        };
+        f.box->Text("abc");
+        EXPECT_EQ(changes, (QStringList{"abc", "ABC"}));
+        EXPECT_EQ(f.box->Text(), "ABC");
+        EXPECT_EQ(f.box->SelStart(), 0);
+
+        // The placeholder of an emptied box, selected so that typing replaces it.
+        changes.clear();
+        const QString placeholder = "ingrese el nombre de la base de datos";
+        f.box->Change = [&] {
+            changes << f.box->Text();
+            if (f.box->Text().trimmed().isEmpty()) {
+                f.box->Text(placeholder);
+                f.box->SelStart(0);
+                f.box->SelLength(static_cast<int>(placeholder.size()));
+            }
+        };
+        f.box->Text("  ");
+        EXPECT_EQ(changes, (QStringList{"  ", placeholder}));
+        EXPECT_EQ(f.box->Text(), placeholder);
+        EXPECT_EQ(f.box->SelStart(), 0);
+        EXPECT_EQ(f.box->SelLength(), placeholder.size());
+    }
+}
+
+// SelText from code: Change runs with the caret already after the new text.
+TEST(TextBox, SelTextRaisesChangeWithTheCaretInPlace)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "single-line");
+        BoxForm f;
+        f.box->MultiLine(multiLine);
+        f.box->Text("31/12/2024");
+        f.box->SelStart(3);
+        f.box->SelLength(2);
+        QList<int> caretInChange;
+        f.box->Change = [&] { caretInChange << f.box->SelStart() << f.box->SelLength(); };
+        f.box->SelText("01");
+        EXPECT_EQ(f.box->Text(), "31/01/2024");
+        EXPECT_EQ(caretInChange, (QList<int>{5, 0}));
+    }
+}
+
+// What the operator types still raises Change for every key, with the caret after it.
+TEST(TextBox, TypingRaisesChangeWithTheCaretAfterTheKey)
+{
+    BoxForm f;
+    QList<int> carets;
+    f.box->Change = [&] { carets << f.box->SelStart(); };
+    uitest::showActive(f);
+    f.box->SetFocus();
+    uitest::typeText(f.box, "ab");
+    f.box->Text("xyz");
+    uitest::typeText(f.box, "c");
+    EXPECT_EQ(f.box->Text(), "cxyz");
+    EXPECT_EQ(carets, (QList<int>{1, 2, 0, 1}));
+}
