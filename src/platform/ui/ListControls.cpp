@@ -102,12 +102,15 @@ void ComboBox::Text(const QString& text)
     for (int i = 0; i < combo_->count(); ++i)
         if (combo_->itemText(i) == text)
             match = i;
+    const QString before = combo_->currentText();
     {
         QSignalBlocker block(combo_);
         combo_->setCurrentIndex(match);
         combo_->setEditText(text);
     }
-    raiseChange();
+    // As a text box: Change only when the text is another.
+    if (combo_->currentText() != before)
+        raiseChange();
 }
 
 void ComboBox::checkIndex(int index, bool allowEnd) const
@@ -147,10 +150,16 @@ void ComboBox::ListIndex(int index)
             combo_->setEditText(QString());
         return;
     }
-    if (combo_->currentIndex() == index)
+    if (combo_->currentIndex() == index) {
+        // The operator may have typed over the selected item: it is put back before Click.
+        if (combo_->isEditable() && combo_->currentText() != combo_->itemText(index)) {
+            QSignalBlocker block(combo_);
+            combo_->setEditText(combo_->itemText(index));
+        }
         raiseClick(); // VB raises Click each time ListIndex is set
-    else
+    } else {
         combo_->setCurrentIndex(index);
+    }
 }
 
 long ComboBox::ItemData(int index) const

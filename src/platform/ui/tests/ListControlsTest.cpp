@@ -162,3 +162,56 @@ TEST(ListBox, MultiSelectAndItemData)
     EXPECT_EQ(single->ListIndex(), -1);
     EXPECT_FALSE(single->Selected(0));
 }
+
+// A code assignment sets everything the handler may read before the event runs.
+TEST(ListControls, TheEventOfACodeAssignmentSeesTheNewState)
+{
+    ListsForm f;
+    for (ComboBox* c : {f.CmbMoneda, f.CmbNivel})
+        for (const char* n : {"Pesos", "Dólares", "Euros"})
+            c->AddItem(n);
+    for (const char* n : {"1.1.01   Caja", "1.1.02   Bancos"})
+        f.List1->AddItem(n);
+    ListBox* plain = f.add<ListBox>("lstPlain");
+    plain->AddItem("uno");
+    plain->AddItem("dos");
+    QStringList seen;
+    for (ComboBox* c : {f.CmbMoneda, f.CmbNivel})
+        c->Click = [&seen, c] { seen << QStringLiteral("%1 %2 %3").arg(c->Name()).arg(c->ListIndex()).arg(c->Text()); };
+    plain->Click = [&] {
+        seen << QStringLiteral("lstPlain %1 %2 %3").arg(plain->ListIndex()).arg(plain->Text()).arg(plain->Selected(1));
+    };
+
+    f.CmbMoneda->ListIndex(1);
+    f.CmbMoneda->Text("euros");
+    f.CmbNivel->ListIndex(2);
+    plain->ListIndex(1);
+    EXPECT_EQ(seen, (QStringList{"CmbMoneda 1 Dólares", "CmbMoneda 2 Euros", "CmbNivel 2 Euros", "lstPlain 1 dos 1"}));
+
+    // An item typed over and then chosen again by code: Click sees the item's text.
+    seen.clear();
+    uitest::showActive(f);
+    f.CmbNivel->SetFocus();
+    f.CmbNivel->SelStart(0);
+    f.CmbNivel->SelLength(5);
+    uitest::typeText(f.CmbNivel, "Yenes");
+    EXPECT_EQ(f.CmbNivel->Text(), "Yenes");
+    f.CmbNivel->ListIndex(2);
+    EXPECT_EQ(seen, QStringList{"CmbNivel 2 Euros"});
+    EXPECT_EQ(f.CmbNivel->Text(), "Euros");
+}
+
+TEST(ComboBox, TextFromCodeRaisesChangeOnlyWhenTheTextChanges)
+{
+    ListsForm f;
+    ComboBox* c = f.CmbNivel;
+    c->AddItem("Nivel 1");
+    QStringList changes;
+    c->Change = [&] { changes << c->Text(); };
+    c->Text("Nivel 1");
+    c->Text("Nivel 1");
+    c->Text("3");
+    c->Text("3");
+    EXPECT_EQ(changes, (QStringList{"Nivel 1", "3"}));
+    EXPECT_EQ(c->ListIndex(), -1);
+}
