@@ -32,6 +32,13 @@ Form*& activeFormRef()
     return active;
 }
 
+// Forms in the order they became active, the latest last.
+std::vector<Form*>& activationOrder()
+{
+    static std::vector<Form*> order;
+    return order;
+}
+
 ModalHook& hookRef()
 {
     static ModalHook hook;
@@ -63,9 +70,15 @@ void installGlobalHooks()
     });
 }
 
+void removeFrom(std::vector<Form*>& v, Form* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
+
 void setActive(Form* form)
 {
     Form*& active = activeFormRef();
+    if (form) {
+        removeFrom(activationOrder(), form);
+        activationOrder().push_back(form);
+    }
     if (active == form)
         return;
     Form* previous = active;
@@ -82,8 +95,6 @@ bool fixedBorder(int style)
            || style == vbFormFixedToolWindow;
 }
 
-void removeFrom(std::vector<Form*>& v, Form* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
-
 } // namespace
 
 std::vector<Form*> Forms() { return loadedForms(); }
@@ -97,7 +108,38 @@ ModalHook setModalHook(ModalHook hook)
 
 const ModalHook& modalHook() { return hookRef(); }
 
-Form* Form::activeForm() { return activeFormRef(); }
+Form* Form::activeForm()
+{
+    Form* active = activeFormRef();
+    if (active && active->isVisible())
+        return active;
+    const std::vector<Form*>& order = activationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it != active && (*it)->loaded_ && (*it)->isVisible())
+            return *it;
+    return active;
+}
+
+Control* Form::ActiveControl() const
+{
+    if (destroying_)
+        return nullptr;
+    // While Validate decides, the focus is not yet the next control's in VB.
+    if (inFocusTransition_)
+        return activeControl_;
+    // Qt keeps the focus child of a window while another is active and sets it at once even
+    // when the window is not active yet: that is the control VB means.
+    auto usable = [this](Control* c) {
+        return c && c->Parent() == this && c->widget() && c->widget()->isEnabledTo(this)
+               && c->widget()->isVisibleTo(this) && std::find(controls_.begin(), controls_.end(), c) != controls_.end();
+    };
+    if (QWidget* w = focusWidget()) {
+        Control* c = Control::controlFor(w);
+        if (usable(c))
+            return c;
+    }
+    return usable(activeControl_) ? activeControl_.data() : nullptr;
+}
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name)
 {
@@ -117,6 +159,7 @@ Form::~Form()
     if (modalLoop_)
         modalLoop_->exit(0);
     removeFrom(loadedForms(), this);
+    removeFrom(activationOrder(), this);
     if (activeFormRef() == this)
         activeFormRef() = nullptr;
     // Controls go before the window, the ones made last first, so that no control outlives
@@ -533,6 +576,7 @@ bool Form::unloadWith(int mode)
     loaded_ = false;
     wasUnloaded_ = true;
     removeFrom(loadedForms(), this);
+    removeFrom(activationOrder(), this);
     if (activeFormRef() == this)
         activeFormRef() = nullptr;
     closingByCode_ = true;
@@ -547,6 +591,7 @@ void Form::closeForEnd()
     loaded_ = false;
     wasUnloaded_ = true;
     removeFrom(loadedForms(), this);
+    removeFrom(activationOrder(), this);
     if (activeFormRef() == this)
         activeFormRef() = nullptr;
     closingByCode_ = true;

@@ -140,7 +140,10 @@ public:
     // VB's PopupMenu: opens a menu of this form at the mouse position and returns when it closes.
     void PopupMenu(Menu* menu);
 
-    Control* ActiveControl() const { return activeControl_; }
+    // The control of this form that has the focus, or had it last while the form was active;
+    // it follows SetFocus and the operator's moves at once, also while another window is the
+    // active one. During a Validate it is still the control being left.
+    Control* ActiveControl() const;
     // Every control of the form in the order made (VB's Controls collection).
     const std::vector<Control*>& Controls() const { return controls_; }
     // The first control of that name (case-insensitive), nullptr when none.
@@ -196,7 +199,8 @@ public:
     void setSkinStyleSheet(const QString& styleSheet);
     QString skinStyleSheet() const { return skinStyleSheet_; }
 
-    // The active form of the program (Screen.ActiveForm).
+    // The active form of the program (Screen.ActiveForm). When it hid or unloaded, the form
+    // active before it that is still shown, as Windows hands the activation back.
     static Form* activeForm();
 
 protected:
