@@ -49,7 +49,8 @@ bool tokenize(const QString& s, std::vector<Tok>& out, DateOrder order)
                 ++i;
             push(Tok::Space, start, i);
         } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            while (i < n && s[i] != QLatin1Char('\n'))
+            // The program ends its lines with a lone carriage return as often as with CR LF.
+            while (i < n && s[i] != QLatin1Char('\n') && s[i] != QLatin1Char('\r'))
                 ++i;
             push(Tok::Comment, start, i);
         } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
@@ -1455,7 +1456,7 @@ private:
         const int from = a < 0 ? 0 : sig_[size_t(a)] + 1;
         const int to = b >= n() ? int(toks_.size()) : sig_[size_t(b)];
         for (int r = from; r < to; ++r)
-            if (toks_[size_t(r)].text.contains(QLatin1Char('\n')))
+            if (toks_[size_t(r)].text.contains(QLatin1Char('\n')) || toks_[size_t(r)].text.contains(QLatin1Char('\r')))
                 return true;
         return a < 0 || b >= n();
     }
