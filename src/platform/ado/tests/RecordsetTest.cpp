@@ -233,6 +233,14 @@ TEST_F(RecordsetTest, RowsStayThoseOfTheMomentOfOpening)
     cn.Execute(QStringLiteral("DELETE MOV WHERE CUENTA = '4'"));
     EXPECT_EQ(column(rs, "IMPORTE"), (QStringList{"20", "30", "40"}));
     EXPECT_EQ(rs.RecordCount(), 4);
+    // Read to its end, then the table changes: going back finds the rows as they were.
+    Recordset done = open(QStringLiteral("SELECT CUENTA FROM MOV ORDER BY CUENTA"));
+    EXPECT_EQ(column(done, "CUENTA"), (QStringList{"1", "2", "3"}));
+    cn.Execute(QStringLiteral("DELETE MOV WHERE CUENTA = '3'"));
+    EXPECT_EQ(done.RecordCount(), 3);
+    done.MoveFirst();
+    EXPECT_EQ(column(done, "CUENTA"), (QStringList{"1", "2", "3"}));
+    cn.Execute(QStringLiteral("INSERT INTO MOV (CUENTA, IMPORTE) VALUES ('3', 30)"));
     // A write to another table leaves a reading recordset as it is.
     Recordset reading = open(QStringLiteral("SELECT CUENTA FROM MOV ORDER BY CUENTA"));
     cn.Execute(QStringLiteral("INSERT INTO SINCLAVE VALUES ('z', 9)"));
