@@ -1,10 +1,16 @@
+#include "app/Principal.h"
+
+#include "platform/ui/App.h"
+#include "platform/ui/Program.h"
+
 #include <QApplication>
-#include <QStringList>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments().mid(1);
-    Q_UNUSED(arguments);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("reportes"));
+    ui::App.Title(QStringLiteral("Reportes"));
+    ui::App.setVersion(REPORTES_VERSION_MAJOR, REPORTES_VERSION_MINOR, REPORTES_VERSION_PATCH);
+    // The program lives while one of its windows is open.
+    return ui::RunProgram([] { app::Main(); });
 }

@@ -24,6 +24,7 @@ FrmRpMenu::FrmRpMenu() : Form(QStringLiteral("FrmRpMenu"))
     CmdCerrar->Caption(QStringLiteral("Cancelar"));
     CmdCerrar->Move(2805, 3780, 1275, 375);
     CmdCerrar->Cancel(true);
+    SkinFramework1 = add<skin::SkinFramework>(QStringLiteral("SkinFramework1"));
 
     CmdAceptar->Click = [this] { Elegir(); };
     LstOpciones->DblClick = [this] { Elegir(); };

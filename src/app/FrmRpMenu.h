@@ -3,6 +3,7 @@
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
+#include "platform/skin/SkinFramework.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ public:
     ui::ListBox* LstOpciones;
     ui::CommandButton* CmdAceptar;
     ui::CommandButton* CmdCerrar;
+    skin::SkinFramework* SkinFramework1;
 
 private:
     void Elegir();

@@ -8,6 +8,7 @@
 #include "platform/maker/ArchivoIni.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/ServiciosSistema.h"
+#include "platform/skin/SkinFramework.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MiscControls.h"
@@ -25,12 +26,6 @@
 namespace app {
 
 namespace {
-
-AplicadorSkin& Aplicador()
-{
-    static AplicadorSkin a;
-    return a;
-}
 
 QString Texto(const QVariant& v)
 {
@@ -56,11 +51,6 @@ QPixmap DibujarIcono(int lado)
 }
 
 } // namespace
-
-void InstalarAplicadorSkin(AplicadorSkin aplicador)
-{
-    Aplicador() = std::move(aplicador);
-}
 
 ArchivoSkin ArchivoDeEstilo(int estilo)
 {
@@ -91,10 +81,14 @@ int EstiloDelUsuario()
 
 void AplicarSkin(ui::Form* ventana)
 {
-    const ArchivoSkin skin = ArchivoDeEstilo(EstiloDelUsuario());
-    const QString ruta = CarpetaPrograma() + skin.ruta;
-    if (Aplicador() && ventana)
-        Aplicador()(*ventana, ruta, skin.ajustes);
+    const ArchivoSkin archivo = ArchivoDeEstilo(EstiloDelUsuario());
+    const QString ruta = CarpetaPrograma() + archivo.ruta;
+    auto* componente = ventana ? dynamic_cast<skin::SkinFramework*>(ventana->Controls(QStringLiteral("SkinFramework1"))) : nullptr;
+    if (!componente)
+        throw vb::VbError(730, QStringLiteral("No se encontró el control 'SkinFramework1'"), ventana ? ventana->Name() : QString());
+    componente->LoadSkin(ruta, archivo.ajustes);
+    componente->ApplyWindow(*ventana);
+    componente->ApplyOptions(componente->ApplyOptions() | skin::kApplyToApplication);
 }
 
 QIcon IconoPrograma()

@@ -21,7 +21,8 @@ ArchivoSkin ArchivoDeEstilo(int estilo);
 // number rounded to a whole one (halves to even).
 int EstiloDelUsuario();
 
-// Applies the user's skin to a loading window, through its skin component "SkinFramework1".
+// Applies the user's skin to a loading window, through its skin component "SkinFramework1"
+// (a skin::SkinFramework); a window without one raises vb::VbError 730.
 void AplicarSkin(ui::Form* ventana);
 // Gives the window the program's icon (kept when the window already has one and none is found),
 // then lets pending window messages run once.
@@ -37,11 +38,3 @@ inline QString gCajaActual;
 
 } // namespace app
 
-#include <functional>
-
-namespace app {
-// How a skin file reaches a window's skin component; installed at start-up. Without one the
-// window keeps the program's own look.
-using AplicadorSkin = std::function<void(ui::Form& ventana, const QString& ruta, const QString& ajustes)>;
-void InstalarAplicadorSkin(AplicadorSkin aplicador);
-} // namespace app

@@ -142,6 +142,8 @@ OptGrf::OptGrf(GraficoEstadistico* grafico) : Form(QStringLiteral("OptGrf")), Ch
         o->Move(120 + (i % 2) * 2280, 660 + (i / 2) * 360, 2040, 255);
     }
 
+    SkinFramework1 = add<skin::SkinFramework>(QStringLiteral("SkinFramework1"));
+
     CmbTipoGrafico->Click = [this] {
         const int i = CmbTipoGrafico->ListIndex();
         if (ChartEstadis && i >= 0 && i < TiposDeGrafico().size())

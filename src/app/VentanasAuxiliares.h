@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/RichTextBox.h"
+#include "platform/skin/SkinFramework.h"
 
 #include <QString>
 
@@ -78,6 +79,7 @@ public:
     ui::Frame* FraLeyendas;
     ui::CheckBox* ChkMostrar;
     ui::ControlArray<ui::OptionButton> OptLeyendas{this, QStringLiteral("OptLeyendas")};
+    skin::SkinFramework* SkinFramework1;
 
 private:
     GraficoEstadistico* ChartEstadis;

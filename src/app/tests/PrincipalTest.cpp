@@ -1,0 +1,171 @@
+#include "AppFixture.h"
+
+#include "app/AbrirReporte.h"
+#include "app/FrmRpMenu.h"
+#include "app/Principal.h"
+
+#include "platform/report/DLL_Print.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+class Arranque : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::ReiniciarGlobales();
+        apptest::CerrarBase();
+        base = testdb::makeTestDatabase(QStringLiteral(
+            "INSERT INTO TA_USUARIOS (NOMBRE, Administrador) VALUES ('ADMIN', 1);"
+            "INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('PERIODO', '2'), ('SS_CONFIDENCIALIDAD', 'SI');"));
+        app::QuitarRegistroReporte();
+    }
+    void TearDown() override
+    {
+        app::QuitarRegistroReporte();
+        if (app::MenuReportes().exists())
+            app::MenuReportes()->Unload();
+        app::MenuReportes().reset();
+        apptest::CerrarBase();
+        apptest::ReiniciarGlobales();
+        data::hooks() = data::DataHooks();
+        ui::setUnhandledErrorReporter({});
+        ui::resetProgramEnd();
+    }
+    QString Linea(const QString& menu, const QString& servidor = QStringLiteral("sqlite:")) const
+    {
+        return QStringLiteral("kbzu@ ;@Menu=") + menu + QStringLiteral(";@Server=") + servidor + QStringLiteral(";@DbName=")
+            + base.name + QStringLiteral(";@Usuario=sa;@Password=Cl=ave;@UsuarioLogeado=ADMIN;");
+    }
+
+    vb::RegionalScope regional{vb::RegionalSettings::esAR()};
+    sys::FakeServices maquina;
+    sys::ScopedServices usarMaquina{maquina};
+    uitest::Boxes boxes;
+    uitest::Modals modals;
+    testdb::TestDatabase base;
+};
+
+TEST_F(Arranque, LlegaAlMenuDeReportes)
+{
+    app::Main(Linea(QString()));
+    data::DB_Dll& db = data::gDB();
+    ASSERT_TRUE(db.gOpenFlag);
+    EXPECT_EQ(app::gCmdDbName, base.name);
+    EXPECT_EQ(app::gCmdPassword, QStringLiteral("Clave"));
+    EXPECT_EQ(app::gUsuarioLogeado, QStringLiteral("ADMIN"));
+    EXPECT_EQ(app::gClaveEstacion, QStringLiteral("ESTACION1|operador"));
+    EXPECT_EQ(app::gUsuarioAux, app::gClaveEstacion);
+    EXPECT_EQ(app::gConexionReportes, QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave"));
+    EXPECT_EQ(app::gConsultaSettings.gConnString, db.gConnString);
+    EXPECT_TRUE(app::gConsultaSettings.gUsarMascarasConsultas);
+    EXPECT_EQ(app::gConsultaSettings.gRutaMascaraConsultas, app::CarpetaPrograma() + QStringLiteral("consultas.qxm"));
+    EXPECT_EQ(db.gCnn.CommandTimeout(), 360);
+    EXPECT_EQ(db.gCnn.IsolationLevel(), 4096);
+    EXPECT_EQ(report::gDllPrint().pPathSistema, app::CarpetaPrograma());
+    EXPECT_TRUE(report::gDllPrint().OpcionA && report::gDllPrint().OpcionB && report::gDllPrint().OpcionC);
+    EXPECT_EQ(app::gPeriodo, QStringLiteral("2"));
+    EXPECT_TRUE(app::gConfidencialidad);
+    ASSERT_TRUE(app::MenuReportes().exists());
+    EXPECT_TRUE(app::MenuReportes()->Visible());
+    EXPECT_FALSE(app::MenuReportes()->IsModal());
+    EXPECT_EQ(app::MenuReportes()->LstOpciones->ListCount(), 17);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(ui::ProgramEnding());
+}
+
+TEST_F(Arranque, UnCodigoAbreSuDialogoSinMenu)
+{
+    QStringList abiertos;
+    app::RegistrarReporte(QStringLiteral("RP_MAYOR"), [&] { abiertos << app::gPeriodo; });
+    app::Main(Linea(QStringLiteral(" rp_mayor ")));
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("2")});
+    EXPECT_FALSE(app::MenuReportes().exists());
+}
+
+TEST_F(Arranque, SinMarcaNoEntra)
+{
+    boxes.answer(ui::vbOK);
+    QString linea = Linea(QString());
+    linea.remove(QStringLiteral("kbzu@"));
+    EXPECT_THROW(app::Main(linea), ui::ProgramEnd);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Modo de acceso al sistema incorrecto"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(boxes.last().icon, ui::vbCritical);
+    EXPECT_EQ(boxes.last().buttons, ui::vbOKOnly);
+    EXPECT_TRUE(ui::ProgramEnding());
+    EXPECT_FALSE(data::gDB().gOpenFlag);
+    EXPECT_TRUE(app::gCmdDbName.isEmpty());
+    EXPECT_FALSE(app::MenuReportes().exists());
+}
+
+TEST_F(Arranque, LaMarcaEnMayusculasSirve)
+{
+    QString linea = Linea(QString());
+    linea.replace(QStringLiteral("kbzu@"), QStringLiteral("KBZU@"));
+    app::Main(linea);
+    EXPECT_TRUE(app::MenuReportes().exists());
+}
+
+TEST_F(Arranque, ConexionFallidaTerminaTrasElMensajeDeLaClaseDeDatos)
+{
+    // The data-access class asks whether to try again: no.
+    boxes.answer(ui::vbNo);
+    EXPECT_THROW(app::Main(Linea(QString(), QStringLiteral("sqlite:/no/existe/la/carpeta"))), ui::ProgramEnd);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral(" Error de Conexion a Base de Datos"));
+    for (const auto& b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains(QLatin1String("Cl=ave")) || b.text.contains(QLatin1String("Clave"))) << b.text.toStdString();
+    EXPECT_TRUE(ui::ProgramEnding());
+    EXPECT_FALSE(data::gDB().gOpenFlag);
+    EXPECT_TRUE(app::gPeriodo.isEmpty());
+    EXPECT_TRUE(app::gConexionReportes.isEmpty());
+    EXPECT_FALSE(app::MenuReportes().exists());
+}
+
+// The program itself, on the offscreen platform, against the same database.
+class Programa : public Arranque {
+protected:
+    QProcess* Iniciar(const QString& linea)
+    {
+        auto* p = new QProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p->setProcessEnvironment(env);
+        p->setProgram(QStringLiteral(REPORTES_BINARY_DIR "/bin/reportes"));
+        p->setArguments({linea});
+        p->start();
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    void Terminar(QProcess* p)
+    {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(10000);
+        }
+        delete p;
+    }
+};
+
+TEST_F(Programa, UnCodigoQueNoAbreNadaTerminaEnSeguida)
+{
+    QProcess* p = Iniciar(Linea(QStringLiteral("RP_LibrosIvaC")));
+    EXPECT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+    Terminar(p);
+}
+
+TEST_F(Programa, ConElMenuSigueAbierto)
+{
+    QProcess* p = Iniciar(Linea(QString()));
+    EXPECT_FALSE(p->waitForFinished(3000));
+    EXPECT_EQ(p->state(), QProcess::Running);
+    Terminar(p);
+}
+
+} // namespace
