@@ -182,7 +182,11 @@ detail::OpenRequest resolve(const QString& text, const QString& providerProperty
         raise(adErrProviderNotFound, kConnectionSource);
     }
     r.password = password;
-    r.connectionTimeout = timeout;
+    // The text's own time-out ("Connect Timeout=5", which a reconnection appends) wins over the
+    // property, as the providers take it.
+    bool ok = false;
+    const long fromText = cs.value({"Connect Timeout", "Connection Timeout"}).trimmed().toLong(&ok);
+    r.connectionTimeout = ok && fromText >= 0 ? fromText : timeout;
     return r;
 }
 
