@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/AbrirReporte.h"
+#include "app/ArchivosTemporales.h"
 #include "app/IndicesAjuste.h"
 
 #include "platform/report/DLL_Print.h"
@@ -86,6 +87,29 @@ TEST_F(Indices, SinAnioNoHayFilas)
     const QString texto = ImprimirAPdf([] { app::AbrirReporte(QStringLiteral("IndicesDeAjuste")); });
     EXPECT_TRUE(texto.contains(QStringLiteral("No hay índices cargados para el año pedido")));
     EXPECT_FALSE(texto.contains(QStringLiteral("1.001,5000")));
+}
+
+TEST_F(Indices, UnReporteGuardadoSeExportaAPdf)
+{
+    // What a dialog does for "MENSAJE": a saved report in a temporary file, then its PDF.
+    const QString guardado = app::NombreArchivoTemporal(QString(), QStringLiteral("RPT"));
+    report::DLL_Print& p = report::gDllPrint();
+    p.setDestino(p.DestinoArchivo());
+    p.AsignarPropiedad(QStringLiteral("PrintFileName"), guardado);
+    p.AsignarPropiedad(QStringLiteral("PrintFileType"), 7);
+    app::ImprimirIndicesAjuste(QStringLiteral("2024"));
+    p.setDestino(p.DestinoVentana());
+    const QString pdf = dir.filePath(QStringLiteral("adjunto.pdf"));
+    app::ExportarReporte(guardado, pdf, 31);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess pt;
+    pt.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    pt.waitForFinished(30000);
+    const QString texto = QString::fromUtf8(pt.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("9.999,2500")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("1.001,5000")));
+    QFile::remove(guardado);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 } // namespace
