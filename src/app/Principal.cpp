@@ -17,6 +17,7 @@
 #include "platform/report/DLL_Print.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/ado/OdbcSupport.h"
 #include "platform/sys/Services.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Form.h"
@@ -41,6 +42,18 @@ void InstalarServicios()
     };
     // An error that no routine trapped goes through the central dialog, so that it is logged.
     ui::setUnhandledErrorReporter([](const vb::VbError& e) { ManejarError(e, ui::vbOKOnly + ui::vbCritical); });
+    // A report names its data by a data source like the database. Where the machine has no such
+    // data source and the program's own connection goes to a server, the report reads through that
+    // connection; otherwise the runtime opens the data source (or the embedded database) itself.
+    report::setDataSourceFactory([](const report::ConnectInfo& c) -> std::unique_ptr<report::ReportDataSource> {
+        data::DB_Dll& db = data::gDB();
+        const bool nuestra = c.driver.trimmed().isEmpty() && !c.dsn.trimmed().isEmpty()
+            && c.dsn.trimmed().compare(vb::Trim(db.gDBName), Qt::CaseInsensitive) == 0;
+        if (nuestra && db.gOpenFlag && db.gCnn.State() == ado::adStateOpen && db.gCnn.EmbeddedPath().isEmpty()
+            && !ado::odbcDataSourceExists(c.dsn.trimmed()))
+            return report::adoDataSource(db.gCnn);
+        return report::openDefaultDataSource(c);
+    });
     report::setReportLog([](const QString& linea) {
         data::AgregarAlLog(CarpetaLogErrores() + QStringLiteral("REPORTES.LOG"),
                            sys::services().now().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QLatin1Char(' ')

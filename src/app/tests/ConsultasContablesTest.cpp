@@ -134,8 +134,9 @@ TEST_F(Contables, BuscarCuenta)
         EXPECT_EQ(app::BuscarCuenta(codigo, rs, true, alternativo), c.encontrada) << c.codigo;
         EXPECT_EQ(codigo, QString::fromUtf8(c.codigoFinal)) << c.codigo;
         EXPECT_EQ(alternativo, c.alternativoFinal) << c.codigo;
-        if (c.encontrada)
+        if (c.encontrada) {
             EXPECT_EQ(rs.Fields(QStringLiteral("Codigo")).Value().toString(), QString::fromUtf8(c.codigoFinal));
+        }
     }
     // Editable when asked.
     QString codigo = QStringLiteral("CAJA");

@@ -5,6 +5,8 @@
 #include "app/Principal.h"
 
 #include "platform/report/DLL_Print.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,6 +34,9 @@ protected:
         apptest::ReiniciarGlobales();
         data::hooks() = data::DataHooks();
         ui::setUnhandledErrorReporter({});
+        report::setDataSourceFactory({});
+        report::setReportLog({});
+        report::setEmbeddedDatabaseFolder(QString());
         ui::resetProgramEnd();
     }
     QString Linea(const QString& menu, const QString& servidor = QStringLiteral("sqlite:")) const
