@@ -36,10 +36,7 @@ void InstalarServicios()
     h.manejarError = [](const vb::VbError& e, int botones, const QString& rutina) {
         return ManejarError(e, botones, rutina);
     };
-    h.aplicarSkin = [](QWidget* w) {
-        if (auto* f = qobject_cast<ui::Form*>(w))
-            AplicarSkin(f);
-    };
+    h.aplicarSkin = [](QWidget* w) { AplicarSkinAVentana(w); };
     // An error that no routine trapped goes through the central dialog, so that it is logged.
     ui::setUnhandledErrorReporter([](const vb::VbError& e) { ManejarError(e, ui::vbOKOnly + ui::vbCritical); });
     // A report names its data by a data source like the database. Where the machine has no such

@@ -112,7 +112,10 @@ long EjecutarTransaccion(const QStringList& sentencias, bool& fallo, long& error
 
     QString unidas;
     const vb::RunOutcome union_ = vb::RunSteps(
-        [](const vb::VbError& e, int, const QString&) { return data::DialogoError(e, QStringLiteral("EjecutarTransaccion")); },
+        [](const vb::VbError& e, int, const QString&) {
+            CerrarProgreso();
+            return data::DialogoError(e, QStringLiteral("EjecutarTransaccion"));
+        },
         {[&] {
             for (const QString& s : sentencias)
                 if (!vb::Trim(s).isEmpty())

@@ -91,6 +91,18 @@ void AplicarSkin(ui::Form* ventana)
     componente->ApplyOptions(componente->ApplyOptions() | skin::kApplyToApplication);
 }
 
+void AplicarSkinAVentana(QWidget* ventana)
+{
+    if (!ventana)
+        return;
+    auto* forma = qobject_cast<ui::Form*>(ventana);
+    if (forma && forma->Controls(QStringLiteral("SkinFramework1"))) {
+        AplicarSkin(forma);
+        return;
+    }
+    skin::ApplyStyle(CarpetaPrograma() + ArchivoDeEstilo(EstiloDelUsuario()).ruta, ventana);
+}
+
 QIcon IconoPrograma()
 {
     static const QIcon icono = [] {

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 class Form;
 class StatusBar;
@@ -24,6 +26,9 @@ int EstiloDelUsuario();
 // Applies the user's skin to a loading window, through its skin component "SkinFramework1"
 // (a skin::SkinFramework); a window without one raises vb::VbError 730.
 void AplicarSkin(ui::Form* ventana);
+// The same for a window of a lower layer, which may carry no skin component: the skin is then
+// given to the window itself.
+void AplicarSkinAVentana(QWidget* ventana);
 // Gives the window the program's icon (kept when the window already has one and none is found),
 // then lets pending window messages run once.
 void PrepararFormulario(ui::Form* ventana);

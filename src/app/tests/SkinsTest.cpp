@@ -88,6 +88,11 @@ TEST_F(ConIni, AplicarSkinCargaElEstiloEnElComponente)
     Ventana otra;
     app::AplicarSkin(&otra);
     EXPECT_TRUE(otra.SkinFramework1->loadedFile().isEmpty());
+    // A window of a lower layer without the component gets the style itself.
+    EscribirIni(QStringLiteral("[OPERADORStyles]\r\nStyles=2\r\n"));
+    ui::Form llana;
+    app::AplicarSkinAVentana(&llana);
+    EXPECT_TRUE(llana.styleSheet().contains(QLatin1String("#d8e4f8")));
     qApp->setStyleSheet(QString());
     QFile::remove(qss.fileName());
 
