@@ -17,6 +17,7 @@
 #include "platform/report/DLL_Print.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/ado/Connection.h"
 #include "platform/ado/OdbcSupport.h"
 #include "platform/sys/Services.h"
 #include "platform/ui/App.h"
@@ -29,8 +30,27 @@
 
 namespace app {
 
+// The ODBC drivers that reach a real SQL Server or Oracle server are the machine's choice, so
+// they come from the program's settings file, beside the registration program of the suite.
+void ConfigurarControladoresServidor()
+{
+    ado::ServerDrivers d = ado::serverDrivers();
+    auto leer = [](const char* clave, const QString& predeterminado) {
+        const QString v = maker::gIni()
+                              .LeerValor(QStringLiteral("HV700p.INI"), QStringLiteral("ODBC"),
+                                         QString::fromLatin1(clave), predeterminado)
+                              .trimmed();
+        return v.isEmpty() ? predeterminado : v;
+    };
+    d.sqlServer = leer("ControladorSQLServer", d.sqlServer);
+    d.oracle = leer("ControladorOracle", d.oracle);
+    d.sqlServerAttributes = leer("AtributosSQLServer", d.sqlServerAttributes);
+    ado::setServerDrivers(d);
+}
+
 void InstalarServicios()
 {
+    ConfigurarControladoresServidor();
     data::DataHooks& h = data::hooks();
     h.dialogoError = [](const vb::VbError& e, const QString& rutina) { return maker::gFunciones().DialogoError(e, rutina); };
     h.manejarError = [](const vb::VbError& e, int botones, const QString& rutina) {

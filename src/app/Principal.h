@@ -15,5 +15,7 @@ void Main(const QString& lineaComandos);
 // Connects the services that the lower layers call up to: the error dialogs, the skin, the report
 // runtime's log and embedded databases. Main installs them; tests may call it alone.
 void InstalarServicios();
+// Reads the ODBC drivers for SQL Server and Oracle from "HV700p.INI", section "ODBC".
+void ConfigurarControladoresServidor();
 
 } // namespace app

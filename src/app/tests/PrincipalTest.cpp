@@ -7,7 +7,11 @@
 #include "platform/report/DLL_Print.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/ado/Connection.h"
+#include "platform/sys/Folders.h"
+#include "platform/vb/IniFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -171,6 +175,33 @@ TEST_F(Programa, ConElMenuSigueAbierto)
     EXPECT_FALSE(p->waitForFinished(3000));
     EXPECT_EQ(p->state(), QProcess::Running);
     Terminar(p);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ControladoresServidor, VienenDelArchivoDeConfiguracionYSinElLosPredeterminados)
+{
+    const ado::ServerDrivers antes = ado::serverDrivers();
+    const QString ini = sys::programFolder() + QStringLiteral("/HV700p.INI");
+    QFile::remove(ini);
+
+    app::ConfigurarControladoresServidor();
+    EXPECT_EQ(ado::serverDrivers().sqlServer, QStringLiteral("FreeTDS"));
+    EXPECT_EQ(ado::serverDrivers().oracle, QStringLiteral("Oracle"));
+
+    vb::WritePrivateProfileString(QStringLiteral("ODBC"), QStringLiteral("ControladorSQLServer"),
+                                  QStringLiteral("ODBC Driver 18 for SQL Server"), ini);
+    vb::WritePrivateProfileString(QStringLiteral("odbc"), QStringLiteral("AtributosSQLServer"),
+                                  QStringLiteral("Encrypt=yes;"), ini);
+    app::ConfigurarControladoresServidor();
+    EXPECT_EQ(ado::serverDrivers().sqlServer, QStringLiteral("ODBC Driver 18 for SQL Server"));
+    EXPECT_EQ(ado::serverDrivers().sqlServerAttributes, QStringLiteral("Encrypt=yes;"));
+    EXPECT_EQ(ado::serverDrivers().oracle, QStringLiteral("Oracle"));
+
+    QFile::remove(ini);
+    ado::setServerDrivers(antes);
 }
 
 } // namespace
