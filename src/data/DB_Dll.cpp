@@ -6,13 +6,13 @@
 #include "data/SqlLiterals.h"
 #include "data/frmAcceso.h"
 #include "data/frmReconectar.h"
+#include "platform/ado/Command.h"
 #include "platform/maker/Funciones.h"
 #include "platform/sys/Services.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Program.h"
 #include "platform/vb/StepRunner.h"
 #include "platform/vb/VbConvert.h"
-
 
 #include <cmath>
 #include <functional>
@@ -373,16 +373,21 @@ bool DB_Dll::EsConexionOracle(bool desdeSegundoCaracter) const
 
 namespace {
 
+// Each statement of the batch takes the next values, as many as it has markers; they are taken
+// with the statement, before it runs, as the runner consumes the statement.
 class ObjetivoGuion : public OracleBatchTarget {
 public:
-    explicit ObjetivoGuion(ado::Connection& c) : cnn(c) {}
+    ObjetivoGuion(ado::Connection& c, const QVariantList& v, qsizetype& u) : cnn(c), valores(v), usados(u) {}
     void beginTrans() override { cnn.BeginTrans(); }
     void commitTrans() override { cnn.CommitTrans(); }
     void rollbackTrans() override { cnn.RollbackTrans(); }
     long execute(const QString& s) override
     {
+        const int cuantos = valores.isEmpty() ? 0 : ContarMarcadores(s);
+        const QVariantList propios = valores.mid(usados, cuantos);
+        usados += cuantos;
         long n = 0;
-        cnn.Execute(s, &n, -1);
+        cnn.Execute(s, propios, &n, -1);
         return n;
     }
     int errorCount() override { return int(cnn.Errors().Count()); }
@@ -391,13 +396,52 @@ public:
 
 private:
     ado::Connection& cnn;
+    const QVariantList& valores;
+    qsizetype& usados;
 };
+
+// The values as they are bound to the markers.
+ado::Parameters parametrosDe(const QVariantList& valores)
+{
+    ado::Parameters out;
+    for (const QVariant& v : valores) {
+        long tipo = ado::adEmpty;
+        long largo = 0;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            tipo = ado::adVarWChar;
+            largo = long(v.toString().size());
+            break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+            tipo = ado::adDBTimeStamp;
+            break;
+        default:
+            break;
+        }
+        out.Append(ado::Parameter({}, tipo, ado::adParamInput, largo, v));
+    }
+    return out;
+}
+
+void abrirConValores(ado::Recordset& rs, const QString& sentencia, const QVariantList& valores, ado::Connection& cnn,
+                     long cursorType, long lockType)
+{
+    ado::Command cmd;
+    cmd.setActiveConnection(cnn);
+    cmd.setCommandText(sentencia);
+    cmd.setCommandType(ado::adCmdText);
+    // The connection's time-out, as a statement opened without values waits.
+    cmd.setCommandTimeout(cnn.CommandTimeout());
+    cmd.Parameters() = parametrosDe(valores);
+    rs.Open(cmd, cursorType, lockType);
+}
 
 } // namespace
 
-void DB_Dll::EjecutarGuionOracle(QString& Sql, long& RecordsAffected)
+void DB_Dll::EjecutarGuionOracle(QString& Sql, long& RecordsAffected, const QVariantList& Valores, qsizetype& Usados)
 {
-    ObjetivoGuion target(gCnn);
+    ObjetivoGuion target(gCnn, Valores, Usados);
     data::EjecutarGuionOracle(Sql, RecordsAffected, target, [this](const QString& s) { return ORACLE_Dicc(s); });
 }
 
@@ -408,11 +452,26 @@ void DB_Dll::AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& Lrcs, a
                             long CursorType, long LockType, long Options, bool ConvOracle)
 {
     QString copia = SentenciaSQL;
-    AbrirRecordset(copia, Lrcs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+    AbrirRecordset(copia, QVariantList(), Lrcs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
 }
 
 void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Connection* Conexionactiva,
                             long CursorType, long LockType, long Options, bool ConvOracle)
+{
+    AbrirRecordset(SentenciaSQL, QVariantList(), Lrcs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+}
+
+void DB_Dll::AbrirRecordset(const QString& SentenciaSQL, const QVariantList& Valores, ado::Recordset& Lrcs,
+                            ado::Connection* Conexionactiva, long CursorType, long LockType, long Options,
+                            bool ConvOracle)
+{
+    QString copia = SentenciaSQL;
+    AbrirRecordset(copia, Valores, Lrcs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+}
+
+void DB_Dll::AbrirRecordset(QString& SentenciaSQL, const QVariantList& Valores, ado::Recordset& Lrcs,
+                            ado::Connection* Conexionactiva, long CursorType, long LockType, long Options,
+                            bool ConvOracle)
 {
     QString sentencia;
     correrPasos(
@@ -433,10 +492,14 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Co
             case 3:
                 sentencia = (EsConexionOracle(true) && ConvOracle) ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
                 break;
-            case 4:
-                Lrcs.Open(sentencia, Conexionactiva ? *Conexionactiva : gCnn, int(CursorType), int(LockType),
-                          int(Options));
+            case 4: {
+                ado::Connection& cnn = Conexionactiva ? *Conexionactiva : gCnn;
+                if (Valores.isEmpty())
+                    Lrcs.Open(sentencia, cnn, int(CursorType), int(LockType), int(Options));
+                else
+                    abrirConValores(Lrcs, sentencia, Valores, cnn, CursorType, LockType);
                 break;
+            }
             default:
                 sys::services().processEvents();
                 ui::checkProgramEnding();
@@ -524,31 +587,47 @@ void DB_Dll::CuadroConexionPerdida()
 void DB_Dll::EjecutaConsultaSQL(const QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
 {
     QString copia = SentenciaSQL;
-    EjecutaConsulta(copia, RecordsAffected, Lrcs, Modo::Silencioso);
+    EjecutaConsulta(copia, QVariantList(), RecordsAffected, Lrcs, Modo::Silencioso);
 }
 
 void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
 {
-    EjecutaConsulta(SentenciaSQL, RecordsAffected, Lrcs, Modo::Silencioso);
+    EjecutaConsulta(SentenciaSQL, QVariantList(), RecordsAffected, Lrcs, Modo::Silencioso);
+}
+
+void DB_Dll::EjecutaConsultaSQL(const QString& SentenciaSQL, const QVariantList& Valores, long* RecordsAffected,
+                                ado::Recordset* Lrcs)
+{
+    QString copia = SentenciaSQL;
+    EjecutaConsulta(copia, Valores, RecordsAffected, Lrcs, Modo::Silencioso);
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, const QVariantList& Valores, long* RecordsAffected,
+                                ado::Recordset* Lrcs)
+{
+    EjecutaConsulta(SentenciaSQL, Valores, RecordsAffected, Lrcs, Modo::Silencioso);
 }
 
 void DB_Dll::EjecutaConsultaRSQL(const QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
 {
     QString copia = SentenciaSQL;
-    EjecutaConsulta(copia, RecordsAffected, Lrcs, Modo::Reportar);
+    EjecutaConsulta(copia, QVariantList(), RecordsAffected, Lrcs, Modo::Reportar);
 }
 
 void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
 {
-    EjecutaConsulta(SentenciaSQL, RecordsAffected, Lrcs, Modo::Reportar);
+    EjecutaConsulta(SentenciaSQL, QVariantList(), RecordsAffected, Lrcs, Modo::Reportar);
 }
 
-void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs, Modo modo)
+void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, const QVariantList& Valores, long* RecordsAffected,
+                             ado::Recordset* Lrcs, Modo modo)
 {
     long local = 0;
     long& afectadas = RecordsAffected ? *RecordsAffected : local;
     int contador = 0;
     bool oracle = false;
+    const QVariantList ligados = parametrosDe(Valores).boundValues();
+    qsizetype usados = 0;
     const QString rutina = modo == Modo::Reportar ? QStringLiteral("EjecutaConsultaRSQL") : QStringLiteral("EjecutaConsultaSQL");
     auto conTrans = [&] { return SentenciaSQL.contains(QStringLiteral("TRANS"), CI); };
 
@@ -562,7 +641,7 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::
             case 1:
                 oracle = EsConexionOracle(false);
                 if (oracle)
-                    EjecutarGuionOracle(SentenciaSQL, afectadas);
+                    EjecutarGuionOracle(SentenciaSQL, afectadas, ligados, usados);
                 return true;
             case 2:
                 if (oracle)
@@ -573,9 +652,9 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::
                     return false;
                 }
                 if (Lrcs)
-                    *Lrcs = gCnn.Execute(SentenciaSQL, &afectadas, -1);
+                    *Lrcs = gCnn.Execute(SentenciaSQL, ligados, &afectadas, -1);
                 else
-                    gCnn.Execute(SentenciaSQL, &afectadas, -1);
+                    gCnn.Execute(SentenciaSQL, ligados, &afectadas, -1);
                 return true;
             default: {
                 const ado::Errors& errs = gCnn.Errors();
@@ -1203,7 +1282,7 @@ void DB_Dll::AddField(const QString& Tabla, const QString& Campo, const QString&
                 return true;
             }
             // The server's refusal comes back here, to the operator.
-            EjecutaConsulta(sentencia, nullptr, nullptr, Modo::Propagar);
+            EjecutaConsulta(sentencia, QVariantList(), nullptr, nullptr, Modo::Propagar);
             return true;
         },
         [&](const vb::VbError& e, int) {

@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,9 +66,24 @@ public:
                         long CursorType = 0, long LockType = 1, long Options = -1, bool ConvOracle = true);
     void AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& Lrcs, ado::Connection* Conexionactiva = nullptr,
                         long CursorType = 0, long LockType = 1, long Options = -1, bool ConvOracle = true);
+    // The same with `Valores` bound to the "?" markers of the statement, in order: texts as texts,
+    // dates as the database's dates, numbers as numbers, an empty or null value as NULL. The
+    // statement goes the same way (rewriting, connection check, Oracle translation, recovery).
+    void AbrirRecordset(QString& SentenciaSQL, const QVariantList& Valores, ado::Recordset& Lrcs,
+                        ado::Connection* Conexionactiva = nullptr, long CursorType = 0, long LockType = 1,
+                        long Options = -1, bool ConvOracle = true);
+    void AbrirRecordset(const QString& SentenciaSQL, const QVariantList& Valores, ado::Recordset& Lrcs,
+                        ado::Connection* Conexionactiva = nullptr, long CursorType = 0, long LockType = 1,
+                        long Options = -1, bool ConvOracle = true);
     void CierraRecordset(ado::Recordset& LrcsTemp);
     void EjecutaConsultaSQL(QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
     void EjecutaConsultaSQL(const QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
+    // With `Valores` bound to the markers, as AbrirRecordset's. On an Oracle connection each
+    // statement of the batch takes as many values as it has markers.
+    void EjecutaConsultaSQL(QString& SentenciaSQL, const QVariantList& Valores, long* RecordsAffected = nullptr,
+                            ado::Recordset* Lrcs = nullptr);
+    void EjecutaConsultaSQL(const QString& SentenciaSQL, const QVariantList& Valores, long* RecordsAffected = nullptr,
+                            ado::Recordset* Lrcs = nullptr);
     void EjecutaConsultaRSQL(QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
     void EjecutaConsultaRSQL(const QString& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* Lrcs = nullptr);
 
@@ -123,8 +140,10 @@ private:
     // Silencioso: EjecutaConsultaSQL; Reportar: EjecutaConsultaRSQL; Propagar: the caller wants
     // the error it would otherwise give up on.
     enum class Modo { Silencioso, Reportar, Propagar };
-    void EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs, Modo modo);
-    void EjecutarGuionOracle(QString& Sql, long& RecordsAffected);
+    void EjecutaConsulta(QString& SentenciaSQL, const QVariantList& Valores, long* RecordsAffected,
+                         ado::Recordset* Lrcs, Modo modo);
+    // `Usados` counts the values the statements already run have taken; it lives across repeats.
+    void EjecutarGuionOracle(QString& Sql, long& RecordsAffected, const QVariantList& Valores, qsizetype& Usados);
     long AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina);
     bool ReconectarConDialogo(int Intentos, const QString& Rutina);
     bool PedirParametros();

@@ -109,6 +109,16 @@ QString QuitarPrefijoAdmin(const QString& sql)
     return out;
 }
 
+int ContarMarcadores(const QString& sql)
+{
+    const QList<bool> lit = marcasLiteral(sql);
+    int n = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i)
+        if (sql[i] == u'?' && !lit[i])
+            ++n;
+    return n;
+}
+
 bool ProgramaSinVistaDeposito(const QString& programa)
 {
     const QString p = programa.trimmed();

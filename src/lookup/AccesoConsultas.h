@@ -12,9 +12,8 @@ class DB_Dll;
 namespace lookup {
 
 // How the look-up windows reach the database. The statements carry the search texts the
-// operator typed as values bound to "?" markers, so the windows go through this instead of
-// pasting the texts into the statement; everything else is what DB_Dll does with a statement
-// (restricted views, the connection check, the Oracle translation, its error dialog).
+// operator typed as values bound to "?" markers, never pasted into the statement. A test puts a
+// double of its own in place of the data-access object.
 class AccesoConsultas {
 public:
     virtual ~AccesoConsultas() = default;
@@ -27,7 +26,9 @@ public:
     virtual void EjecutaConsultaSQL(const QString& sql, const QVariantList& valores) = 0;
 };
 
-// The access through a data-access object: the shared gDB, or a private one.
+// The access through a data-access object (the shared gDB, or a private one): its bound forms of
+// AbrirRecordset and EjecutaConsultaSQL, with all they do to a statement (restricted views, the
+// connection check and its recovery, the Oracle translation, the error dialog and log).
 class AccesoDB_Dll : public AccesoConsultas {
 public:
     explicit AccesoDB_Dll(data::DB_Dll& db) : db_(db) {}

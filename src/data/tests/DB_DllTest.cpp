@@ -786,3 +786,170 @@ TEST_F(DbTest, ScriptsThatRecreateAnObjectGetTheViews)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Statements with bound values
+
+namespace {
+
+// The first column of every row the bound statement gives, in order.
+QStringList primeraColumna(const QString& sql, const QVariantList& valores)
+{
+    ado::Recordset rs;
+    gDB().AbrirRecordset(sql, valores, rs);
+    QStringList out;
+    for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext())
+        out << rs.Fields(0).Value().toString();
+    gDB().CierraRecordset(rs);
+    return out;
+}
+
+TEST_F(DbTest, BoundSelectGoesThroughTheRestrictedViews)
+{
+    abrir(false);
+    QString sql = "SELECT CODIGO FROM MA_CUENTAS WHERE DESCRIPCION LIKE ? ORDER BY CODIGO";
+    ado::Recordset rs;
+    gDB().AbrirRecordset(sql, {QString("%o%")}, rs);
+    EXPECT_EQ(sql, QString("SELECT CODIGO FROM SS_MA_CUENTAS WHERE DESCRIPCION LIKE ? ORDER BY CODIGO"));
+    ASSERT_EQ(rs.State(), ado::adStateOpen);
+    EXPECT_EQ(rs.Fields(0).Value().toString(), QString("3"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    gDB().CierraRecordset(rs);
+
+    struct Case {
+        const char* sql;
+        QVariantList valores;
+        QStringList codigos;
+    };
+    const QList<Case> casos{
+        // The exempt table reads the confidential row too.
+        {"SELECT CODIGO FROM @Admin_MA_CUENTAS WHERE DESCRIPCION LIKE ? ORDER BY CODIGO", {QString("%o%")}, {"2", "3"}},
+        // Typed texts are values, never SQL.
+        {"SELECT CODIGO FROM @Admin_MA_CUENTAS WHERE DESCRIPCION = ?", {QString("x' OR '1'='1")}, {}},
+        {"SELECT CODIGO FROM @Admin_MA_CUENTAS WHERE CODIGO = ? OR DESCRIPCION = ? ORDER BY CODIGO",
+         {QString("1"), QString("Bancos")}, {"1", "3"}},
+        // A marker inside a literal is text.
+        {"SELECT CODIGO FROM MA_CUENTAS WHERE DESCRIPCION <> '?' AND CODIGO = ?", {QString("1")}, {"1"}},
+    };
+    for (const Case& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(primeraColumna(c.sql, c.valores), c.codigos);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DbTest, BoundStatementRunsWithItsValues)
+{
+    abrir(false);
+    long afectadas = 0;
+    QString upd = "UPDATE @admin_MA_CUENTAS SET DESCRIPCION = ? WHERE CODIGO = ?";
+    gDB().EjecutaConsultaSQL(upd, {QString("D'Angelo; DROP TABLE MA_CUENTAS"), QString("2")}, &afectadas);
+    EXPECT_EQ(upd, QString("UPDATE MA_CUENTAS SET DESCRIPCION = ? WHERE CODIGO = ?"));
+    EXPECT_EQ(afectadas, 1);
+    EXPECT_EQ(base.scalar("SELECT DESCRIPCION FROM MA_CUENTAS WHERE CODIGO = '2'"),
+              QString("D'Angelo; DROP TABLE MA_CUENTAS"));
+
+    // Dates travel as the database's dates, numbers as numbers, an empty value as NULL.
+    gDB().EjecutaConsultaSQL("INSERT INTO AUX_ERR (Proceso, fecha, Error, Descripcion) VALUES (?, ?, ?, ?)",
+                             {QString("cierre"), QDate(2024, 3, 1), 7, QVariant()}, &afectadas);
+    EXPECT_EQ(afectadas, 1);
+    EXPECT_EQ(base.scalar("SELECT fecha || '|' || Error || '|' || IFNULL(Descripcion, 'nulo') FROM AUX_ERR"),
+              QString("2024-03-01|7|nulo"));
+    EXPECT_EQ(primeraColumna("SELECT Proceso FROM AUX_ERR WHERE fecha = ? AND Error = ?",
+                             {vb::MakeDateTime(QDate(2024, 3, 1)), 7}),
+              QStringList{"cierre"});
+
+    // A failure stays silent and goes to the log with its statement.
+    gDB().EjecutaConsultaSQL("INSERT INTO NO_EXISTE VALUES (?)", {QString("x")});
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(readLog(log).contains("Rutina: - EjecutaConsultaSQL Mensaje Ha ocurrido el Siguiente Error ("));
+    EXPECT_TRUE(readLog(log).contains("Sentencia: INSERT INTO NO_EXISTE VALUES (?)"));
+}
+
+TEST_F(DbTest, BoundStatementsAreRepeatedWithTheirValuesAfterALostConnection)
+{
+    abrir(true);
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection);
+    EXPECT_EQ(primeraColumna("SELECT CODIGO FROM MA_CUENTAS WHERE DESCRIPCION = ?", {QString("Bancos")}),
+              QStringList{"3"});
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(gDB().gOpenFlag);
+    EXPECT_EQ(gDB().gCnn.CommandTimeout(), 10);
+
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection, 2);
+    long afectadas = 0;
+    gDB().EjecutaConsultaSQL("INSERT INTO TA_USUARIOS (NOMBRE, Administrador) VALUES (?, ?)", {QString("o'neill"), 0},
+                             &afectadas);
+    EXPECT_EQ(afectadas, 1);
+    EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM TA_USUARIOS WHERE NOMBRE = 'o''neill' AND Administrador = 0"),
+              QString("1"));
+    EXPECT_EQ(boxes.count(), 0);
+
+    // With the server still away the question comes, as for any statement.
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection);
+    gDB().gCnn.InjectOpenFailures(1);
+    boxes.answer(ui::vbNo);
+    ado::Recordset rs;
+    EXPECT_THROW(gDB().AbrirRecordset("SELECT * FROM MA_CUENTAS WHERE CODIGO = ?", {QString("1")}, rs), ui::ProgramEnd);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QString("Conexión a la base de datos"));
+}
+
+TEST_F(DbTest, BoundOpenFailureIsAnsweredRetryThenIgnore)
+{
+    abrir(true);
+    struct Case {
+        int fallos;
+        QList<int> respuestas;
+        bool abierto;
+    };
+    for (const Case& c : {Case{1, {ui::vbRetry}, true}, Case{2, {ui::vbRetry, ui::vbIgnore}, false},
+                          Case{1, {ui::vbAbort}, false}}) {
+        SCOPED_TRACE(c.respuestas.size());
+        QList<int> pendientes = c.respuestas;
+        int llamadas = 0;
+        hooks().dialogoError = [&](const vb::VbError& e, const QString& rutina) {
+            ++llamadas;
+            EXPECT_EQ(rutina, QString("AbrirRecordset"));
+            EXPECT_EQ(e.Number, -2147217871);
+            return pendientes.isEmpty() ? int(ui::vbAbort) : pendientes.takeFirst();
+        };
+        gDB().gCnn.InjectFault(ado::Fault::Timeout, c.fallos);
+        ado::Recordset rs;
+        gDB().AbrirRecordset("SELECT DESCRIPCION FROM MA_CUENTAS WHERE CODIGO = ?", {QString("1")}, rs);
+        EXPECT_EQ(llamadas, c.respuestas.size());
+        EXPECT_EQ(rs.State() == ado::adStateOpen, c.abierto);
+        if (c.abierto) {
+            EXPECT_EQ(rs.Fields(0).Value().toString(), QString("Caja"));
+        }
+        gDB().CierraRecordset(rs);
+        gDB().gCnn.ClearFaults();
+    }
+    hooks().dialogoError = nullptr;
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DbTest, OracleBatchGivesEachStatementItsOwnValues)
+{
+    abrir(true);
+    // A connection string naming the Oracle provider sends statements through the batch runner.
+    gDB().gCnn.Close();
+    gDB().gConnString = gDB().CadenaConexionServidor() + "Application Name=ORACLE;";
+    gDB().gCnn.Open(gDB().gConnString);
+    long afectadas = 0;
+    gDB().EjecutaConsultaSQL("INSERT INTO TA_USUARIOS (NOMBRE) VALUES (?) "
+                             "UPDATE TA_USUARIOS SET DESCRIPCION = ? WHERE NOMBRE = ? OR NOMBRE = '?'",
+                             {QString("eva"), QString("nueva"), QString("eva")}, &afectadas);
+    EXPECT_EQ(afectadas, 2);
+    EXPECT_EQ(base.scalar("SELECT DESCRIPCION FROM TA_USUARIOS WHERE NOMBRE = 'eva'"), QString("nueva"));
+
+    // A lost connection after the first statement repeats the rest with the rest of the values.
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection, 1);
+    gDB().EjecutaConsultaSQL("INSERT INTO TA_USUARIOS (NOMBRE) VALUES (?) INSERT INTO TA_USUARIOS (NOMBRE) VALUES (?)",
+                             {QString("uno"), QString("dos")});
+    EXPECT_EQ(base.scalar("SELECT GROUP_CONCAT(NOMBRE) FROM TA_USUARIOS WHERE NOMBRE IN ('uno', 'dos')"), QString("dos"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+} // namespace

@@ -94,6 +94,20 @@ TEST(PrefijoAdmin, CountsOnlyOutsideLiterals)
               QString("UPDATE T SET N = 'a @Admin_ b'"));
 }
 
+TEST(Marcadores, CountedOnlyOutsideLiterals)
+{
+    struct Case {
+        const char* sql;
+        int marcadores;
+    };
+    for (const Case& c : {Case{"SELECT 1", 0}, Case{"SELECT * FROM T WHERE A = ? AND B LIKE ?", 2},
+                          Case{"SELECT '?' FROM T WHERE A = ?", 1}, Case{"UPDATE T SET N = 'it''s ?' WHERE C = ?", 1},
+                          Case{"INSERT INTO T VALUES (?,?,'? ?',?)", 3}, Case{"SELECT 'abierto ? sin cerrar", 0}}) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(ContarMarcadores(c.sql), c.marcadores);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 const QString kOracle = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=CONTAB;User Id=u;Password=p;");
