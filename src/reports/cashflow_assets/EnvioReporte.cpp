@@ -1,0 +1,38 @@
+#include "reports/cashflow_assets/EnvioReporte.h"
+
+#include "platform/ui/MsgBox.h"
+
+#include <utility>
+
+namespace cashflow_assets {
+
+namespace {
+
+EnviarReporte& Instalado()
+{
+    static EnviarReporte enviar;
+    return enviar;
+}
+
+} // namespace
+
+QString TextoEnvioNoDisponible()
+{
+    return QStringLiteral("El envío de reportes todavía no está disponible.");
+}
+
+EnviarReporte InstalarEnvioReporte(EnviarReporte enviar)
+{
+    return std::exchange(Instalado(), std::move(enviar));
+}
+
+void EnviarArchivoReporte(const EnvioReporte& envio)
+{
+    if (Instalado()) {
+        Instalado()(envio);
+        return;
+    }
+    ui::MsgBox(TextoEnvioNoDisponible(), ui::vbOKOnly + ui::vbInformation, QStringLiteral("Aviso al operador"));
+}
+
+} // namespace cashflow_assets

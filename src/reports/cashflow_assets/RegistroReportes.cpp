@@ -1,0 +1,28 @@
+#include "reports/cashflow_assets/RegistroReportes.h"
+
+#include "reports/cashflow_assets/RP_Bienes.h"
+#include "reports/cashflow_assets/Rp_BienesKardex.h"
+#include "reports/cashflow_assets/Rp_BienesStock.h"
+
+#include "app/AbrirReporte.h"
+
+namespace cashflow_assets {
+
+void registerCashflowAssetsReports()
+{
+    app::RegistrarReporte(QStringLiteral("RP_BIENES"), app::MostrarDialogo<RP_Bienes>());
+    app::RegistrarReporte(QStringLiteral("RP_BIENESKARDEX"), app::MostrarDialogo<Rp_BienesKardex>());
+    app::RegistrarReporte(QStringLiteral("RP_BIENESSTOCK"), app::MostrarDialogo<Rp_BienesStock>());
+}
+
+namespace {
+
+// The program links this library whole, so the dialogs are registered as it loads.
+struct RegistroAlCargar {
+    RegistroAlCargar() { registerCashflowAssetsReports(); }
+};
+const RegistroAlCargar registro;
+
+} // namespace
+
+} // namespace cashflow_assets

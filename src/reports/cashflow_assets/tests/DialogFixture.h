@@ -1,0 +1,281 @@
+#pragma once
+
+#include "reports/cashflow_assets/EnvioReporte.h"
+#include "reports/cashflow_assets/ReportDialogFrame.h"
+
+#include "app/Globals.h"
+#include "controls/TBarRep.h"
+#include "data/DB_Dll.h"
+#include "data/DataHooks.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "platform/ado/Recordset.h"
+#include "platform/maker/ElegirFecha.h"
+#include "platform/maker/Funciones.h"
+#include "platform/report/DLL_Print.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/Sinks.h"
+#include "platform/sys/FakeServices.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Program.h"
+#include "platform/ui/UiTesting.h"
+#include "platform/vb/Regional.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace cashflowtest {
+
+inline QString LeerArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// The text of a PDF as pdftotext lays it out.
+inline QString TextoPdf(const QString& pdf, int primera = 1, int ultima = 0)
+{
+    QProcess p;
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(primera)};
+    if (ultima > 0)
+        args << QStringLiteral("-l") << QString::number(ultima);
+    args << pdf << QStringLiteral("-");
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString CarpetaCapturas()
+{
+    const QString carpeta = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
+    QDir().mkpath(carpeta);
+    return carpeta;
+}
+
+// The first page of a PDF as a PNG, for a person to look at.
+inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
+{
+    const QString base = CarpetaCapturas() + QLatin1Char('/') + nombre;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
+    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
+}
+
+// The demo company (db/schema.sql and db/demo.sql), the program's connection open on it as ADMIN,
+// the report runner reading the project's report files, a fixed machine and clock, message boxes
+// and modal windows answered by the test, and the send dialog replaced by a recorder.
+class DemoDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::resetProgramEnd();
+        cerrarBase();
+        base = testdb::makeTestDatabase(LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) + extraSql());
+        data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
+        data::DB_Dll& db = data::gDB();
+        db.gServidor = QStringLiteral("sqlite:");
+        db.gDBName = base.name;
+        db.gUsuario = QStringLiteral("sa");
+        db.gUserPassWord = QStringLiteral("Clave#9");
+        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
+        app::gUsuarioLogeado = QStringLiteral("ADMIN");
+        db.OpenServerADODB(false, 3, QString(), true, true);
+        ASSERT_TRUE(db.gOpenFlag);
+        directo = base.open();
+
+        app::gClaveEstacion = QStringLiteral("ESTACION1|operador");
+        app::gConexionReportes = QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave#9");
+        app::gIdControlAcceso.clear();
+        app::gArchivoAdjunto.clear();
+        app::gFechaElegida.clear();
+        app::gConsultaSettings.gConnString.clear();
+        app::gConsultaSettings.gUsarMascarasConsultas = true;
+        app::gConsultaSettings.gRutaMascaraConsultas = QStringLiteral(REPORTES_BINARY_DIR "/bin/consultas.qxm");
+
+        report::DLL_Print& p = report::gDllPrint();
+        p.pPathSistema = QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/");
+        p.setDestino(0);
+        p.setPrinterOutputFile(QString());
+        p.PedirImpresora = false;
+
+        envios.clear();
+        anteriorEnvio = cashflow_assets::InstalarEnvioReporte([this](const cashflow_assets::EnvioReporte& e) {
+            envios.push_back(e);
+            if (alEnviar)
+                alEnviar(e);
+        });
+    }
+
+    void TearDown() override
+    {
+        cashflow_assets::InstalarEnvioReporte(std::move(anteriorEnvio));
+        cerrarVistasPrevias();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<ui::Form*>(w); f && f->isVisible())
+                f->closeForEnd();
+        try {
+            if (directo.State() != 0)
+                directo.Close();
+        } catch (...) {
+        }
+        cerrarBase();
+        data::hooks().nombrePrograma = nullptr;
+        app::gUsuarioLogeado.clear();
+        ui::resetProgramEnd();
+        EXPECT_EQ(maker::Funciones::NivelEspera(), 0) << "the wait state was left on";
+    }
+
+    virtual QString extraSql() const { return {}; }
+
+    static void cerrarBase()
+    {
+        data::DB_Dll& db = data::gDB();
+        try {
+            if (db.gCnn.State() != 0)
+                db.gCnn.Close();
+        } catch (...) {
+        }
+        db.gOpenFlag = false;
+        db.gEsAdmin = false;
+        db.gDBName.clear();
+        db.gConnString.clear();
+    }
+
+    static void cerrarVistasPrevias()
+    {
+        while (report::PreviewWindow* w = report::lastPreview())
+            delete w;
+    }
+
+    void Ejecutar(const QString& sql) { directo.Execute(sql); }
+    QList<QVariantList> Filas(const QString& sql)
+    {
+        ado::Recordset rs = directo.Execute(sql);
+        QList<QVariantList> filas;
+        while (rs.State() != 0 && !rs.Eof()) {
+            QVariantList fila;
+            for (long i = 0; i < rs.Fields().Count(); ++i)
+                fila << rs.Fields(i).Value();
+            filas << fila;
+            rs.MoveNext();
+        }
+        return filas;
+    }
+
+    // The dialog on screen, loaded and active.
+    template <class D>
+    std::unique_ptr<D> abrir()
+    {
+        auto d = std::make_unique<D>();
+        uitest::showActive(*d);
+        QApplication::processEvents();
+        return d;
+    }
+
+    // A toolbar item pressed as the mouse presses it.
+    static void pulsar(cashflow_assets::ReportDialogFrame& d, const QString& clave)
+    {
+        const short i = d.TBarRep1->FindItem(clave);
+        ASSERT_GE(i, 0) << clave.toStdString();
+        d.TBarRep1->RaiseItemClick(i);
+        QApplication::processEvents();
+    }
+
+    // Text typed into a box, then Enter; the focus move is carried out.
+    static void escribir(cashflow_assets::ReportDialogFrame& d, const QString& campo, const QString& texto)
+    {
+        ui::TextBox* caja = d.Caja(campo);
+        caja->SetFocus();
+        QApplication::processEvents();
+        uitest::typeText(caja, texto);
+    }
+    static void enter(cashflow_assets::ReportDialogFrame& d, const QString& campo)
+    {
+        ui::TextBox* caja = d.Caja(campo);
+        caja->SetFocus();
+        QApplication::processEvents();
+        uitest::keyClick(caja, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    // The box holding the focus.
+    static QString cajaConFoco(cashflow_assets::ReportDialogFrame& d)
+    {
+        for (ui::TextBox* c : d.txtfields)
+            if (c->focusTarget()->hasFocus())
+                return c->DataField();
+        return {};
+    }
+
+    // The page text of the preview window the last PANTALLA opened; with `captura` its first
+    // page is also left as a PNG of that name for a person to look at.
+    QString textoVistaPrevia(const QString& nombrePdf, const QString& captura = {})
+    {
+        report::PreviewWindow* w = report::lastPreview();
+        if (!w)
+            return {};
+        const QString pdf = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombrePdf + QStringLiteral(".pdf"));
+        w->saveAsPdf(pdf);
+        if (!captura.isEmpty()) {
+            EXPECT_TRUE(PrimeraPaginaPng(pdf, captura));
+        }
+        return TextoPdf(pdf);
+    }
+
+    // The look-up window answered by picking the row whose first column holds `codigo`.
+    static void elegirEnConsulta(uitest::Modals& modals, const QString& codigo, QStringList* filas = nullptr)
+    {
+        modals.expect<lookup::Lib_FrmCons3>([codigo, filas](lookup::Lib_FrmCons3& w) {
+            ui::ListItem* elegido = nullptr;
+            for (ui::ListItem* item : w.ListView1->ListItems()) {
+                if (filas)
+                    *filas << item->Text();
+                if (item->Text().trimmed() == codigo)
+                    elegido = item;
+            }
+            ASSERT_NE(elegido, nullptr) << codigo.toStdString();
+            w.ListView1->SelectedItem(elegido);
+            w.CmdAceptar->Value(true);
+        });
+    }
+    static void elegirFecha(uitest::Modals& modals, const QDate& fecha)
+    {
+        modals.expect<maker::FrmElegirFecha>([fecha](maker::FrmElegirFecha& w) {
+            w.Fecha(fecha);
+            w.bcAceptar->Value(true);
+        });
+    }
+
+    vb::RegionalScope regional{vb::RegionalSettings::esAR()};
+    sys::FakeServices maquina;
+    sys::ScopedServices usarMaquina{maquina};
+    uitest::Boxes boxes;
+    testdb::TestDatabase base;
+    ado::Connection directo;
+    std::vector<cashflow_assets::EnvioReporte> envios;
+    std::function<void(const cashflow_assets::EnvioReporte&)> alEnviar;
+    cashflow_assets::EnviarReporte anteriorEnvio;
+};
+
+} // namespace cashflowtest
