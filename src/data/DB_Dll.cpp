@@ -891,21 +891,7 @@ QString textoDe(const QVariant& v)
 // The number with which a value begins: a number as it is, a text read from its start.
 double numeroDe(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toDouble();
-    default:
-        return ValNumero(textoDe(v));
-    }
+    return EsValorNumerico(v) ? v.toDouble() : ValNumero(textoDe(v));
 }
 
 } // namespace
@@ -1007,6 +993,31 @@ QVariant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, c
 bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
                            ado::Recordset* Lrcs, const QVariant& Tipodato, const QString& Condicion, bool SoloLectura)
 {
+    return ExisteFila(
+        [&] {
+            return SentenciaExisteEnTabla(Tabla, ValorBuscado, Campo,
+                                          Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8, Condicion,
+                                          literalesProveedor());
+        },
+        true, gCnn, Lrcs, SoloLectura);
+}
+
+bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                             ado::Recordset* Lrcs, const QVariant& Tipodato, const QString& Condicion,
+                             bool SoloLectura)
+{
+    return ExisteFila(
+        [&] {
+            return SentenciaExisteEnTablaST(Tabla, ValorBuscado, Campo,
+                                            Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8, Condicion,
+                                            literalesProveedor());
+        },
+        false, gDB().gCnn, Lrcs, SoloLectura);
+}
+
+bool DB_Dll::ExisteFila(const std::function<QString()>& sentenciaDe, bool reescribir, ado::Connection& cnn,
+                        ado::Recordset* Lrcs, bool SoloLectura)
+{
     bool resultado = false;
     QString sentencia;
     ado::Recordset propio;
@@ -1016,66 +1027,16 @@ bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, co
         [&](int paso) {
             switch (paso) {
             case 0:
-                sentencia = SentenciaExisteEnTabla(Tabla, ValorBuscado, Campo,
-                                                   Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8,
-                                                   Condicion, literalesProveedor());
+                sentencia = sentenciaDe();
                 return true;
             case 1:
-                sentencia = SS_TSinonimos(sentencia);
+                if (reescribir)
+                    sentencia = SS_TSinonimos(sentencia);
                 return true;
             case 2:
                 if (!Lrcs) {
-                    propio.Open(ORACLE_Dicc(sentencia), gCnn, 0, 1, -1);
-                } else {
-                    if (Lrcs->State() != 0)
-                        Lrcs->Close();
-                    if (SoloLectura)
-                        Lrcs->Open(sentencia, gCnn, 0, 1, -1);
-                    else
-                        Lrcs->Open(sentencia, gCnn, Lrcs->CursorType(), Lrcs->LockType(), -1);
-                }
-                return true;
-            default:
-                if (!Lrcs) {
-                    resultado = !propio.Bof();
-                    propio.Close();
-                } else {
-                    resultado = !Lrcs->Bof();
-                }
-                return true;
-            }
-        },
-        [&](const vb::VbError& e, int) { return RecuperarBusqueda(e, contador, true); });
-    if (propio.State() != 0) {
-        try {
-            propio.Close();
-        } catch (const vb::VbError&) {
-        }
-    }
-    return resultado;
-}
-
-bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
-                             ado::Recordset* Lrcs, const QVariant& Tipodato, const QString& Condicion,
-                             bool SoloLectura)
-{
-    bool resultado = false;
-    QString sentencia;
-    ado::Recordset propio;
-    int contador = 0;
-    ado::Connection& cnn = gDB().gCnn;
-    correrPasos(
-        3,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                sentencia = SentenciaExisteEnTablaST(Tabla, ValorBuscado, Campo,
-                                                     Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8,
-                                                     Condicion, literalesProveedor());
-                return true;
-            case 1:
-                if (!Lrcs) {
-                    propio.Open(sentencia, cnn, 0, 1, -1);
+                    // Only a recordset of its own gets the Oracle translation.
+                    propio.Open(reescribir ? ORACLE_Dicc(sentencia) : sentencia, cnn, 0, 1, -1);
                 } else {
                     if (Lrcs->State() != 0)
                         Lrcs->Close();
@@ -1176,6 +1137,19 @@ QVariant DB_Dll::SQLValue2(const QVariant& Valor, const QString& Tipo) const
 // ---------------------------------------------------------------------------------------------
 // Schema
 
+namespace {
+
+// The schema checks leave an error to the operator; leaving the check means "not there".
+Paso respuestaVerificaCampos(const vb::VbError& e, bool& resultado)
+{
+    const Paso p = segunRespuesta(gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")));
+    if (p == Paso::Salir)
+        resultado = false;
+    return p;
+}
+
+} // namespace
+
 bool DB_Dll::ExisteTablaDB(const QString& Tabla)
 {
     bool resultado = false;
@@ -1218,15 +1192,7 @@ bool DB_Dll::ExisteTablaDB(const QString& Tabla)
                 return true;
             }
         },
-        [&](const vb::VbError& e, int) {
-            const int r = gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
-            if (r == ui::vbRetry)
-                return Paso::Repetir;
-            if (r == ui::vbIgnore)
-                return Paso::Siguiente;
-            resultado = false;
-            return Paso::Salir;
-        });
+        [&](const vb::VbError& e, int) { return respuestaVerificaCampos(e, resultado); });
     return resultado;
 }
 
@@ -1254,15 +1220,7 @@ bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo)
             resultado = false;
             return true;
         },
-        [&](const vb::VbError& e, int) {
-            const int r = gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
-            if (r == ui::vbRetry)
-                return Paso::Repetir;
-            if (r == ui::vbIgnore)
-                return Paso::Siguiente;
-            resultado = false;
-            return Paso::Salir;
-        });
+        [&](const vb::VbError& e, int) { return respuestaVerificaCampos(e, resultado); });
     return resultado;
 }
 

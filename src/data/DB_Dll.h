@@ -154,6 +154,10 @@ private:
     // reconnected, anything else goes to the operator.
     PasoError RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste);
     bool ErrorNativo11() const;
+    // ExisteEnTabla (rewritten, translated on its own recordset, on this instance's connection)
+    // and ExisteEnTablaST (as written, on gDB's connection) differ in nothing else.
+    bool ExisteFila(const std::function<QString()>& sentencia, bool reescribir, ado::Connection& cnn,
+                    ado::Recordset* Lrcs, bool SoloLectura);
     void CuadroConexionPerdida();
 
     int contadorAbrir_ = 0;

@@ -13,21 +13,7 @@
 
 namespace data {
 
-QString ComillasSQL(const QString& text)
-{
-    QString body = text;
-    body.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + body + u'\'';
-}
-
-namespace {
-
-bool esFecha(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
-}
-
-bool esNumero(const QVariant& v)
+bool EsValorNumerico(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -44,6 +30,20 @@ bool esNumero(const QVariant& v)
     default:
         return v.typeId() == qMetaTypeId<vb::Currency>();
     }
+}
+
+QString ComillasSQL(const QString& text)
+{
+    QString body = text;
+    body.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + body + u'\'';
+}
+
+namespace {
+
+bool esFecha(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
 }
 
 // Numbers reach SQL with "." whatever the regional settings say.
@@ -74,7 +74,7 @@ QVariant SQLValue(const QVariant& Valor, const QString& Tipo)
             return lit;
         return lit.startsWith(u'\'') && lit.endsWith(u'\'') ? lit.mid(1, lit.size() - 2) : lit;
     }
-    const QString cuerpo = esNumero(v) ? textoSQL(vb::CStr(v)) : vb::CStr(v);
+    const QString cuerpo = EsValorNumerico(v) ? textoSQL(vb::CStr(v)) : vb::CStr(v);
     return comillas ? ComillasSQL(cuerpo) : cuerpo;
 }
 

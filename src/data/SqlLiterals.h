@@ -11,6 +11,9 @@ namespace data {
 // value as text without quotes. Null gives NULL with every marker but "@".
 QVariant SQLValue(const QVariant& Valor, const QString& Tipo = QStringLiteral("'"));
 
+// A value that holds a number (also a Currency), not a text of one.
+bool EsValorNumerico(const QVariant& v);
+
 // The one quoting helper for texts: the text between single quotes, each quote inside doubled.
 QString ComillasSQL(const QString& text);
 
