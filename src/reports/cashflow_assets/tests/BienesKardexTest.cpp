@@ -144,7 +144,7 @@ TEST_F(BienesKardex, UnRangoDeMejorasSeleccionaPorElNumeroDeMejora)
 
 TEST_F(BienesKardex, ImpresoraTambienValidaYUnaFechaHastaAnteriorNoImprime)
 {
-    const QString salida = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath("kardex-impresora.pdf");
+    const QString salida = archivoNuevo("kardex-impresora.pdf");
     report::gDllPrint().setPrinterOutputFile(salida);
     auto d = abrir<Rp_BienesKardex>();
     d->Caja("Fecha_Desde")->Text("01/06/2025");

@@ -131,6 +131,18 @@ TEST_F(BienesStock, LaCuentaHastaNoPuedeSerAnteriorALaDesde)
     EXPECT_EQ(boxes.count(), 3);
 }
 
+TEST_F(BienesStock, UnaComillaTecleadaNoAmpliaLaSeleccion)
+{
+    auto d = abrir<Rp_BienesStock>();
+    d->Caja("Cuenta_Desde")->Text("x' or 'a'='a");
+    pulsar(*d, "PANTALLA");
+    EXPECT_EQ(d->ultimoPedido().seleccion,
+              "TrimLeft(TrimRight({MA_BIENES.CUENTA_CONTABLE})) >= 'x'' or ''a''=''a'  and isnull({MA_BIENES.FECHA_BAJA})");
+    const QString texto = textoVistaPrevia("stock-comilla");
+    EXPECT_TRUE(texto.contains("No hay bienes de uso en servicio para listar")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Camioneta"));
+}
+
 TEST_F(BienesStock, UnaFechaImposiblePasaLaCajaYLaFrenaElArmado)
 {
     auto d = abrir<Rp_BienesStock>();

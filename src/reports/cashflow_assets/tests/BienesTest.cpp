@@ -212,6 +212,33 @@ TEST_F(Bienes, FechaHastaSeComparaConLaDesdeSoloCuandoHayDesde)
     EXPECT_EQ(boxes.count(), 1);
 }
 
+TEST_F(Bienes, UnErrorAlValidarVaAlDialogoDeErrorYSusRespuestasSeCumplen)
+{
+    // The to-date is checked while the from-date box holds no date: converting it fails.
+    auto d = abrir<RP_Bienes>();
+    d->Caja("Fecha_desde")->Text("ayer");
+    d->Caja("Fecha_Hasta")->Text("01/01/2025");
+
+    // 5 goes on with the next statement: the to-date is a date and there is no order to check.
+    boxes.answer(ui::vbIgnore);
+    d->CampoValida(5, d->Caja("Fecha_Hasta"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Rutina: Campo_Valida")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
+    EXPECT_FALSE(d->datoInvalido());
+
+    // 4 repeats the statement: once the box holds a date it goes through.
+    boxes.answerWith([&](const ui::RecordedBox&) {
+        d->Caja("Fecha_desde")->Text("01/06/2025");
+        return ui::vbRetry;
+    });
+    boxes.answer(ui::vbOK);
+    d->CampoValida(5, d->Caja("Fecha_Hasta"));
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, "La fecha desde es mayor que la fecha Hasta");
+    EXPECT_TRUE(d->datoInvalido());
+}
+
 TEST_F(Bienes, PantallaSeDetieneEnLaPrimeraCajaInvalidaYNoImprime)
 {
     auto d = abrir<RP_Bienes>();
@@ -230,7 +257,7 @@ TEST_F(Bienes, PantallaSeDetieneEnLaPrimeraCajaInvalidaYNoImprime)
 
 TEST_F(Bienes, ImpresoraYMensajeConUnRangoMaloMuestranElArmadoYNoImprimen)
 {
-    const QString salida = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath("impresora.pdf");
+    const QString salida = archivoNuevo("impresora.pdf");
     report::gDllPrint().setPrinterOutputFile(salida);
     auto d = abrir<RP_Bienes>();
     d->Caja("Fecha_desde")->Text("01/06/2025");
@@ -253,7 +280,7 @@ TEST_F(Bienes, ImpresoraYMensajeConUnRangoMaloMuestranElArmadoYNoImprimen)
 
 TEST_F(Bienes, ImpresoraImprimeSinValidarLasCajas)
 {
-    const QString salida = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath("impresora.pdf");
+    const QString salida = archivoNuevo("impresora.pdf");
     report::gDllPrint().setPrinterOutputFile(salida);
     auto d = abrir<RP_Bienes>();
     // A code no asset has is not checked by the printer action: the report selects nothing for it.
@@ -293,7 +320,7 @@ TEST_F(Bienes, MensajeImprimeAlArchivoTemporalYLoEntregaAlEnvioAntesDeTerminar)
     EXPECT_EQ(report::gDllPrint().Destino(), report::gDllPrint().DestinoArchivo());
 
     // The saved report carries the pages: it turns into a PDF without the database.
-    const QString pdf = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath("mensaje.pdf");
+    const QString pdf = archivoNuevo("mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
     const QString texto = cashflowtest::TextoPdf(pdf);
     EXPECT_TRUE(texto.contains("Notebooks de administración (6 u.)")) << texto.toStdString();

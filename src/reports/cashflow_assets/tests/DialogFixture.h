@@ -168,6 +168,14 @@ protected:
             delete w;
     }
 
+    // A path in the program folder where no file is (the folder lives for the whole run).
+    static QString archivoNuevo(const QString& nombre)
+    {
+        const QString ruta = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombre);
+        QFile::remove(ruta);
+        return ruta;
+    }
+
     void Ejecutar(const QString& sql) { directo.Execute(sql); }
     QList<QVariantList> Filas(const QString& sql)
     {
@@ -235,7 +243,7 @@ protected:
         report::PreviewWindow* w = report::lastPreview();
         if (!w)
             return {};
-        const QString pdf = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombrePdf + QStringLiteral(".pdf"));
+        const QString pdf = archivoNuevo(nombrePdf + QStringLiteral(".pdf"));
         w->saveAsPdf(pdf);
         if (!captura.isEmpty()) {
             EXPECT_TRUE(PrimeraPaginaPng(pdf, captura));

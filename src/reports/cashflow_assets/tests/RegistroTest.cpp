@@ -7,6 +7,10 @@
 #include "reports/cashflow_assets/Rp_BienesStock.h"
 
 #include "app/AbrirReporte.h"
+#include "app/Principal.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/sys/Folders.h"
 
 namespace {
 
@@ -35,6 +39,51 @@ TEST_F(Registro, CadaCodigoDelMenuAbreSuDialogoSinModo)
     }
     EXPECT_EQ(kardex->Caption(), "Reporte de Bienes de Uso - Ficha Kardex");
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE Maquina = 'ESTACION1'")[0][0].toInt(), 3);
+}
+
+// The whole road of one report in the program: the command line names the report, the program
+// connects and opens the dialog, the operator prints to the window and closes, and the exit is
+// stamped.
+TEST_F(Registro, ElProgramaAbreElDialogoDelMenuImprimeYAlCerrarSellaLaSalida)
+{
+    const QString carpeta = sys::programFolder() + QLatin1Char('/');
+    for (const char* archivo : {"rp_hv762.rpt", "rp_hv768.rpt", "RP_HV765.rpt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/") + archivo, carpeta + archivo));
+    cashflow_assets::registerCashflowAssetsReports();
+    cerrarBase();
+    const ui::ErrorReporter anterior = ui::setUnhandledErrorReporter({});
+
+    app::Main(QStringLiteral("kbzu@ ;@Menu=RP_BIENES;@Server=sqlite:;@DbName=") + base.name
+              + QStringLiteral(";@Usuario=sa;@Password=Clave#9;@UsuarioLogeado=ADMIN;"));
+    ASSERT_TRUE(data::gDB().gOpenFlag);
+    EXPECT_EQ(report::gDllPrint().pPathSistema, carpeta);
+    ASSERT_TRUE(app::DialogoReporte<cashflow_assets::RP_Bienes>().exists());
+    cashflow_assets::RP_Bienes& d = *app::DialogoReporte<cashflow_assets::RP_Bienes>();
+    EXPECT_TRUE(d.isVisible());
+    const QString id = app::gIdControlAcceso;
+    ASSERT_FALSE(id.isEmpty());
+
+    uitest::showActive(d);
+    d.Caja("Codigo_Desde")->Text("8");
+    pulsar(d, "PANTALLA");
+    const QString texto = textoVistaPrevia("programa");
+    EXPECT_TRUE(texto.contains("Cámara de frío 40 m3")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Camioneta"));
+
+    maquina.advance(60 * 1000);
+    pulsar(d, "CERRAR");
+    EXPECT_TRUE(ui::ProgramEnding());
+    const auto filas = Filas("SELECT Formulario, EGRESO FROM CONTROL_ACCESO WHERE id = " + id);
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0][0].toString(), "REPORTE DE BIENES DE USO");
+    EXPECT_EQ(filas[0][1].toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(9, 8)));
+
+    ui::setUnhandledErrorReporter(anterior);
+    report::setReportLog({});
+    report::setEmbeddedDatabaseFolder(QString());
+    data::hooks().dialogoError = nullptr;
+    data::hooks().manejarError = nullptr;
+    data::hooks().aplicarSkin = nullptr;
 }
 
 } // namespace
