@@ -197,6 +197,7 @@ TEST_F(BienesKardex, LasCajasDeMejorasNoTienenConsultaYLosCodigosNoSeBuscan)
 
 TEST_F(BienesKardex, CapturaDelDialogo)
 {
+    copiarRecursosDelPrograma();
     auto d = abrir<Rp_BienesKardex>();
     d->Caja("Id_Desde")->Text("3");
     d->Caja("Novedad_Desde")->Text("1");

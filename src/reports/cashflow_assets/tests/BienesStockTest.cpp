@@ -229,6 +229,7 @@ TEST_F(BienesStockSinBienes, ConLaTablaVaciaNoHayNadaQueListarNiQueEnviar)
 
 TEST_F(BienesStock, CapturaDelDialogo)
 {
+    copiarRecursosDelPrograma();
     auto d = abrir<Rp_BienesStock>();
     d->Caja("Cuenta_Desde")->Text("1210101001");
     QApplication::processEvents();

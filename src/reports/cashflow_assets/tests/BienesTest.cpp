@@ -473,6 +473,7 @@ TEST_F(Bienes, CerrarEscapeYLaCajaDeCierreSellanLaSalidaYTerminanElPrograma)
 
 TEST_F(Bienes, CapturaDelDialogo)
 {
+    copiarRecursosDelPrograma();
     auto d = abrir<RP_Bienes>();
     d->Caja("Cuenta_Desde")->Text("1210101001");
     d->Caja("Cuenta_Hasta")->Text("1210105001");

@@ -168,6 +168,20 @@ protected:
             delete w;
     }
 
+    // The program's styles and toolbar icons in the program folder, so that the dialogs look as
+    // they do in the program.
+    static void copiarRecursosDelPrograma()
+    {
+        for (const char* carpeta : {"Styles", "img_menu"}) {
+            const QDir origen(QStringLiteral(REPORTES_BINARY_DIR "/bin/") + QLatin1String(carpeta));
+            const QString destino = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QLatin1String(carpeta));
+            QDir().mkpath(destino);
+            for (const QString& archivo : origen.entryList(QDir::Files))
+                if (!QFileInfo::exists(destino + QLatin1Char('/') + archivo))
+                    QFile::copy(origen.filePath(archivo), destino + QLatin1Char('/') + archivo);
+        }
+    }
+
     // A path in the program folder where no file is (the folder lives for the whole run).
     static QString archivoNuevo(const QString& nombre)
     {
