@@ -4,6 +4,7 @@
 
 #include "controls/ButtonBar.h"
 
+#include "platform/ui/Program.h"
 #include "platform/vb/VbError.h"
 
 #include <QFocusEvent>
@@ -100,6 +101,8 @@ void ButtonBar::raiseItemClick(int index)
         const QString caption = it.Caption;
         try {
             emit CheckClick(caption, state);
+        } catch (const ui::ProgramEnd&) {
+            throw; // the host asked to end the program: that is not a failure of its handler
         } catch (...) {
             logHandlerError("CheckClick", caption, std::current_exception());
             // The extended bar lets that error end the press, before the active item moves and
@@ -120,6 +123,8 @@ void ButtonBar::raiseItemClick(int index)
     QString argument = text;
     try {
         emit click(argument);
+    } catch (const ui::ProgramEnd&) {
+        throw;
     } catch (...) {
         logHandlerError("click", text, std::current_exception());
     }
@@ -151,8 +156,10 @@ void ButtonBar::mouseReleaseEvent(QMouseEvent* event)
     const int slot = SlotAt(event->position().toPoint());
     const int pressed = pressedSlot_;
     pressedSlot_ = -1;
+    // Qt's event dispatch must not be unwound: an end of the program asked for by the host's
+    // handler is carried out at the layer's boundary.
     if (slot >= 0 && slot == pressed)
-        raiseItemClick(slot);
+        ui::runGuarded([&] { raiseItemClick(slot); });
 }
 
 void ButtonBar::focusOutEvent(QFocusEvent* event)

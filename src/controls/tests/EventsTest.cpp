@@ -3,6 +3,7 @@
 
 #include "BarTestSupport.h"
 
+#include "platform/ui/Program.h"
 #include "platform/vb/VbError.h"
 
 #include <QFocusEvent>
@@ -181,6 +182,22 @@ TEST_F(ClickProtocol, ErrorsOfTheClickHandlerAreLogged)
     QTest::mouseClick(bar.get(), Qt::LeftButton, Qt::NoModifier, faceOf(*bar, 0));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(bar->ActiveIndex(), 0);
+}
+
+TEST_F(ClickProtocol, AnEndOfTheProgramAskedByTheHandlerIsCarriedOut)
+{
+    auto bar = shown<TBarRep>(400, 60);
+    int calls = 0;
+    QObject::connect(bar.get(), &ButtonBar::click, bar.get(), [&](QString&) {
+        ++calls;
+        ui::EndProgram(3);
+    });
+    QTest::mouseClick(bar.get(), Qt::LeftButton, Qt::NoModifier, faceOf(*bar, 4));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ui::ProgramEnding());
+    EXPECT_EQ(ui::ProgramExitCode(), 3);
+    EXPECT_TRUE(gWarnings.filter(QStringLiteral("falló")).isEmpty());
+    ui::resetProgramEnd();
 }
 
 TEST_F(ClickProtocol, ErrorsOfTheCheckClickHandler)
