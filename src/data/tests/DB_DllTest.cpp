@@ -23,7 +23,6 @@ public:
 } // namespace data
 
 using namespace data;
-using datatest::FreshDatabase;
 
 namespace {
 
@@ -50,6 +49,7 @@ protected:
                   "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CONFIDENCIAL) VALUES ('1', 'Caja', 0),"
                   " ('2', 'Sueldos directorio', 1), ('3', 'Bancos', NULL);");
         log = base.folder() + "/QXERR.LOG";
+        QFile::remove(log); // the folder is the whole run's
         datatest::apuntar(gDB(), base);
         gDB().gLogErr = log;
     }
@@ -82,7 +82,7 @@ protected:
         return n;
     }
 
-    FreshDatabase base;
+    testdb::TestDatabase base = testdb::makeTestDatabase({}, "CONTAB");
     QString log;
     sys::FakeServices fake;
     sys::ScopedServices scoped{fake};
@@ -166,7 +166,7 @@ TEST_F(DbTest, AdministratorWithoutValidationOrUsersTable)
     gDB().OpenServerADODB(false, 3, "", false, true);
     EXPECT_TRUE(gDB().gEsAdmin);
 
-    FreshDatabase sinUsuarios("OTRA");
+    testdb::TestDatabase sinUsuarios = testdb::makeTestDatabase({}, "OTRA");
     sinUsuarios.exec("DROP TABLE TA_USUARIOS");
     DB_Dll privada;
     datatest::apuntar(privada, sinUsuarios);

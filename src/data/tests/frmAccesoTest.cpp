@@ -268,7 +268,7 @@ protected:
         ado::faults::clear();
         FrmAccesoTest::TearDown();
     }
-    datatest::FreshDatabase base;
+    testdb::TestDatabase base = testdb::makeTestDatabase({}, "CONTAB");
 };
 
 TEST_F(RegistroTest, RegistrationTestsTheLoginAndWritesANewLine)

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 namespace testdb {
 
 namespace {
@@ -43,6 +46,63 @@ ado::Connection TestDatabase::open() const
     cn.setCursorLocation(ado::adUseClient);
     cn.Open(connectionString);
     return cn;
+}
+
+QString TestDatabase::folder() const
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString TestDatabase::server() const
+{
+    return QStringLiteral("sqlite:") + folder();
+}
+
+namespace {
+
+// The file opened for one call, waiting a while for a program's connection that writes.
+class Archivo {
+public:
+    explicit Archivo(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "cannot open " << path.toStdString() << ": " << sqlite3_errmsg(db_);
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~Archivo() { sqlite3_close(db_); }
+    Archivo(const Archivo&) = delete;
+    Archivo& operator=(const Archivo&) = delete;
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace
+
+void TestDatabase::exec(const QString& sql) const
+{
+    Archivo f(path);
+    char* err = nullptr;
+    if (sqlite3_exec(f.handle(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        ADD_FAILURE() << (err ? err : "sqlite error") << " in " << sql.left(200).toStdString();
+        sqlite3_free(err);
+    }
+}
+
+QString TestDatabase::scalar(const QString& sql) const
+{
+    Archivo f(path);
+    sqlite3_stmt* st = nullptr;
+    QString out;
+    if (sqlite3_prepare_v2(f.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(f.handle()) << " in " << sql.left(200).toStdString();
+    } else if (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        out = t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+    }
+    sqlite3_finalize(st);
+    return out;
 }
 
 namespace {

@@ -14,6 +14,17 @@ struct TestDatabase {
 
     // A new connection opened on it (client-side cursors, as the program opens its own).
     ado::Connection open() const;
+
+    // The folder of the file, and the server a program's connection names to reach it there
+    // ("sqlite:<folder>").
+    QString folder() const;
+    QString server() const;
+    // Statements in SQLite's dialect run on the file itself, beside (and unseen by) the program's
+    // connections: to set up rows, or to check what the program wrote. A failing statement fails
+    // the test.
+    void exec(const QString& sql) const;
+    // The first column of the first row as text (empty without a row, or for NULL).
+    QString scalar(const QString& sql) const;
 };
 
 // A fresh database from db/schema.sql of the source tree (an empty one while the schema is not
