@@ -155,6 +155,7 @@ constexpr long ErrorsOccurred = -2147217887;          // 0x80040E21
 constexpr long ParameterMissing = -2147217904;        // 0x80040E10
 constexpr long NoTransaction = -2147168242;           // 0x8004D00E
 constexpr long AuthenticationFailed = -2147217843;    // 0x80040E4D
+constexpr long CannotConvertValue = -2147217913;      // 0x80040E07
 } // namespace hresult
 
 } // namespace ado

@@ -97,6 +97,10 @@ struct RecordsetData {
 
     bool forwardOnly() const { return cursorType == adOpenForwardOnly; }
     bool countsRows() const;
+    // The next streamed row; a row that fails ends the rows and raises the provider's error.
+    bool streamNext();
+    // After a failure while streaming: no rows, at the end.
+    void abandonStream();
     // Reads the rest of the rows into memory; `all` also brings back rows already passed.
     void settle(bool all);
     long liveCount() const;

@@ -169,7 +169,7 @@ void RecordsetData::attach(ExecResult result, bool streamRows)
         rerun = std::move(result.rerun);
         streamIndex = 0;
         inMemory = false;
-        const bool any = stream->next();
+        const bool any = streamNext();
         takeColumns(stream->columns);   // after the first row: types of expressions are known then
         bof = eof = !any;
         if (!any) {
@@ -272,6 +272,28 @@ long RecordsetData::liveCount() const
     return n;
 }
 
+bool RecordsetData::streamNext()
+{
+    try {
+        return stream->next();
+    } catch (const ProviderFailure& f) {
+        abandonStream();
+        connection->fail(f);
+    }
+}
+
+void RecordsetData::abandonStream()
+{
+    stream.reset();
+    rerun = {};
+    rows.clear();
+    deleted.clear();
+    rowCount = 0;
+    inMemory = true;
+    pos = 0;
+    bof = eof = true;
+}
+
 void RecordsetData::settle(bool all)
 {
     if (!stream)
@@ -289,8 +311,14 @@ void RecordsetData::settle(bool all)
             mem.reset();   // the rows from here on are still there
         }
     }
-    if (!mem)
-        mem = readAll(*stream, !atEnd);
+    if (!mem) {
+        try {
+            mem = readAll(*stream, !atEnd);
+        } catch (const ProviderFailure& f) {
+            abandonStream();
+            connection->fail(f);
+        }
+    }
     rows = std::move(mem->data);
     rowCount = columns.empty() ? 0 : long(rows.size() / columns.size());
     deleted.assign(size_t(rowCount), 0);
@@ -660,7 +688,7 @@ void Recordset::MoveNext()
     if (d.eof)
         raise(adErrNoCurrentRecord, kRecordsetSource);
     if (d.stream) {
-        if (d.stream->next())
+        if (d.streamNext())
             ++d.streamIndex;
         else
             d.eof = true;
@@ -700,7 +728,7 @@ void Recordset::MoveFirst()
                 d.connection->fail(f);
             }
             d.streamIndex = 0;
-            d.bof = d.eof = !d.stream->next();
+            d.bof = d.eof = !d.streamNext();
             return;
         }
         d.settle(true);

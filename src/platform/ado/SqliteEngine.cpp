@@ -88,6 +88,15 @@ ProviderFailure mapSqliteError(int code, const QString& message, bool timedOut)
         return f;
     }
     if (primary == SQLITE_ERROR) {
+        if (const auto server = serverErrorOf(message)) {
+            // A text that is no number where the server converts it to one, and the like.
+            const long native = server->nativeError;
+            const bool conversion = native == 245 || native == 248 || native == 8114 || native == 235;
+            const char* state = native == 248 ? "22003" : conversion ? "22018" : "42000";
+            f.errors.append(makeError(conversion ? hresult::CannotConvertValue : hresult::ErrorsInCommand, native, state,
+                                      server->message));
+            return f;
+        }
         if (message.startsWith(QLatin1String("no such table")))
             f.errors.append(makeError(hresult::TableNotFound, 208, "42S02", message));
         else if (message.startsWith(QLatin1String("no such column")))
@@ -233,7 +242,12 @@ public:
             return false;
         if (!q_->next()) {
             done_ = true;
+            // A row that fails (a conversion the server refuses) ends the rows with an error,
+            // never as if they were all read.
+            const QSqlError error = q_->lastError();
             q_->finish();   // ends SQLite's read of the tables
+            if (error.isValid())
+                throw failureOf(error, false);
             return false;
         }
         if (first_) {
@@ -342,8 +356,9 @@ public:
         if (name_.isEmpty())
             return;
         if (handle_) {
-            if (level_ > 0 && !sqlite3_get_autocommit(handle_))
+            if (level_ > 0 && !sqlite3_get_autocommit(handle_)) {
                 sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
             removeSqliteHooks(handle_);
         }
         handle_ = nullptr;
@@ -396,6 +411,8 @@ public:
             case SqlStep::Kind::JumpUnless: {
                 Ran ran = run(step.sql, parameters.mid(step.firstParameter, step.parameterCount), timeoutSeconds);
                 const bool holds = ran.query->next() && ran.query->value(0).toLongLong() != 0;
+                if (ran.query->lastError().isValid())
+                    throw failed(ran.query->lastError(), false);
                 if (!holds) {
                     i = step.target;
                     continue;
@@ -634,6 +651,10 @@ private:
     Ran run(const QString& sql, const QVariantList& parameters, int timeoutSeconds)
     {
         Ran ran;
+        QVariantList bound;
+        bound.reserve(parameters.size());
+        for (const QVariant& p : parameters)
+            bound.append(forSqlite(p));
         ran.query = std::make_unique<QSqlQuery>(QSqlDatabase::database(name_, false));
         ran.query->setForwardOnly(true);
         hooks_.reads.clear();
@@ -650,8 +671,8 @@ private:
         const QSet<QString> writes = hooks_.writes;
         if ((!writes.isEmpty() || schemaChange) && beforeWrite)
             beforeWrite(writes, schemaChange);
-        for (const QVariant& p : parameters)
-            ran.query->addBindValue(forSqlite(p));
+        for (const QVariant& p : bound)
+            ran.query->addBindValue(p);
         hooks_.timedOut = false;
         hooks_.deadlineMs = timeoutSeconds > 0 ? monotonicMilliseconds() + qint64(timeoutSeconds) * 1000 : 0;
         // Waiting for another connection's lock counts against the same time-out.

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace ado {
@@ -242,6 +243,83 @@ void valFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
 }
 
+const char kServerErrorMark[] = "SQLServer#";
+
+void resultServerError(sqlite3_context* ctx, long number, const QString& text)
+{
+    const QByteArray utf8 = (QLatin1String(kServerErrorMark) + QString::number(number) + QLatin1Char('#') + text).toUtf8();
+    sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
+}
+
+// to_number(value, type): a text compared with a number becomes that number, as SQL Server
+// converts it, or the statement fails with SQL Server's error; numbers and Null pass unchanged.
+void toNumberFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const int kind = sqlite3_value_type(argv[0]);
+    if (kind != SQLITE_TEXT && kind != SQLITE_BLOB) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    const TextNumber n = numberFromText(textArg(argv[0]), textArg(argv[1]));
+    if (!n.ok)
+        resultServerError(ctx, n.nativeError, n.message);
+    else if (n.integer)
+        sqlite3_result_int64(ctx, n.whole);
+    else
+        sqlite3_result_double(ctx, n.real);
+}
+
+// RIGHT(text, n): the last n characters, the whole text when it is shorter.
+void rightFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const qint64 count = sqlite3_value_int64(argv[1]);
+    if (count < 0) {
+        resultServerError(ctx, 536, QStringLiteral("Se pasó un parámetro de longitud no válido a la función right."));
+        return;
+    }
+    const QString text = textArg(argv[0]);
+    const QList<uint> points = text.toUcs4();
+    if (count >= points.size()) {
+        resultText(ctx, text);
+        return;
+    }
+    const QList<uint> tail = points.mid(points.size() - count);
+    resultText(ctx, QString::fromUcs4(reinterpret_cast<const char32_t*>(tail.constData()), tail.size()));
+}
+
+// SQLite's own upper and lower change only the letters of ASCII; the server's change Ñ and the
+// accented letters too, one character for one.
+template <bool Upper>
+void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString in = textArg(argv[0]);
+    QString out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        char32_t cp = in[i].unicode();
+        if (in[i].isHighSurrogate() && i + 1 < in.size() && in[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(in[i], in[i + 1]);
+            ++i;
+        }
+        const char32_t changed = Upper ? QChar::toUpper(cp) : QChar::toLower(cp);
+        if (QChar::requiresSurrogates(changed)) {
+            out.append(QChar(QChar::highSurrogate(changed)));
+            out.append(QChar(QChar::lowSurrogate(changed)));
+        } else {
+            out.append(QChar(char16_t(changed)));
+        }
+    }
+    resultText(ctx, out);
+}
+
 void dateOnlyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
@@ -442,6 +520,132 @@ double vbVal(QStringView text)
     return number.toDouble();
 }
 
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+TextNumber conversionError(long number, const QString& message)
+{
+    TextNumber n;
+    n.nativeError = number;
+    n.message = message;
+    return n;
+}
+
+} // namespace
+
+TextNumber numberFromText(QStringView text, QStringView type)
+{
+    QStringView s = text;
+    while (!s.isEmpty() && s.front() == QLatin1Char(' '))
+        s = s.mid(1);
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+    const QString shown = text.toString();
+    TextNumber n;
+    if (type.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0) {
+        if (s.isEmpty()) {
+            n.ok = n.integer = true;
+            return n;
+        }
+        qsizetype i = 0;
+        if (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))
+            ++i;
+        if (i == s.size())
+            return conversionError(245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos int.").arg(shown));
+        for (qsizetype j = i; j < s.size(); ++j)
+            if (!isAsciiDigit(s[j]))
+                return conversionError(245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos int.").arg(shown));
+        bool ok = false;
+        const qlonglong v = s.toLongLong(&ok);
+        if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return conversionError(248, QStringLiteral("La conversión del valor varchar '%1' desbordó una columna int.").arg(shown));
+        n.ok = n.integer = true;
+        n.whole = v;
+        return n;
+    }
+    const bool money = type.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0;
+    const bool numeric = type.compare(QLatin1String("numeric"), Qt::CaseInsensitive) == 0
+        || type.compare(QLatin1String("decimal"), Qt::CaseInsensitive) == 0;
+    const QString typeName = numeric ? QStringLiteral("numeric") : QStringLiteral("float");
+    auto refused = [&] {
+        if (money)
+            return conversionError(235, QStringLiteral("No se puede convertir un valor char a money. El valor char tiene una sintaxis incorrecta."));
+        return conversionError(8114, QStringLiteral("Error al convertir el tipo de datos varchar a %1.").arg(typeName));
+    };
+    if (s.isEmpty()) {
+        if (numeric)
+            return refused();
+        n.ok = true;
+        return n;
+    }
+    QString number;
+    number.reserve(s.size());
+    qsizetype i = 0;
+    if (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))
+        number.append(s[i++]);
+    if (money) {
+        // The server takes a currency sign before the digits and commas among them.
+        if (i < s.size() && (s[i] == QLatin1Char('$') || s[i] == QChar(0x20AC) || s[i] == QChar(0xA3)))
+            ++i;
+        if (number.isEmpty() && i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            number.append(s[i++]);
+    }
+    int digits = 0;
+    while (i < s.size() && (isAsciiDigit(s[i]) || (money && s[i] == QLatin1Char(',') && digits > 0))) {
+        if (s[i] != QLatin1Char(',')) {
+            number.append(s[i]);
+            ++digits;
+        }
+        ++i;
+    }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        number.append(s[i++]);
+        while (i < s.size() && isAsciiDigit(s[i])) {
+            number.append(s[i++]);
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return refused();
+    if (!numeric && !money && i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        number.append(QLatin1Char('e'));
+        ++i;
+        if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            number.append(s[i++]);
+        const qsizetype expStart = i;
+        while (i < s.size() && isAsciiDigit(s[i]))
+            number.append(s[i++]);
+        if (i == expStart)
+            return refused();
+    }
+    if (i != s.size())
+        return refused();
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return refused();
+    n.ok = true;
+    n.real = money ? std::round(v * 10000.0) / 10000.0 : v;
+    return n;
+}
+
+std::optional<ServerError> serverErrorOf(const QString& message)
+{
+    const qsizetype at = message.indexOf(QLatin1String(kServerErrorMark));
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype numberStart = at + qsizetype(sizeof(kServerErrorMark) - 1);
+    const qsizetype hash = message.indexOf(QLatin1Char('#'), numberStart);
+    if (hash < 0)
+        return std::nullopt;
+    bool ok = false;
+    const long number = message.mid(numberStart, hash - numberStart).toLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return ServerError{number, message.mid(hash + 1)};
+}
+
 std::int64_t monotonicMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -479,6 +683,10 @@ bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks)
     ok &= sqlite3_create_function_v2(db, "charindex", 2, text, nullptr, charIndexFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "charindex", 3, text, nullptr, charIndexFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "val", 1, text, nullptr, valFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "to_number", 2, text, nullptr, toNumberFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "right_text", 2, text, nullptr, rightFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "upper", 1, text, nullptr, caseFunction<true>, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function_v2(db, "lower", 1, text, nullptr, caseFunction<false>, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "fn_solo_fecha", 1, text, nullptr, dateOnlyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, nullptr, getDateFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "last_identity", 0, SQLITE_UTF8, hooks, lastIdentityFunction, nullptr, nullptr, nullptr)

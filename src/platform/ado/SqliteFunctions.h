@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 struct sqlite3;
 
@@ -27,6 +28,28 @@ qint64 charIndexSqlServer(QStringView find, QStringView in, qint64 start = 1);
 // prefixes); 0 when it begins with none.
 double vbVal(QStringView text);
 
+// SQL Server's conversion of a text to a number, as it converts a text compared with a number of
+// that type: `type` is "int", "numeric", "float" or "money". Blanks around the digits are ignored;
+// an empty text is 0 except for numeric. A text that is no such number gives SQL Server's error
+// (245 for int, 248 for an int out of range, 8114 for numeric and float, 235 for money).
+struct TextNumber {
+    bool ok = false;
+    bool integer = false;   // ok: `whole` holds the value, else `real`
+    qint64 whole = 0;
+    double real = 0;
+    long nativeError = 0;   // not ok: SQL Server's error number and text
+    QString message;
+};
+TextNumber numberFromText(QStringView text, QStringView type);
+
+// The functions installed below report SQL Server's errors as "SQLServer#<number>#<text>", since
+// SQLite carries only a text out of a function; serverErrorOf reads such a text back.
+struct ServerError {
+    long nativeError = 0;
+    QString message;
+};
+std::optional<ServerError> serverErrorOf(const QString& sqliteMessage);
+
 // Per-connection state the SQLite callbacks share with the engine.
 struct SqliteHooks {
     // The last row id inserted on the connection, inside triggers too (SQL Server's @@IDENTITY).
@@ -43,9 +66,10 @@ struct SqliteHooks {
 };
 
 // Installs on a connection what makes it behave like the suite's server: the NOCASE collation
-// above, LIKE, the functions the translated statements call (getdate, last_identity, charindex,
-// fn_solo_fecha, val), and, with hooks given, the identity, time-out and table-capture callbacks.
-// Returns false when SQLite refused one of them.
+// above, LIKE, upper and lower for every letter, the functions the translated statements call
+// (getdate, last_identity, charindex, fn_solo_fecha, val, to_number, right_text), and, with hooks
+// given, the identity, time-out and table-capture callbacks. Returns false when SQLite refused one
+// of them.
 bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks);
 // Removes the callbacks that point at `hooks` before it goes away.
 void removeSqliteHooks(sqlite3* db);

@@ -1,9 +1,16 @@
 #include "platform/ado/TsqlTranslator.h"
 
+#include "platform/ado/SqliteFunctions.h"
+#include "platform/vb/VbDate.h"
+
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace ado {
@@ -362,8 +369,22 @@ private:
         SqlType type = SqlType::Unknown;
         int first = -1;
         int last = -1;
-        int literal = -1;   // the sole quoted literal of the expression
+        int literal = -1;      // the sole quoted literal of the expression
+        int number = -1;       // the sole number written in it
+        bool column = false;   // a column: it compares by the collation the column declares
+        bool marker = false;   // a "?" or a variable
+        bool single = true;    // one operand, no operator around it (COLLATE binds to all of it)
     };
+
+    // Text put around an expression when the statement is written out.
+    struct Wrap {
+        int first = -1;   // significant tokens
+        int last = -1;
+        QString open;
+        QString close;
+        bool keepName = false;   // a result column: named as SQLite named it without the wrap
+    };
+    enum class WrapKind { Collate, Number };
 
     // Significant tokens are addressed by their position among the significant ones.
     int n() const { return int(sig_.size()); }
@@ -427,6 +448,21 @@ private:
     QVector<SqlType> selectListTypes();
     bool startsExpression(int k) const;
     void compareDates(const Expr& a, const Expr& b);
+    // A comparison of a with b (an assignment of b to the column a when `assignment`): dates
+    // written as texts, texts compared with numbers, texts compared under the server's rule.
+    void compare(const Expr& a, const Expr& b, bool assignment = false);
+    // A text with no collation of its own: a function's result, a concatenation, a CASE, a
+    // sub-query. SQLite compares such values byte by byte unless told otherwise.
+    static bool bareText(const Expr& e)
+    {
+        return e.ok && e.type == SqlType::Text && !e.column && e.literal < 0 && !e.marker;
+    }
+    void addWrap(const Expr& e, WrapKind kind, const QString& open, const QString& close, bool keepName = false);
+    void collate(const Expr& e, bool keepName = false);
+    void toNumber(const Expr& text, const Expr& number);
+    void findAssignments();
+    void collateSelectLists();
+    QString render(size_t from, size_t to, bool plain) const;
     void convertDateLiteral(int k, SqlType other);
     void insertValuesDates();
 
@@ -452,6 +488,10 @@ private:
     QVector<SqlType> columnTypes_;
     QHash<QString, QString> aliases_;   // alias or name, in capitals -> table
     QStringList tables_;
+    std::vector<Wrap> wraps_;
+    std::set<std::tuple<int, int, int>> wrapped_;   // first, last, kind
+    std::vector<std::vector<int>> opensAt_, closesAt_;   // wraps by raw token
+    std::set<int> assignments_;   // the "=" of UPDATE ... SET column = value
 };
 
 bool Statement::structure()
@@ -616,6 +656,7 @@ Statement::Expr Statement::parsePrimary(int k, int end)
         return e;
     case Tok::Num:
         e.ok = true;
+        e.number = k;
         e.type = t.text.contains(QLatin1Char('.')) || t.text.contains(QLatin1Char('e'))
                 || t.text.contains(QLatin1Char('E'))
             ? SqlType::Real
@@ -627,9 +668,11 @@ Statement::Expr Statement::parsePrimary(int k, int end)
         return e;
     case Tok::Param:
         e.ok = true;
+        e.marker = true;
         return e;
     case Tok::Var:
         e.ok = true;
+        e.marker = true;
         if (t.up.startsWith(QLatin1String("@@")))
             e.type = SqlType::Integer;
         return e;
@@ -649,6 +692,9 @@ Statement::Expr Statement::parsePrimary(int k, int end)
             if (inner.ok && inner.last == close - 1) {
                 e.type = inner.type;
                 e.literal = inner.literal;
+                e.number = inner.number;
+                e.column = inner.column;
+                e.marker = inner.marker;
             } else {
                 walk(k + 1, close - 1);
             }
@@ -671,6 +717,12 @@ Statement::Expr Statement::parsePrimary(int k, int end)
             if (caseEnd < 0 || caseEnd > end)
                 return Expr{};
             walk(k + 1, caseEnd - 1);
+            if (!isWord(k + 1, "WHEN")) {
+                // CASE x WHEN ...: each WHEN compares with x.
+                const Expr operand = parseExpr(k + 1, caseEnd - 1);
+                if (bareText(operand))
+                    collate(operand);
+            }
             e.ok = true;
             e.last = caseEnd;
             for (int j = k + 1; j < caseEnd; ++j) {
@@ -705,6 +757,20 @@ Statement::Expr Statement::parsePrimary(int k, int end)
         e.ok = true;
         e.last = close;
         e.type = functionType(T(last).up, last + 1);
+        // The functions that compare their arguments' texts: under the server's rule too.
+        const QString& name = T(last).up;
+        const auto args = arguments(last + 1);
+        if (args.size() == 1 && (name == QLatin1String("MAX") || name == QLatin1String("MIN") || isWord(args[0].first, "DISTINCT"))) {
+            const int from = isWord(args[0].first, "DISTINCT") ? args[0].first + 1 : args[0].first;
+            const Expr arg = parseExpr(from, args[0].second);
+            if (bareText(arg) && arg.last == args[0].second)
+                collate(arg);
+        } else if (args.size() == 2 && name == QLatin1String("NULLIF")) {
+            const Expr a = parseExpr(args[0].first, args[0].second);
+            const Expr b = parseExpr(args[1].first, args[1].second);
+            if (a.last == args[0].second && b.last == args[1].second)
+                compare(a, b);
+        }
         return e;
     }
     if (last == k && isReserved(k))
@@ -716,6 +782,7 @@ Statement::Expr Statement::parsePrimary(int k, int end)
         return e;
     }
     e.type = columnType(k, last);
+    e.column = true;
     return e;
 }
 
@@ -772,6 +839,8 @@ Statement::Expr Statement::parseFactor(int k, int end)
             return Expr{};
         inner.first = k;
         inner.literal = -1;
+        inner.column = inner.marker = false;
+        inner.single = false;
         if (inner.type != SqlType::Money && inner.type != SqlType::Integer)
             inner.type = SqlType::Real;
         return inner;
@@ -789,7 +858,8 @@ Statement::Expr Statement::parseTerm(int k, int end)
             break;
         e.type = e.type == SqlType::Integer && right.type == SqlType::Integer ? SqlType::Integer : SqlType::Real;
         e.last = right.last;
-        e.literal = -1;
+        e.literal = e.number = -1;
+        e.column = e.marker = e.single = false;
     }
     return e;
 }
@@ -826,7 +896,8 @@ Statement::Expr Statement::parseExpr(int k, int end)
             e.type = e.type == SqlType::Date && right.type != SqlType::Date ? SqlType::Date : SqlType::Real;
         }
         e.last = right.last;
-        e.literal = -1;
+        e.literal = e.number = -1;
+        e.column = e.marker = e.single = false;
     }
     return e;
 }
@@ -851,11 +922,263 @@ void Statement::compareDates(const Expr& a, const Expr& b)
         convertDateLiteral(b.literal, a.ok ? a.type : SqlType::Unknown);
 }
 
+void Statement::compare(const Expr& a, const Expr& b, bool assignment)
+{
+    compareDates(a, b);
+    if (assignment || !a.ok || !b.ok)
+        return;
+    auto isNumber = [](const Expr& e) {
+        return e.type == SqlType::Integer || e.type == SqlType::Real || e.type == SqlType::Money;
+    };
+    // The server converts the text to the number; SQLite would call them different.
+    if (a.type == SqlType::Text && !a.marker && isNumber(b)) {
+        toNumber(a, b);
+        return;
+    }
+    if (b.type == SqlType::Text && !b.marker && isNumber(a)) {
+        toNumber(b, a);
+        return;
+    }
+    if (a.type != SqlType::Text && b.type != SqlType::Text)
+        return;
+    if (a.column || b.column || isNumber(a) || isNumber(b) || a.type == SqlType::Date || b.type == SqlType::Date)
+        return;   // a column brings its collation (NOCASE, as the schema declares texts)
+    // One side with the collation is enough: SQLite takes an explicit one from either side.
+    if (bareText(a))
+        collate(a);
+    else if (bareText(b))
+        collate(b);
+    else if (a.literal >= 0)
+        collate(a);
+    else if (b.literal >= 0)
+        collate(b);
+}
+
+void Statement::addWrap(const Expr& e, WrapKind kind, const QString& open, const QString& close, bool keepName)
+{
+    if (e.first < 0 || e.last < e.first)
+        return;
+    // The same expression is read more than once (for its type, for the select list).
+    if (!wrapped_.insert({e.first, e.last, int(kind)}).second)
+        return;
+    Wrap w;
+    w.first = e.first;
+    w.last = e.last;
+    w.open = open;
+    w.close = close;
+    w.keepName = keepName;
+    wraps_.push_back(w);
+}
+
+void Statement::collate(const Expr& e, bool keepName)
+{
+    if (e.single)
+        addWrap(e, WrapKind::Collate, QString(), QStringLiteral(" COLLATE NOCASE"), keepName);
+    else
+        addWrap(e, WrapKind::Collate, QStringLiteral("("), QStringLiteral(") COLLATE NOCASE"), keepName);
+}
+
+void Statement::toNumber(const Expr& text, const Expr& number)
+{
+    // The type the server converts to: the number's.
+    QString type = QStringLiteral("float");
+    if (number.type == SqlType::Integer)
+        type = QStringLiteral("int");
+    else if (number.type == SqlType::Money)
+        type = QStringLiteral("money");
+    else if (number.number >= 0 && !T(number.number).text.contains(QLatin1Char('e'))
+             && !T(number.number).text.contains(QLatin1Char('E')))
+        type = QStringLiteral("numeric");   // 2.5 is a decimal number to the server
+    if (text.literal >= 0) {
+        // A quoted number is converted here; a text that is none fails when the statement runs,
+        // with the server's message.
+        const QString content = literalContent(T(text.literal));
+        const TextNumber value = numberFromText(content, type);
+        if (!value.ok)
+            setText(text.literal, QStringLiteral("to_number(%1, '%2')").arg(quoted(content), type));
+        else if (value.integer)
+            setText(text.literal, QString::number(value.whole));
+        else
+            setText(text.literal, QString::number(value.real, 'g', QLocale::FloatingPointShortest));
+        return;
+    }
+    addWrap(text, WrapKind::Number, QStringLiteral("to_number("), QStringLiteral(", '%1')").arg(type));
+}
+
+void Statement::findAssignments()
+{
+    // UPDATE t SET a = x, b = y: each "=" gives a column its value, it compares nothing.
+    if (!isWord(0, "UPDATE"))
+        return;
+    int k = 1;
+    while (k < n() && !(isWord(k, "SET") && depth_[size_t(k)] == 0))
+        ++k;
+    bool itemStart = true;
+    for (++k; k < n(); ++k) {
+        if (depth_[size_t(k)] != 0)
+            continue;
+        if (isWord(k, "WHERE") || isWord(k, "FROM"))
+            break;
+        if (isOp(k, ",")) {
+            itemStart = true;
+            continue;
+        }
+        if (itemStart && isName(k)) {
+            const int last = nameChainEnd(k);
+            if (isOp(last + 1, "="))
+                assignments_.insert(last + 1);
+            k = last;
+        }
+        itemStart = false;
+    }
+}
+
+void Statement::collateSelectLists()
+{
+    // A text a query gives is compared where it is DISTINCT, in a UNION, ordered or grouped by its
+    // name or number, or read by an outer query (a derived table, IN (SELECT ...), a view). Where
+    // none of these happens the value only travels to the program, and stays as it is.
+    const bool view = isWord(0, "CREATE") && [&] {
+        for (int k = 1; k < n() && !isWord(k, "AS"); ++k)
+            if (isWord(k, "VIEW"))
+                return true;
+        return false;
+    }();
+    for (int k = 0; k < n(); ++k) {
+        if (!isWord(k, "SELECT"))
+            continue;
+        const int d = depth_[size_t(k)];
+        // The query this SELECT belongs to: inside its parentheses, or the statement.
+        int scopeFrom = 0, scopeTo = n() - 1;
+        int open = -1;
+        if (d > 0) {
+            for (int j = k - 1; j >= 0; --j)
+                if (isOp(j, "(") && depth_[size_t(j)] == d - 1) {
+                    open = j;
+                    break;
+                }
+            if (open < 0)
+                continue;
+            scopeFrom = open + 1;
+            scopeTo = match_[size_t(open)] - 1;
+        }
+        bool all = view;
+        if (open >= 0) {
+            const QString before = U(open - 1);
+            all |= before == QLatin1String("IN") || before == QLatin1String("FROM") || before == QLatin1String("JOIN")
+                || before == QLatin1String("AS");
+        }
+        // The names and numbers ORDER BY and GROUP BY refer to.
+        QStringList orderNames;
+        for (int j = scopeFrom; j <= scopeTo; ++j) {
+            if (depth_[size_t(j)] != d)
+                continue;
+            if (isWord(j, "UNION") || isWord(j, "EXCEPT") || isWord(j, "INTERSECT"))
+                all = true;
+            if (!(isWord(j, "BY") && (isWord(j - 1, "ORDER") || isWord(j - 1, "GROUP"))))
+                continue;
+            int term = j + 1;
+            while (term <= scopeTo) {
+                int after = term + 1;
+                if (isWord(after, "ASC") || isWord(after, "DESC"))
+                    ++after;
+                if (after > scopeTo + 1 || !(after > scopeTo || isOp(after, ",") || isReserved(after)))
+                    orderNames << QString();   // an expression: it carries what it needs itself
+                else if (T(term).kind == Tok::Num)
+                    orderNames << T(term).text;
+                else if (isName(term))
+                    orderNames << T(term).up;
+                // On to the comma after the term, over its CASEs and calls.
+                for (int first = term; term <= scopeTo; ++term) {
+                    if (depth_[size_t(term)] != d)
+                        continue;
+                    if (isWord(term, "CASE") && caseEnd_[size_t(term)] > term) {
+                        term = caseEnd_[size_t(term)];
+                        continue;
+                    }
+                    if (isOp(term, ",")
+                        || (term > first && isReserved(term) && !isOp(term + 1, "(") && !isWord(term, "ASC")
+                            && !isWord(term, "DESC")))
+                        break;
+                }
+                if (!isOp(term, ","))
+                    break;
+                ++term;
+            }
+        }
+        int j = k + 1;
+        if (isWord(j, "DISTINCT")) {
+            all = true;
+            ++j;
+        } else if (isWord(j, "ALL")) {
+            ++j;
+        }
+        if (!all && orderNames.isEmpty())
+            continue;
+        if (isWord(j, "TOP")) {
+            j += isOp(j + 1, "(") ? match_[size_t(j + 1)] - j + 1 : 2;
+            if (isWord(j, "PERCENT"))
+                ++j;
+        }
+        int start = j;
+        int ordinal = 0;
+        for (; j <= scopeTo + 1; ++j) {
+            const bool end = j > scopeTo
+                || (depth_[size_t(j)] == d
+                    && (isWord(j, "FROM") || isWord(j, "INTO") || isWord(j, "WHERE") || isWord(j, "GROUP")
+                        || isWord(j, "ORDER") || isWord(j, "UNION") || isWord(j, "EXCEPT") || isWord(j, "INTERSECT")
+                        || isWord(j, "HAVING") || isWord(j, "LIMIT")));
+            if (!end && !(isOp(j, ",") && depth_[size_t(j)] == d))
+                continue;
+            ++ordinal;
+            if (start <= j - 1 && !isOp(j - 1, "*")) {
+                const Expr item = parseExpr(start, j - 1);
+                const bool named = item.ok && item.last < j - 1 && isName(j - 1);
+                if (bareText(item)
+                    && (all || orderNames.contains(QString::number(ordinal))
+                        || (named && orderNames.contains(T(j - 1).up))))
+                    collate(item, !named && item.last == j - 1);   // without an alias: named as before
+            }
+            start = j + 1;
+            if (end)
+                break;
+        }
+    }
+}
+
+QString Statement::render(size_t from, size_t to, bool plain) const
+{
+    QString out;
+    for (size_t r = from; r <= to && r < toks_.size(); ++r) {
+        out += pre_[r];
+        if (!plain)
+            for (int w : opensAt_[r])
+                out += wraps_[size_t(w)].open;
+        if (!erased_[r])
+            out += text_[r];
+        out += post_[r];
+        if (plain)
+            continue;
+        for (int w : closesAt_[r]) {
+            const Wrap& wrap = wraps_[size_t(w)];
+            out += wrap.close;
+            if (wrap.keepName) {
+                QString name = render(size_t(sig_[size_t(wrap.first)]), size_t(sig_[size_t(wrap.last)]), true).trimmed();
+                name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+                out += QStringLiteral(" AS \"") + name + QLatin1Char('"');
+            }
+        }
+    }
+    return out;
+}
+
 void Statement::walk(int from, int end)
 {
     Expr prev;
     Expr compareWith;
     bool comparing = false;
+    bool assigning = false;
+    bool orderTerms = false;   // the terms of ORDER BY or GROUP BY
     Expr betweenLeft;
     int betweenBounds = 0;
     int k = from;
@@ -868,11 +1191,18 @@ void Statement::walk(int from, int end)
                 || t.text == QLatin1String("=="))) {
             compareWith = prev;
             comparing = true;
+            assigning = assignments_.count(k) > 0;
             prev = Expr{};
             ++k;
             continue;
         }
         if (t.kind == Tok::Word) {
+            if (t.up == QLatin1String("BY") && (isWord(k - 1, "ORDER") || isWord(k - 1, "GROUP"))) {
+                orderTerms = true;
+                prev = Expr{};
+                ++k;
+                continue;
+            }
             if (t.up == QLatin1String("BETWEEN")) {
                 betweenLeft = prev;
                 betweenBounds = 2;
@@ -889,7 +1219,7 @@ void Statement::walk(int from, int end)
                 for (const auto& [a, b] : arguments(k + 1)) {
                     const Expr item = parseExpr(a, b);
                     if (item.ok && item.last == b)
-                        compareDates(prev, item);
+                        compare(prev, item);
                     else
                         walk(a, b);
                 }
@@ -907,18 +1237,22 @@ void Statement::walk(int from, int end)
             const Expr e = parseExpr(k, end);
             if (e.ok) {
                 if (comparing) {
-                    compareDates(compareWith, e);
+                    compare(compareWith, e, assigning);
                     comparing = false;
                 }
                 if (betweenBounds > 0) {
-                    compareDates(betweenLeft, e);
+                    compare(betweenLeft, e);
                     --betweenBounds;
                 }
+                if (orderTerms && bareText(e))
+                    collate(e);
                 prev = e;
                 k = e.last + 1;
                 continue;
             }
         }
+        if (t.kind == Tok::Word && isReserved(k) && t.up != QLatin1String("ASC") && t.up != QLatin1String("DESC"))
+            orderTerms = false;   // HAVING, LIMIT, UNION ...: the terms have ended
         prev = Expr{};
         comparing = false;
         betweenBounds = 0;
@@ -1130,7 +1464,7 @@ bool Statement::rewriteConvert(int k, bool isCast)
             if (!value)
                 return false;
             if (dateOnly)
-                value->setTime(QTime(0, 0));
+                value = vb::MakeDateTime(value->date());   // midnight exists on every day this way
             setText(k, quoted(canonicalDateText(*value)));
             eraseRange(open, close);
             return true;
@@ -1217,6 +1551,12 @@ void Statement::rewriteFunctions()
             setText(k, QStringLiteral("IFNULL"));
         } else if (name == QLatin1String("SUBSTRING")) {
             setText(k, QStringLiteral("substr"));
+        } else if (name == QLatin1String("LEFT") && arguments(open).size() == 2) {
+            // SQLite has no LEFT nor RIGHT (the words are its joins').
+            setText(k, QStringLiteral("substr"));
+            pre(arguments(open)[1].first) = QStringLiteral("1, ") + pre(arguments(open)[1].first);
+        } else if (name == QLatin1String("RIGHT") && arguments(open).size() == 2) {
+            setText(k, QStringLiteral("right_text"));
         } else if (name == QLatin1String("LEN") && close > open + 1) {
             // SQL Server's LEN does not count trailing blanks.
             setText(k, QStringLiteral("length"));
@@ -1360,7 +1700,9 @@ bool Statement::translate(StatementResult& result)
     if (!structure())
         return false;
     collectTables();
+    findAssignments();
     walk(0, n() - 1);
+    collateSelectLists();
     if (isWord(0, "SELECT"))
         columnTypes_ = selectListTypes();
     insertValuesDates();
@@ -1371,13 +1713,27 @@ bool Statement::translate(StatementResult& result)
     rewriteTop();
     rewriteAlterTable();
 
-    QString out;
-    for (size_t r = 0; r < toks_.size(); ++r) {
-        out += pre_[r];
-        if (!erased_[r])
-            out += text_[r];
-        out += post_[r];
+    opensAt_.assign(toks_.size(), {});
+    closesAt_.assign(toks_.size(), {});
+    for (size_t w = 0; w < wraps_.size(); ++w) {
+        opensAt_[size_t(sig_[size_t(wraps_[w].first)])].push_back(int(w));
+        closesAt_[size_t(sig_[size_t(wraps_[w].last)])].push_back(int(w));
     }
+    // Nested wraps: the outer one opens first and closes last; of two around the same tokens,
+    // the one added later is the outer.
+    for (auto& opens : opensAt_)
+        std::sort(opens.begin(), opens.end(), [&](int a, int b) {
+            const Wrap& x = wraps_[size_t(a)];
+            const Wrap& y = wraps_[size_t(b)];
+            return x.last != y.last ? x.last > y.last : a > b;
+        });
+    for (auto& closes : closesAt_)
+        std::sort(closes.begin(), closes.end(), [&](int a, int b) {
+            const Wrap& x = wraps_[size_t(a)];
+            const Wrap& y = wraps_[size_t(b)];
+            return x.first != y.first ? x.first > y.first : a < b;
+        });
+    QString out = toks_.empty() ? QString() : render(0, toks_.size() - 1, false);
     out += tail_;
     result.sql.clear();
     for (QString part : out.split(QChar(0x1F))) {
