@@ -4,6 +4,7 @@
 #include "platform/ado/Internals.h"
 #include "platform/ado/OdbcSupport.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/StatementLog.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Folders.h"
 
@@ -236,8 +237,10 @@ void ConnectionData::open(const QString& text)
     if (!text.isEmpty())
         connectionString = text;
     OpenRequest r;
+    readStatementLogSetting();
     try {
         r = resolve(connectionString, provider, connectionTimeout);
+        r.connectionMask = hidePassword(connectionString, r.password);
         if (openFailures > 0 || faults::takeOpenFailure()) {
             if (openFailures > 0)
                 --openFailures;

@@ -111,6 +111,7 @@ struct OpenRequest {
     QString odbcUser;         // Odbc: given apart, as the driver manager takes them with a DSN
     QString odbcPassword;
     QString password;         // to keep out of error texts
+    QString connectionMask;   // the connection string with its password masked, for what is shown
     long connectionTimeout = 15;
     QString source;           // Error.Source of the provider's errors
 };

@@ -4,6 +4,7 @@
 #include "platform/ado/ConnectionString.h"
 #include "platform/ado/Engine.h"
 #include "platform/ado/OdbcSupport.h"
+#include "platform/ado/StatementLog.h"
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
@@ -374,6 +375,11 @@ private:
 
     ExecResult run(const QString& sql, const QVariantList& parameters, int timeoutSeconds)
     {
+        QVariantList bound;
+        bound.reserve(parameters.size());
+        for (const QVariant& p : parameters)
+            bound.append(forOdbc(p));
+        reportStatement(request_, sql, bound);
         QSqlQuery q(database());
         q.setForwardOnly(true);
         if (!q.prepare(sql))
@@ -382,8 +388,8 @@ private:
             if (SQLHANDLE stmt = handleOf(q.result()->handle()))
                 SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(timeoutSeconds)), 0);
         }
-        for (const QVariant& p : parameters)
-            q.addBindValue(forOdbc(p));
+        for (const QVariant& p : bound)
+            q.addBindValue(p);
         if (!q.exec())
             throw statementFailure(q);
         ExecResult result;

@@ -4,6 +4,7 @@
 #include "platform/ado/DateText.h"
 #include "platform/ado/Engine.h"
 #include "platform/ado/SqliteFunctions.h"
+#include "platform/ado/StatementLog.h"
 #include "platform/ado/TsqlTranslator.h"
 #include "platform/vb/Regional.h"
 
@@ -357,6 +358,7 @@ public:
             return;
         if (handle_) {
             if (level_ > 0 && !sqlite3_get_autocommit(handle_)) {
+                reportStatement(request_, QStringLiteral("ROLLBACK"), {});
                 sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
             }
             removeSqliteHooks(handle_);
@@ -605,6 +607,7 @@ private:
 
     void direct(const char* sql)
     {
+        reportStatement(request_, QString::fromLatin1(sql), {});
         char* message = nullptr;
         const int rc = sqlite3_exec(handle_, sql, nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
@@ -655,6 +658,7 @@ private:
         bound.reserve(parameters.size());
         for (const QVariant& p : parameters)
             bound.append(forSqlite(p));
+        reportStatement(request_, sql, bound);
         ran.query = std::make_unique<QSqlQuery>(QSqlDatabase::database(name_, false));
         ran.query->setForwardOnly(true);
         hooks_.reads.clear();
