@@ -109,6 +109,20 @@ QString maskConnectionString(const QString& text)
     return out;
 }
 
+QString connectionStringValue(const QString& value)
+{
+    static const QString special = QStringLiteral(";=\"'{}");
+    bool quote = value.trimmed() != value;
+    for (QChar c : value)
+        if (special.contains(c))
+            quote = true;
+    if (!quote)
+        return value;
+    QString v = value;
+    v.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
 QString odbcValue(const QString& value)
 {
     if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}'))

@@ -32,4 +32,9 @@ QString maskConnectionString(const QString& text);
 // An ODBC attribute value written so that ";", "{" or "}" in it cannot end it early.
 QString odbcValue(const QString& value);
 
+// A value of an OLE DB / ADO connection string written so that it reads back as it is: in double
+// quotes (a quote inside doubled) when it holds ";", "=", a quote, a brace or blanks at its ends;
+// as it is otherwise.
+QString connectionStringValue(const QString& value);
+
 } // namespace ado

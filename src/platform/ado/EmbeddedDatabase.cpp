@@ -1,6 +1,7 @@
 #include "platform/ado/EmbeddedDatabase.h"
 
 #include "platform/ado/AdoConstants.h"
+#include "platform/ado/ConnectionString.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/Folders.h"
@@ -55,7 +56,9 @@ QString embeddedDatabasePath(const QString& name, const QString& folder)
 
 QString embeddedConnectionString(const QString& name, const QString& folder)
 {
-    return QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:%1;Database =%2;UId=;Pwd=;").arg(folder, name);
+    // A folder may hold ";" or quotes: the values are quoted as the providers read them.
+    return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1;Database =%2;UId=;Pwd=;")
+        .arg(connectionStringValue(QStringLiteral("sqlite:") + folder), connectionStringValue(name));
 }
 
 void createEmbeddedDatabase(const QString& path, const QStringList& scripts)

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -151,6 +152,27 @@ TEST(ConnectionStrings, PasswordsAreMasked)
     EXPECT_FALSE(text.contains(QLatin1String("ClaveSecreta77")));
     for (const Error& e : cn.Errors())
         EXPECT_FALSE(e.Description.contains(QLatin1String("ClaveSecreta77")));
+}
+
+TEST(ConnectionStrings, AnEmbeddedFolderWithSeparatorsAndQuotesReadsBack)
+{
+    QTemporaryDir base;
+    for (const QString& name : {QStringLiteral("a;b"), QStringLiteral("x=1;y=2"), QStringLiteral("it's \"here\""),
+                                QStringLiteral("{llaves}"), QStringLiteral("normal")}) {
+        const QString folder = base.path() + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        createEmbeddedDatabase(embeddedDatabasePath(QStringLiteral("Base"), folder), {QStringLiteral("CREATE TABLE T (A INT);")});
+        const QString text = embeddedConnectionString(QStringLiteral("Base"), folder);
+        EXPECT_EQ(ConnectionString(text).value({"Server"}), QStringLiteral("sqlite:") + folder) << text.toStdString();
+        EXPECT_EQ(ConnectionString(text).value({"Database"}), QStringLiteral("Base"));
+        Connection cn;
+        cn.Open(text);
+        EXPECT_EQ(QFileInfo(cn.EmbeddedPath()).absolutePath(), folder);
+    }
+    // Nothing to quote: the form the program has always written.
+    EXPECT_EQ(embeddedConnectionString(QStringLiteral("Contable")),
+              QStringLiteral("PROVIDER=SQLOLEDB;Server=sqlite:;Database =Contable;UId=;Pwd=;"));
+    EXPECT_EQ(connectionStringValue(QStringLiteral("a\"b;c")), QStringLiteral("\"a\"\"b;c\""));
 }
 
 TEST(Execute, RowsAffectedAndBatches)
