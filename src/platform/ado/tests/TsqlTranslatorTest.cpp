@@ -239,6 +239,8 @@ const Case kRules[] = {
     // a sub-query has no collation in SQLite, which then compares bytes.
     {"collate_trimmed_text", "SELECT * FROM MA_CUENTAS WHERE LTRIM(RTRIM(DESCRIPCION)) = 'JUAN'",
      "SELECT * FROM MA_CUENTAS WHERE LTRIM(RTRIM(DESCRIPCION)) COLLATE NOCASE = 'JUAN'"},
+    {"collate_lookup_of_a_trimmed_field", "SELECT TOP 1 * FROM ta_usuarios with(nolock)  WHERE LTRIM(RTRIM([Codigo])) ='JUAN' ",
+     "SELECT * FROM ta_usuarios  WHERE LTRIM(RTRIM(\"Codigo\")) COLLATE NOCASE ='JUAN' LIMIT 1"},
     {"collate_trim_and_parameter", "SELECT * FROM MA_CUENTAS WHERE TRIM(CODIGO) = ?",
      "SELECT * FROM MA_CUENTAS WHERE TRIM(CODIGO) COLLATE NOCASE = ?"},
     {"collate_substring", "SELECT * FROM MA_CUENTAS WHERE SUBSTRING(CODIGO, 1, 2) <> 'ab'",
