@@ -12,7 +12,8 @@ ensure_setup() {
   [ -f /usr/include/sodium.h ] || need=1
   [ -f /usr/include/qrencode.h ] || need=1
   [ -n "$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null)" ] || need=1
-  python3 -c 'import aiosmtpd, pyftpdlib' 2>/dev/null || need=1
+  # The mail and FTP test peers run on Debian's own Python, not on whatever python3 is first on PATH.
+  /usr/bin/python3 -c 'import aiosmtpd, pyftpdlib' 2>/dev/null || need=1
   if [ "$need" = 1 ]; then
     "$root/scripts/setup"
   fi
