@@ -404,8 +404,7 @@ void ButtonBar::AplicarEstiloVSCode(std::optional<bool> MostrarTitulos,
     estiloVSCode_ = true;
     horizontal_ = false;
     showCaptions_ = MostrarTitulos.value_or(showCaptions_);
-    iconPx_ = 42;
-    iconSize_ = PxToTwips(42, ScreenTwipsPerPixelX());
+    setIconPixels(42);
     if (kind_ == BarKind::Report)
         itemHeight_ = showCaptions_ ? 840 : 600;
     else

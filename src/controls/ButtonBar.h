@@ -130,7 +130,8 @@ public:
     // Turns the host's key-down code into a `click` (Esc, F2 to F6, F10); the code is not
     // changed, so the host's window still handles the key.
     void KeyAnalisis(int KeyCode);
-    virtual void LoadVSCodeSample() = 0;
+    // Six items of the dark look's own set, after clearing the bar.
+    void LoadVSCodeSample();
     void LoadIconsFromFolder(const QString& zFolder);
     void RefreshIcons();
     void LayoutItems();
@@ -337,6 +338,42 @@ protected:
     void chooseStyle();
     void applyCaptionFont();
     void fillIconFiles(int index, const QString& folder);
+    // The icon size in pixels, and in twips to match.
+    void setIconPixels(short px);
+
+    // What both faces do the same way (ButtonBarStore.cpp); the face passes what differs.
+    // The start-up preparation: elements up to the slot, base pictures, caption font, layout.
+    void prepareItemElements(short highestSlot);
+    // The report set in the first slots, with the slots up to lastSlot cleared first; a face
+    // that remembers captions keeps each one as the slot's face tag.
+    void loadReportSet(int lastSlot, bool rememberCaptions);
+    // Fills slot i with an added item (a new one starts enabled), finds its icons and lays out.
+    void storeAddedItem(short i, const QString& BTag, const QString& BCaption,
+                        const QString& BToolTip, bool isNew);
+    // The item a face's AddItem adds, for the shared item sets.
+    virtual bool addItem(const QString& BTag, const QString& BCaption, const QString& BToolTip) = 0;
+    // A new bar's layout settings and its flags.
+    void resetLayoutSettings(float itemHeight, float itemGap);
+    void resetFlags(bool impresoraCheckable);
+    // Runs a face's reading of stored values with the layout held (released also when the
+    // reading fails), then loads the icons.
+    void readStoredValues(const std::function<void()>& read);
+    // Enabled, the captions (three names), the orientation (two names), AutoOrientacion.
+    void readSwitches(const PropertyBag& bag);
+    // GroupBreakTag, then GroupBreakAfterTag, which wins.
+    void readGroupBreak(const PropertyBag& bag);
+    // IconSize, then IconPx and TamanoIcono in pixels (the last wins); the face settles them.
+    void readIconSizes(const PropertyBag& bag);
+    // The context names, the flags, the check buttons (ImpresoraCheckable is read only where
+    // the face stores it), the dark look, the per-button states and a layout pass.
+    void readContextAndStates(const PropertyBag& bag, bool readsImpresoraCheckable,
+                              bool storesConsulta);
+    void writeSwitches(PropertyBag& bag) const;
+    // GroupGap to CompartirChecked, then the per-button states.
+    void writeLookAndStates(PropertyBag& bag, bool storesConsulta) const;
+    // The per-button Enabled and Visible entries; "Consulta" only where the face stores it.
+    void readButtonStates(const PropertyBag& bag, bool storesConsulta);
+    void writeButtonStates(PropertyBag& bag, bool storesConsulta) const;
 
     // Shared bodies of the per-button properties.
     QVariant stdItemEnabledGet(const QString& key);

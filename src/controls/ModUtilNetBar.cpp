@@ -2,6 +2,7 @@
 
 #include "controls/BarConvert.h"
 #include "controls/BarEnvironment.h"
+#include "controls/IconFiles.h"
 #include "platform/maker/ArchivoIni.h"
 #include "platform/maker/ServiciosSistema.h"
 #include "platform/sys/Environment.h"
@@ -37,12 +38,7 @@ QString stationName()
 
 QString NormalizeFolder(const QString& path)
 {
-    const QString p = vb::Trim(path);
-    if (p.isEmpty())
-        return {};
-    if (p.endsWith('/') || p.endsWith('\\'))
-        return p;
-    return p + '/';
+    return icons::WithTrailingSeparator(path);
 }
 
 QString WindowsUser()

@@ -21,7 +21,6 @@ public:
     void LoadDefaultItemsReportes() override;
     // Adds an item, or updates the item with that key; False for a blank key or a full bar.
     bool AddItem(const QString& BTag, const QString& BCaption, const QString& BToolTip = {});
-    void LoadVSCodeSample() override;
 
     // Icon sizes are always 42 pixels; the item gap is always 120 twips.
     void setItemGap(float zValue) override;
@@ -62,11 +61,12 @@ public:
 protected:
     void userControlInitialize() override;
     void ensureItems() override;
+    bool addItem(const QString& BTag, const QString& BCaption, const QString& BToolTip) override
+    {
+        return AddItem(BTag, BCaption, BToolTip);
+    }
 
 private:
-    void readItemStates(const PropertyBag& bag);
-    void writeItemStates(PropertyBag& bag) const;
-
     bool mensajesVisible_ = false;
     bool mensajeEnabled_ = false;
 };

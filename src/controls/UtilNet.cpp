@@ -7,20 +7,7 @@
 
 namespace controls {
 
-using conv::ToBoolean;
-using conv::ToInteger;
 using conv::ToSingle;
-using conv::ToText;
-
-namespace {
-
-// The stored per-button entries: every stem but "Consulta", whose item "consultar" stores.
-bool storedStem(const ButtonStem& stem)
-{
-    return QLatin1String(stem.prefix) != QLatin1String("Consulta");
-}
-
-} // namespace
 
 UtilNet::UtilNet(QWidget* parent) : ButtonBar(BarKind::Extended, parent)
 {
@@ -39,10 +26,7 @@ UtilNet::UtilNet(QWidget* parent) : ButtonBar(BarKind::Extended, parent)
 void UtilNet::userControlInitialize()
 {
     ensureCapacity(18);
-    ensureItemElements(itemUBound_);
-    CaptureBasePictures();
-    applyCaptionFont();
-    LayoutItems();
+    prepareItemElements(itemUBound_);
 }
 
 void UtilNet::ensureItems()
@@ -78,26 +62,7 @@ void UtilNet::LoadDefaultItems()
 
 void UtilNet::LoadDefaultItemsReportes()
 {
-    const auto rows = ReportItemSet(BarKind::Extended);
-    CaptureBasePictures();
-    for (int i = 0; i <= itemUBound_; ++i)
-        ResetItem(i);
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const ReportSetRow& row = rows[static_cast<size_t>(i)];
-        BarItem& it = items_[static_cast<size_t>(i)];
-        it.Key = QString::fromLatin1(row.key);
-        it.Caption = QString::fromUtf8(row.caption);
-        it.ToolTip = QString::fromUtf8(row.toolTip);
-        it.Visible = true;
-        it.Enabled = true;
-        it.Badge = 0;
-        el_[static_cast<size_t>(i)].facePicture = basePictures_[static_cast<size_t>(row.picture)];
-        el_[static_cast<size_t>(i)].faceTag = it.Caption;
-    }
-    itemCount_ = static_cast<short>(rows.size());
-    activeIndex_ = -1;
-    hoverIndex_ = -1;
-    LayoutItems();
+    loadReportSet(itemUBound_, true);
 }
 
 bool UtilNet::AddItem(const QString& BTag, const QString& BCaption, const QString& BToolTip,
@@ -112,36 +77,9 @@ bool UtilNet::AddItem(const QString& BTag, const QString& BCaption, const QStrin
         i = itemCount_++;
         isNew = true;
     }
-    BarItem& it = items_[static_cast<size_t>(i)];
-    it.Key = vb::Trim(BTag);
-    ApplyBasePicture(i, it.Key);
-    it.Caption = BCaption;
-    it.ToolTip = vb::Trim(BToolTip).isEmpty() ? BCaption : BToolTip;
-    it.Visible = true;
-    if (isNew)
-        it.Enabled = true;
-    const QString folder = ResolveImageFolder();
-    fillIconFiles(i, folder);
-    if (!folder.isEmpty()) {
-        LoadItemIcon(i);
-    } else {
-        it.HasIcon = false;
-        useBaseIcon(i);
-    }
-    LayoutItems();
+    storeAddedItem(i, BTag, BCaption, BToolTip, isNew);
     SetItemCheckable(items_[static_cast<size_t>(i)].Key, bCheckable);
     return true;
-}
-
-void UtilNet::LoadVSCodeSample()
-{
-    ClearItems();
-    AddItem(QStringLiteral("FILES"), QStringLiteral("Files"), QStringLiteral("Explorador"), false);
-    AddItem(QStringLiteral("SEARCH"), QStringLiteral("Search"), QStringLiteral("Busqueda"), false);
-    AddItem(QStringLiteral("GIT"), QStringLiteral("Source"), QStringLiteral("Control de codigo"), false);
-    AddItem(QStringLiteral("RUN"), QStringLiteral("Run"), QStringLiteral("Run y debug"), false);
-    AddItem(QStringLiteral("EXT"), QStringLiteral("Ext"), QStringLiteral("Extensiones"), false);
-    AddItem(QStringLiteral("AI"), QStringLiteral("AI"), QStringLiteral("Asistente"), false);
 }
 
 void UtilNet::SetItemAttention(const QString& BTag, bool bAttention, OleColor nColor)
@@ -271,8 +209,7 @@ void UtilNet::setIconSize(float zValue)
 
 void UtilNet::setIconPx(short zValue)
 {
-    iconPx_ = zValue <= 0 ? 42 : zValue;
-    iconSize_ = PxToTwips(iconPx_, ScreenTwipsPerPixelX());
+    setIconPixels(zValue <= 0 ? 42 : zValue);
     LayoutItems();
     notify(QStringLiteral("IconPx"));
 }
@@ -288,44 +225,17 @@ void UtilNet::setTamanoIcono(short zValue)
 void UtilNet::InitProperties()
 {
     ensureCapacity(18);
-    itemHeight_ = 520;
+    resetLayoutSettings(520, 0);
     topOffset_ = 10;
-    itemGap_ = 0;
-    groupGap_ = 0;
-    groupBreakAfterTag_.clear();
-    iconPx_ = 42;
-    iconSize_ = PxToTwips(42, ScreenTwipsPerPixelX());
-    showCaptions_ = true;
-    horizontal_ = false;
-    autoOrientacion_ = true;
-    activeIndex_ = -1;
-    hoverIndex_ = -1;
-    imageFolder_.clear();
-    debugMode_ = false;
-    estiloVSCode_ = false;
-    enabled_ = true;
-    impresoraCheckable_ = true;
-    impresoraChecked_ = false;
-    compartirCheckable_ = false;
-    compartirChecked_ = false;
+    resetFlags(true);
     ApplyColorStyle(ClampStyle(ReadStyleFromSettings()));
     LoadDefaultItems();
 }
 
 void UtilNet::ReadProperties(const PropertyBag& bag)
 {
-    suspendLayout();
-    try {
-        enabled_ = ToBoolean(bag.ReadProperty(QStringLiteral("Enabled"), true));
-
-        showCaptions_ = ToBoolean(bag.ReadProperty(QStringLiteral("ShowCaptions"), true));
-        showCaptions_ = ToBoolean(bag.ReadProperty(QStringLiteral("MostrarTitulo"), showCaptions_));
-        showCaptions_ = ToBoolean(bag.ReadProperty(QStringLiteral("ConTitulo"), showCaptions_));
-
-        horizontal_ = ToBoolean(bag.ReadProperty(QStringLiteral("Horizontal"), false));
-        horizontal_ = ToBoolean(bag.ReadProperty(QStringLiteral("ModoHorizontal"), horizontal_));
-
-        autoOrientacion_ = ToBoolean(bag.ReadProperty(QStringLiteral("AutoOrientacion"), true));
+    readStoredValues([&] {
+        readSwitches(bag);
 
         itemHeight_ = ToSingle(bag.ReadProperty(QStringLiteral("ItemHeight"), 600.0f));
 
@@ -349,17 +259,10 @@ void UtilNet::ReadProperties(const PropertyBag& bag)
         topOffset_ = ToSingle(bag.ReadProperty(QStringLiteral("TopOffset"), t));
 
         groupGap_ = ToSingle(bag.ReadProperty(QStringLiteral("GroupGap"), 0.0f));
+        readGroupBreak(bag);
 
-        const QString r = ToText(bag.ReadProperty(QStringLiteral("GroupBreakTag"), QString()));
-        groupBreakAfterTag_ = vb::UCase(vb::Trim(ToText(bag.ReadProperty(QStringLiteral("GroupBreakAfterTag"), r))));
-
-        iconSize_ = ToSingle(bag.ReadProperty(QStringLiteral("IconSize"), 480.0f));
-        iconPx_ = ToInteger(bag.ReadProperty(QStringLiteral("IconPx"),
-                                             TwipsToPx(iconSize_, ScreenTwipsPerPixelX())));
-        iconPx_ = ToInteger(bag.ReadProperty(QStringLiteral("TamanoIcono"), iconPx_));
-        if (iconPx_ < 1)
-            iconPx_ = 42;
-        iconSize_ = PxToTwips(iconPx_, ScreenTwipsPerPixelX());
+        readIconSizes(bag);
+        setIconPixels(iconPx_ < 1 ? 42 : iconPx_);
 
         chooseStyle();
 
@@ -371,93 +274,21 @@ void UtilNet::ReadProperties(const PropertyBag& bag)
             base = program;
         imageFolder_ = ModUtilNetBar::NormalizeFolder(base) + "img_menu/";
 
-        contextUserName_ = ToText(bag.ReadProperty(QStringLiteral("ContextUserName"), QString()));
-        contextDbName_ = ToText(bag.ReadProperty(QStringLiteral("ContextDbName"), QString()));
-
-        debugMode_ = ToBoolean(bag.ReadProperty(QStringLiteral("DebugMode"), false));
-        estiloVSCode_ = ToBoolean(bag.ReadProperty(QStringLiteral("EstiloVSCode"), false));
-
-        impresoraCheckable_ = ToBoolean(bag.ReadProperty(QStringLiteral("ImpresoraCheckable"), true));
-        impresoraChecked_ = ToBoolean(bag.ReadProperty(QStringLiteral("ImpresoraChecked"), false));
-        compartirCheckable_ = ToBoolean(bag.ReadProperty(QStringLiteral("CompartirCheckable"), false));
-        compartirChecked_ = ToBoolean(bag.ReadProperty(QStringLiteral("CompartirChecked"), false));
-
-        if (estiloVSCode_)
-            AplicarEstiloVSCode(showCaptions_, iconPx_);
-
-        readButtonStates(bag);
-
-        LayoutItems();
-    } catch (...) {
-        // A load that fails part-way still leaves a bar that can lay itself out.
-        resumeLayout();
-        throw;
-    }
-    resumeLayout();
-    RefreshIcons();
-}
-
-void UtilNet::readButtonStates(const PropertyBag& bag)
-{
-    ensureItems();
-    for (const ButtonStem& stem : ButtonStems()) {
-        if (!storedStem(stem))
-            continue;
-        const QString key = QString::fromLatin1(stem.key);
-        const QString prefix = QString::fromLatin1(stem.prefix);
-        SetItemEnabled(key, ToBoolean(bag.ReadProperty(prefix + "Enabled", ItemEnabled(key))));
-        SetItemVisible(key, ToBoolean(bag.ReadProperty(prefix + "Visible", ItemVisible(key))));
-    }
+        readContextAndStates(bag, true, false);
+    });
 }
 
 void UtilNet::WriteProperties(PropertyBag& bag) const
 {
-    bag.WriteProperty(QStringLiteral("Enabled"), enabled_, true);
-    bag.WriteProperty(QStringLiteral("ShowCaptions"), showCaptions_, true);
-    bag.WriteProperty(QStringLiteral("MostrarTitulo"), showCaptions_, true);
-    bag.WriteProperty(QStringLiteral("ConTitulo"), showCaptions_, true);
-    bag.WriteProperty(QStringLiteral("Horizontal"), horizontal_, false);
-    bag.WriteProperty(QStringLiteral("ModoHorizontal"), horizontal_, false);
-    bag.WriteProperty(QStringLiteral("AutoOrientacion"), autoOrientacion_, true);
+    writeSwitches(bag);
     bag.WriteProperty(QStringLiteral("ItemHeight"), itemHeight_, 520.0f);
     bag.WriteProperty(QStringLiteral("ItemGap"), itemGap_, 0.0f);
     bag.WriteProperty(QStringLiteral("ButtonGap"), itemGap_, 0.0f);
     bag.WriteProperty(QStringLiteral("SeparacionBotones"), itemGap_, 0.0f);
     bag.WriteProperty(QStringLiteral("TopOffset"), topOffset_, 10.0f);
     bag.WriteProperty(QStringLiteral("TopBotones"), topOffset_, 10.0f);
-    bag.WriteProperty(QStringLiteral("GroupGap"), groupGap_, 0.0f);
-    bag.WriteProperty(QStringLiteral("GroupBreakAfterTag"), groupBreakAfterTag_, QString());
-    bag.WriteProperty(QStringLiteral("GroupBreakTag"), groupBreakAfterTag_, QString());
-    bag.WriteProperty(QStringLiteral("IconSize"), iconSize_, 480.0f);
-    bag.WriteProperty(QStringLiteral("IconPx"), iconPx_, static_cast<short>(32));
-    bag.WriteProperty(QStringLiteral("TamanoIcono"), iconPx_, static_cast<short>(32));
-    bag.WriteProperty(QStringLiteral("Estilo"), estilo_, static_cast<short>(2));
-    bag.WriteProperty(QStringLiteral("Theme"), estilo_, static_cast<short>(2));
-    bag.WriteProperty(QStringLiteral("NormalBackColor"), normalBackColor_, RGB(52, 52, 52));
-    bag.WriteProperty(QStringLiteral("ActiveBackColor"), activeBackColor_, RGB(64, 64, 64));
-    bag.WriteProperty(QStringLiteral("ActiveBarColor"), activeBarColor_, RGB(255, 255, 255));
-    bag.WriteProperty(QStringLiteral("ImageFolder"), imageFolder_, QString());
-    bag.WriteProperty(QStringLiteral("ContextUserName"), contextUserName_, QString());
-    bag.WriteProperty(QStringLiteral("ContextDbName"), contextDbName_, QString());
-    bag.WriteProperty(QStringLiteral("DebugMode"), debugMode_, false);
-    bag.WriteProperty(QStringLiteral("EstiloVSCode"), estiloVSCode_, false);
-    bag.WriteProperty(QStringLiteral("ImpresoraCheckable"), impresoraCheckable_, true);
-    bag.WriteProperty(QStringLiteral("ImpresoraChecked"), impresoraChecked_, false);
-    bag.WriteProperty(QStringLiteral("CompartirCheckable"), compartirCheckable_, false);
-    bag.WriteProperty(QStringLiteral("CompartirChecked"), compartirChecked_, false);
-    writeButtonStates(bag);
-}
-
-void UtilNet::writeButtonStates(PropertyBag& bag) const
-{
-    for (const ButtonStem& stem : ButtonStems()) {
-        if (!storedStem(stem))
-            continue;
-        const QString key = QString::fromLatin1(stem.key);
-        const QString prefix = QString::fromLatin1(stem.prefix);
-        bag.WriteProperty(prefix + "Enabled", ItemEnabled(key));
-        bag.WriteProperty(prefix + "Visible", ItemVisible(key));
-    }
+    // "Consulta" is not stored: its item is stored once, under "consultar".
+    writeLookAndStates(bag, false);
 }
 
 } // namespace controls

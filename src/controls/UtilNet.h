@@ -26,7 +26,6 @@ public:
     // for a new key. An omitted bCheckable makes the item not checkable.
     bool AddItem(const QString& BTag, const QString& BCaption, const QString& BToolTip = {},
                  bool bCheckable = false);
-    void LoadVSCodeSample() override;
 
     void SetItemAttention(const QString& BTag, bool bAttention, OleColor nColor = -1);
     bool ItemAttention(const QString& BTag) const;
@@ -88,10 +87,10 @@ public:
 protected:
     void userControlInitialize() override;
     void ensureItems() override;
-
-private:
-    void readButtonStates(const PropertyBag& bag);
-    void writeButtonStates(PropertyBag& bag) const;
+    bool addItem(const QString& BTag, const QString& BCaption, const QString& BToolTip) override
+    {
+        return AddItem(BTag, BCaption, BToolTip, false);
+    }
 };
 
 } // namespace controls
