@@ -2,6 +2,17 @@
 
 namespace ado {
 
+Error providerError(long number, long native, const QString& state, const QString& text, const QString& source)
+{
+    Error e;
+    e.Number = number;
+    e.NativeError = native;
+    e.SQLState = state;
+    e.Description = text;
+    e.Source = source;
+    return e;
+}
+
 QString adoErrorText(long number)
 {
     // The texts of a Spanish installation of ADO.

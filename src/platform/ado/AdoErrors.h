@@ -44,6 +44,9 @@ QString adoErrorText(long number);
 // The first of a provider's errors, raised as VB's run-time error.
 [[noreturn]] void raiseProviderError(const Error& first);
 
+// A provider's error: ADO's number, the server's own number, the SQL state and the text.
+Error providerError(long number, long native, const QString& state, const QString& text, const QString& source);
+
 // A failure inside a provider, with every error it reported (the first is the one raised).
 struct ProviderFailure {
     QList<Error> errors;

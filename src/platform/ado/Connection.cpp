@@ -29,13 +29,7 @@ ServerDrivers& drivers()
 [[noreturn]] void failOpen(const QString& state, long native, const QString& text, const QString& source)
 {
     ProviderFailure f;
-    Error e;
-    e.Number = hresult::UnspecifiedError;
-    e.SQLState = state;
-    e.NativeError = native;
-    e.Description = text;
-    e.Source = source;
-    f.errors.append(e);
+    f.errors.append(providerError(hresult::UnspecifiedError, native, state, text, source));
     throw f;
 }
 

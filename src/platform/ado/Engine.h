@@ -50,6 +50,11 @@ QVariant nullValue(const ColumnInfo& column);
 std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& column);
 // Text of a value in the regional form (dates "dd/mm/yyyy", decimal ","), as VB writes a Variant.
 QString regionalText(const QVariant& value);
+// A whole number as an Integer where it fits, else as a 64-bit value.
+QVariant intWhereItFits(qlonglong value);
+// What a driver gets for a parameter of a type it does not take: the program's own types
+// (Currency) as a number when they convert to one, anything else as its text.
+QVariant numberOrText(const QVariant& value);
 
 // Rows coming out of a statement.
 class ResultCursor {
@@ -137,7 +142,13 @@ public:
 
     // The identity the last insert of this connection generated, Null when none.
     virtual QVariant lastIdentity() = 0;
-    virtual QString quoteIdentifier(const QString& name) const = 0;
+    // A name in double quotes (inner quotes doubled), as SQL's standard writes it.
+    virtual QString quoteIdentifier(const QString& name) const
+    {
+        QString n = name;
+        n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        return QLatin1Char('"') + n + QLatin1Char('"');
+    }
     // The test "column equals the marker" for a column kept at `decimals` decimals.
     virtual QString equalsAtScale(const QString& column, int) const { return column + QStringLiteral(" = ?"); }
 

@@ -10,13 +10,7 @@ const QString kServerSource = QStringLiteral("Microsoft OLE DB Provider for SQL 
 
 Error make(long number, long native, const char* state, const QString& text)
 {
-    Error e;
-    e.Number = number;
-    e.NativeError = native;
-    e.SQLState = QLatin1String(state);
-    e.Description = text;
-    e.Source = kServerSource;
-    return e;
+    return providerError(number, native, QLatin1String(state), text, kServerSource);
 }
 
 std::deque<Fault>& pendingStatements()

@@ -164,13 +164,7 @@ QVariant forOdbc(const QVariant& v)
     default:
         break;
     }
-    if (v.canConvert<double>()) {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok)
-            return d;
-    }
-    return v.toString();
+    return numberOrText(v);
 }
 
 class OdbcEngine : public Engine {
@@ -270,18 +264,8 @@ public:
         QSqlQuery q(database());
         if (!q.exec(sql) || !q.next())
             return QVariant(QMetaType::fromType<int>());
-        const qlonglong id = q.value(0).toLongLong();
-        return id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max() ? QVariant(int(id))
-                                                                                               : QVariant(id);
+        return intWhereItFits(q.value(0).toLongLong());
     }
-
-    QString quoteIdentifier(const QString& name) const override
-    {
-        QString n = name;
-        n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        return QLatin1Char('"') + n + QLatin1Char('"');
-    }
-
 
     QStringList primaryKey(const QString& table) override
     {

@@ -41,13 +41,7 @@ sqlite3_stmt* statementOf(const QSqlQuery& q)
 
 Error makeError(long number, long native, const char* state, const QString& text)
 {
-    Error e;
-    e.Number = number;
-    e.NativeError = native;
-    e.SQLState = QLatin1String(state);
-    e.Description = text;
-    e.Source = kSource;
-    return e;
+    return providerError(number, native, QLatin1String(state), text, kSource);
 }
 
 // SQLite's failures with the numbers the program and SQL Server's clients know.
@@ -169,14 +163,7 @@ QVariant forSqlite(const QVariant& v)
     default:
         break;
     }
-    // The program's own types (Currency): as a number when they convert to one.
-    if (v.canConvert<double>()) {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok)
-            return d;
-    }
-    return v.toString();
+    return numberOrText(v);
 }
 
 // The database's columns, for the translator.
@@ -495,16 +482,7 @@ public:
     {
         if (!hooks_.hasIdentity)
             return QVariant(QMetaType::fromType<int>());
-        if (hooks_.lastIdentity >= std::numeric_limits<int>::min() && hooks_.lastIdentity <= std::numeric_limits<int>::max())
-            return int(hooks_.lastIdentity);
-        return qlonglong(hooks_.lastIdentity);
-    }
-
-    QString quoteIdentifier(const QString& name) const override
-    {
-        QString n = name;
-        n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        return QLatin1Char('"') + n + QLatin1Char('"');
+        return intWhereItFits(hooks_.lastIdentity);
     }
 
     QString equalsAtScale(const QString& column, int decimals) const override

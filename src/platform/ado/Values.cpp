@@ -99,7 +99,54 @@ std::optional<double> numberFromText(const QString& text)
     return regionalNumber(t);
 }
 
+// A stored Double, or a text that reads as a number, rounded to a whole number; a text that is
+// no number stays as it is. Empty for any other value.
+std::optional<QVariant> storedWholeNumber(const QVariant& raw, bool int32)
+{
+    double d = 0;
+    if (raw.typeId() == QMetaType::Double) {
+        d = raw.toDouble();
+    } else if (raw.typeId() == QMetaType::QString) {
+        const auto n = numberFromText(raw.toString());
+        if (!n)
+            return raw;
+        d = *n;
+    } else {
+        return std::nullopt;
+    }
+    const long long r = std::llround(d);
+    return int32 ? QVariant(int(r)) : QVariant(qlonglong(r));
+}
+
+// A number to store: a text read by the regional rules, any other value that converts to one.
+std::optional<double> numberToStore(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return regionalNumber(value.toString());
+    if (value.canConvert<double>())
+        return value.toDouble();
+    return std::nullopt;
+}
+
 } // namespace
+
+QVariant intWhereItFits(qlonglong value)
+{
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        return int(value);
+    return value;
+}
+
+QVariant numberOrText(const QVariant& v)
+{
+    if (v.canConvert<double>()) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok)
+            return d;
+    }
+    return v.toString();
+}
 
 ColumnInfo columnFromDeclaration(const QString& name, const QString& declaredType)
 {
@@ -275,28 +322,14 @@ QVariant convertValue(QVariant raw, const ColumnInfo& c)
         return s;
     }
     case ValueKind::Int32:
-        if (raw.typeId() == QMetaType::LongLong) {
-            const qlonglong v = raw.toLongLong();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                return int(v);
-            return v;
-        }
-        if (raw.typeId() == QMetaType::Double)
-            return int(std::llround(raw.toDouble()));
-        if (raw.typeId() == QMetaType::QString) {
-            if (const auto d = numberFromText(raw.toString()))
-                return int(std::llround(*d));
-            return raw;
-        }
+        if (raw.typeId() == QMetaType::LongLong)
+            return intWhereItFits(raw.toLongLong());
+        if (auto whole = storedWholeNumber(raw, true))
+            return std::move(*whole);
         return raw.toInt();
     case ValueKind::Int64:
-        if (raw.typeId() == QMetaType::Double)
-            return qlonglong(std::llround(raw.toDouble()));
-        if (raw.typeId() == QMetaType::QString) {
-            if (const auto d = numberFromText(raw.toString()))
-                return qlonglong(std::llround(*d));
-            return raw;
-        }
+        if (auto whole = storedWholeNumber(raw, false))
+            return std::move(*whole);
         return raw.toLongLong();
     case ValueKind::Bool:
         if (raw.typeId() == QMetaType::QString) {
@@ -351,11 +384,8 @@ QVariant convertValue(QVariant raw, const ColumnInfo& c)
     case ValueKind::Blob:
         return raw.toByteArray();
     case ValueKind::Dynamic:
-        if (raw.typeId() == QMetaType::LongLong) {
-            const qlonglong v = raw.toLongLong();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                return int(v);
-        }
+        if (raw.typeId() == QMetaType::LongLong)
+            return intWhereItFits(raw.toLongLong());
         return raw;
     }
     return raw;
@@ -377,11 +407,7 @@ std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& 
     case ValueKind::Int64: {
         if (isIntegral(value) || value.typeId() == QMetaType::Bool)
             return c.kind == ValueKind::Int32 ? QVariant(value.toInt()) : QVariant(value.toLongLong());
-        std::optional<double> d;
-        if (value.typeId() == QMetaType::QString)
-            d = regionalNumber(value.toString());
-        else if (value.canConvert<double>())
-            d = value.toDouble();
+        const std::optional<double> d = numberToStore(value);
         if (!d)
             return std::nullopt;
         const double r = std::nearbyint(*d);
@@ -406,11 +432,7 @@ std::optional<QVariant> valueForColumn(const QVariant& value, const ColumnInfo& 
         return value.toDouble() != 0 || value.toBool();
     case ValueKind::Double:
     case ValueKind::Rounded: {
-        std::optional<double> d;
-        if (value.typeId() == QMetaType::QString)
-            d = regionalNumber(value.toString());
-        else if (value.canConvert<double>())
-            d = value.toDouble();
+        const std::optional<double> d = numberToStore(value);
         if (!d)
             return std::nullopt;
         return c.kind == ValueKind::Rounded ? roundTo(*d, c.roundTo) : *d;
