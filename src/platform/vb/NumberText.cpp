@@ -205,6 +205,58 @@ bool startsWithAt(QStringView s, qsizetype i, const QString& what)
 
 } // namespace
 
+int hexOctBase(QStringView s, qsizetype& j)
+{
+    const QChar k = s[j].toUpper();
+    if (k == u'H') {
+        ++j;
+        return 16;
+    }
+    if (k == u'O') {
+        ++j;
+        return 8;
+    }
+    return k >= u'0' && k <= u'7' ? 8 : 0;
+}
+
+int hexDigitValue(QChar c)
+{
+    const QChar u = c.toUpper();
+    if (u >= u'0' && u <= u'9')
+        return u.unicode() - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u.unicode() - u'A' + 10;
+    return 99;
+}
+
+bool isIntegerType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char: return true;
+    default: return false;
+    }
+}
+
+bool isDateType(int typeId)
+{
+    return typeId == QMetaType::QDateTime || typeId == QMetaType::QDate || typeId == QMetaType::QTime;
+}
+
+bool isCurrencyValue(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<Currency>();
+}
+
 bool parseRegionalNumber(QStringView s, const RegionalSettings& regional, ParsedNumber* out)
 {
     ParsedNumber result;
@@ -236,30 +288,15 @@ bool parseRegionalNumber(QStringView s, const RegionalSettings& regional, Parsed
     }
 
     if (i + 1 < n && s[i] == u'&') {
-        int base = 0;
         qsizetype j = i + 1;
-        const QChar k = s[j].toUpper();
-        if (k == u'H') {
-            base = 16;
-            ++j;
-        } else if (k == u'O') {
-            base = 8;
-            ++j;
-        } else if (s[j] >= u'0' && s[j] <= u'7') {
-            base = 8;
-        }
+        const int base = hexOctBase(s, j);
         if (base == 0)
             return false;
         quint64 value = 0;
         int count = 0;
         bool tooBig = false;
         for (; j < n; ++j) {
-            const QChar u = s[j].toUpper();
-            int d = 99;
-            if (u >= u'0' && u <= u'9')
-                d = u.unicode() - u'0';
-            else if (u >= u'A' && u <= u'F')
-                d = u.unicode() - u'A' + 10;
+            const int d = hexDigitValue(s[j]);
             if (d >= base)
                 break;
             if (value > (UINT64_MAX >> 4))

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 
 #include <string>
 
@@ -62,5 +63,16 @@ bool parseRegionalNumber(QStringView text, const RegionalSettings& regional, Par
 // The value of a parsed "&H"/"&O" number as VB takes it: up to 16 bits it is an Integer,
 // up to 32 bits a Long (so "&HFFFF" is -1). False when it does not fit 32 bits.
 bool hexOctToLong(quint64 raw, qint64* value);
+
+// The base of a "&H"/"&O" number whose "&" stands just before s[j]: 16 after "H", 8 after "O"
+// (j moves past the letter), 8 for an octal digit (left in place); 0 when none of them.
+int hexOctBase(QStringView s, qsizetype& j);
+// A digit's value: 0-9, and A-F in either case as 10-15; 99 for any other character.
+int hexDigitValue(QChar c);
+
+// The kinds of Variant that the conversions and Format tell apart.
+bool isIntegerType(int typeId);   // the integer types, Bool not among them
+bool isDateType(int typeId);      // QDateTime, QDate, QTime
+bool isCurrencyValue(const QVariant& v);
 
 } // namespace vb::detail

@@ -22,33 +22,9 @@ using detail::DecimalNumber;
     Raise(number, QString::fromLatin1(source));
 }
 
-bool isCurrency(const QVariant& v)
-{
-    return v.metaType() == QMetaType::fromType<Currency>();
-}
-
-bool isInteger(int id)
-{
-    switch (id) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char: return true;
-    default: return false;
-    }
-}
-
-bool isDateType(int id)
-{
-    return id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime;
-}
+using detail::isCurrencyValue;
+using detail::isDateType;
+using detail::isIntegerType;
 
 QString textOf(const QVariant& v)
 {
@@ -134,7 +110,7 @@ qint64 roundedInteger(const QVariant& v, qint64 min, qint64 max, const char* sou
         if (u > qulonglong(max))
             fail(err::Overflow, source);
         result = qint64(u);
-    } else if (isInteger(id)) {
+    } else if (isIntegerType(id)) {
         result = v.toLongLong();
     } else if (id == QMetaType::Double || id == QMetaType::Float || isDateType(id)) {
         const double d = isDateType(id) ? DateToSerial(v) : v.toDouble();
@@ -144,7 +120,7 @@ qint64 roundedInteger(const QVariant& v, qint64 min, qint64 max, const char* sou
         if (r < double(min) - 0.5 || r > double(max) + 0.5)
             fail(err::Overflow, source);
         result = qint64(r);
-    } else if (isCurrency(v)) {
+    } else if (isCurrencyValue(v)) {
         result = v.value<Currency>().rounded(0).raw() / Currency::Scale;
     } else if (id == QMetaType::QString || id == QMetaType::QByteArray) {
         detail::ParsedNumber p;
@@ -185,18 +161,8 @@ double Val(const QString& text)
     };
     skip();
     if (i + 1 < n && text[i] == u'&') {
-        int base = 0;
         qsizetype j = i + 1;
-        const QChar k = text[j].toUpper();
-        if (k == u'H') {
-            base = 16;
-            ++j;
-        } else if (k == u'O') {
-            base = 8;
-            ++j;
-        } else if (k >= u'0' && k <= u'7') {
-            base = 8;
-        }
+        const int base = detail::hexOctBase(text, j);
         if (base == 0)
             return 0;
         quint64 value = 0;
@@ -205,12 +171,7 @@ double Val(const QString& text)
             skip();
             if (i >= n)
                 break;
-            const QChar u = text[i].toUpper();
-            int d = 99;
-            if (u >= u'0' && u <= u'9')
-                d = u.unicode() - u'0';
-            else if (u >= u'A' && u <= u'F')
-                d = u.unicode() - u'A' + 10;
+            const int d = detail::hexDigitValue(text[i]);
             if (d >= base)
                 break;
             value = value * quint64(base) + quint64(d);
@@ -300,14 +261,14 @@ QString CStr(const QVariant& v)
     const int id = v.metaType().id();
     if (id == QMetaType::Bool)
         return v.toBool() ? r.trueName : r.falseName;
-    if (isInteger(id))
+    if (isIntegerType(id))
         return id == QMetaType::ULongLong || id == QMetaType::ULong ? QString::number(v.toULongLong())
                                                                     : QString::number(v.toLongLong());
     if (id == QMetaType::Double)
         return numberText(v.toDouble(), 15, r.decimalSeparator, true);
     if (id == QMetaType::Float)
         return numberText(double(v.toFloat()), 7, r.decimalSeparator, true);
-    if (isCurrency(v))
+    if (isCurrencyValue(v))
         return v.value<Currency>().toString();
     if (isDateType(id))
         return dateText(CDate(v));
@@ -344,9 +305,9 @@ double CDbl(const QVariant& v)
     const int id = v.metaType().id();
     if (id == QMetaType::Bool)
         return v.toBool() ? -1 : 0;
-    if (isInteger(id) || id == QMetaType::Double || id == QMetaType::Float)
+    if (isIntegerType(id) || id == QMetaType::Double || id == QMetaType::Float)
         return v.toDouble();
-    if (isCurrency(v))
+    if (isCurrencyValue(v))
         return v.value<Currency>().toDouble();
     if (isDateType(id))
         return DateToSerial(v);
@@ -385,9 +346,9 @@ bool CBool(const QVariant& v)
     const int id = v.metaType().id();
     if (id == QMetaType::Bool)
         return v.toBool();
-    if (isInteger(id) || id == QMetaType::Double || id == QMetaType::Float)
+    if (isIntegerType(id) || id == QMetaType::Double || id == QMetaType::Float)
         return v.toDouble() != 0;
-    if (isCurrency(v))
+    if (isCurrencyValue(v))
         return !v.value<Currency>().isZero();
     if (isDateType(id))
         return DateToSerial(v) != 0;
@@ -441,9 +402,9 @@ QDateTime CDate(const QVariant& v)
     case QMetaType::Bool: return SerialToDate(v.toBool() ? -1 : 0);
     default: break;
     }
-    if (isInteger(id) || id == QMetaType::Double || id == QMetaType::Float)
+    if (isIntegerType(id) || id == QMetaType::Double || id == QMetaType::Float)
         return SerialToDate(v.toDouble());
-    if (isCurrency(v))
+    if (isCurrencyValue(v))
         return SerialToDate(v.value<Currency>().toDouble());
     fail(err::TypeMismatch, source);
 }
@@ -455,8 +416,8 @@ bool IsNumeric(const QVariant& v)
     if (v.isNull())
         return false;
     const int id = v.metaType().id();
-    if (id == QMetaType::Bool || isInteger(id) || id == QMetaType::Double || id == QMetaType::Float
-        || isCurrency(v))
+    if (id == QMetaType::Bool || isIntegerType(id) || id == QMetaType::Double || id == QMetaType::Float
+        || isCurrencyValue(v))
         return true;
     if (id == QMetaType::QString || id == QMetaType::QByteArray) {
         detail::ParsedNumber p;
@@ -493,13 +454,13 @@ QString Str(const QVariant& v)
     bool negative = false;
     if (isDateType(id)) {
         return QStringLiteral(" ") + CStr(v);
-    } else if (isCurrency(v)) {
+    } else if (isCurrencyValue(v)) {
         const Currency c = v.value<Currency>();
         negative = c.sign() < 0;
         body = currencyText(c, QStringLiteral("."));
         if (body.startsWith(QStringLiteral("0.")) || body.startsWith(QStringLiteral("-0.")))
             body.remove(body.indexOf(u'0'), 1);
-    } else if (isInteger(id) || id == QMetaType::Bool) {
+    } else if (isIntegerType(id) || id == QMetaType::Bool) {
         const qint64 n = id == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toLongLong();
         negative = n < 0;
         body = QString::number(n);

@@ -13,6 +13,7 @@ namespace vb {
 namespace {
 
 using detail::DecimalNumber;
+using detail::isCurrencyValue;
 
 const QDate kDayZero(1899, 12, 30);
 
@@ -48,16 +49,15 @@ QStringList splitSections(const QString& mask)
 
 enum class MaskKind { Number, Date, Text, Literal };
 
-// What a mask formats, from the placeholders it holds outside quotes and escapes.
-MaskKind classify(const QString& mask)
+// Calls visit(i) for every character of a mask that is neither quoted nor escaped by "\".
+template <typename Visit>
+void forEachUnquoted(const QString& mask, Visit visit)
 {
-    bool number = false, date = false, text = false;
     bool quoted = false;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
         if (quoted) {
-            if (c == u'"')
-                quoted = false;
+            quoted = c != u'"';
             continue;
         }
         if (c == u'"') {
@@ -68,8 +68,26 @@ MaskKind classify(const QString& mask)
             ++i;
             continue;
         }
+        visit(i);
+    }
+}
+
+// "AM/PM", "A/P" or "AMPM" (any case) at position i.
+bool clockDesignatorAt(const QString& mask, qsizetype i)
+{
+    return mask.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0
+        || mask.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0
+        || mask.mid(i, 4).compare(u"ampm", Qt::CaseInsensitive) == 0;
+}
+
+// What a mask formats, from the placeholders it holds outside quotes and escapes.
+MaskKind classify(const QString& mask)
+{
+    bool number = false, date = false, text = false;
+    forEachUnquoted(mask, [&](qsizetype i) {
+        const QChar c = mask[i];
         if (c == u';')
-            continue;
+            return;
         switch (c.toLower().unicode()) {
         case u'0':
         case u'#': number = true; break;
@@ -87,9 +105,7 @@ MaskKind classify(const QString& mask)
                 date = true;
             break;
         case u'a':
-            if (mask.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0
-                || mask.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0
-                || mask.mid(i, 4).compare(u"ampm", Qt::CaseInsensitive) == 0)
+            if (clockDesignatorAt(mask, i))
                 date = true;
             break;
         case u'@':
@@ -99,7 +115,7 @@ MaskKind classify(const QString& mask)
         case u'!': text = true; break;
         default: break;
         }
-    }
+    });
     if (number)
         return MaskKind::Number;
     if (date)
@@ -453,28 +469,10 @@ QString formatDate(const QDateTime& dt, const QString& mask, int firstDay, int f
 
     // Does the mask use a 12-hour clock?
     bool twelve = false;
-    {
-        bool quoted = false;
-        for (qsizetype i = 0; i < mask.size(); ++i) {
-            const QChar c = mask[i];
-            if (quoted) {
-                quoted = c != u'"';
-                continue;
-            }
-            if (c == u'"') {
-                quoted = true;
-                continue;
-            }
-            if (c == u'\\') {
-                ++i;
-                continue;
-            }
-            if (mask.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0
-                || mask.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0
-                || mask.mid(i, 4).compare(u"ampm", Qt::CaseInsensitive) == 0)
-                twelve = true;
-        }
-    }
+    forEachUnquoted(mask, [&](qsizetype i) {
+        if (clockDesignatorAt(mask, i))
+            twelve = true;
+    });
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
 
     QString out;
@@ -488,6 +486,12 @@ QString formatDate(const QDateTime& dt, const QString& mask, int firstDay, int f
             while (k < n && mask[k].toLower() == ch)
                 ++k;
             return int(k - i);
+        };
+        // One or two letters of a clock part: the number without or with a leading zero.
+        auto clockPart = [&](QChar ch, int value) {
+            const int len = std::min(run(ch), 2);
+            out += len == 1 ? QString::number(value) : two(value);
+            i += len;
         };
         if (c == u'"') {
             const qsizetype end = mask.indexOf(u'"', i + 1);
@@ -561,24 +565,17 @@ QString formatDate(const QDateTime& dt, const QString& mask, int firstDay, int f
             continue;
         }
         if (lc == u'h') {
-            const int len = std::min(run(u'h'), 2);
-            const int h = twelve ? hour12 : hour;
-            out += len == 1 ? QString::number(h) : two(h);
-            i += len;
+            clockPart(u'h', twelve ? hour12 : hour);
             lastWasHour = true;
             continue;
         }
         if (lc == u'n') {
-            const int len = std::min(run(u'n'), 2);
-            out += len == 1 ? QString::number(minute) : two(minute);
-            i += len;
+            clockPart(u'n', minute);
             lastWasHour = false;
             continue;
         }
         if (lc == u's') {
-            const int len = std::min(run(u's'), 2);
-            out += len == 1 ? QString::number(second) : two(second);
-            i += len;
+            clockPart(u's', second);
             lastWasHour = false;
             continue;
         }
@@ -715,43 +712,23 @@ QString formatText(const QString& value, const QStringList& sections)
 
 // --- values ------------------------------------------------------------------------------
 
-bool isCurrency(const QVariant& v)
-{
-    return v.metaType() == QMetaType::fromType<Currency>();
-}
-
 bool isDateValue(const QVariant& v)
 {
-    const int id = v.metaType().id();
-    return id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime;
+    return detail::isDateType(v.metaType().id());
 }
 
 bool isNumberValue(const QVariant& v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool: return true;
-    default: return isCurrency(v);
-    }
+    const int id = v.metaType().id();
+    return detail::isIntegerType(id) || id == QMetaType::Double || id == QMetaType::Float
+        || id == QMetaType::Bool || isCurrencyValue(v);
 }
 
 // The decimal digits of a number value, as the run time shows them.
 DecimalNumber decimalOf(const QVariant& v)
 {
     const int id = v.metaType().id();
-    if (isCurrency(v))
+    if (isCurrencyValue(v))
         return detail::decimalFromCurrency(v.value<Currency>());
     if (id == QMetaType::Bool)
         return detail::decimalFromInteger(v.toBool() ? -1 : 0);
