@@ -584,6 +584,17 @@ void DB_Dll::CuadroConexionPerdida()
         ui::EndProgram();
 }
 
+void DB_Dll::ReconectarSinRendirse(int& contador)
+{
+    for (;;) {
+        ReintentaConectar();
+        if (gOpenFlag)
+            return;
+        if (++contador >= 3)
+            CuadroConexionPerdida();
+    }
+}
+
 void DB_Dll::EjecutaConsultaSQL(const QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs)
 {
     QString copia = SentenciaSQL;
@@ -678,29 +689,23 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, const QVariantList& Valores,
                     ui::MsgBox(OcultarClaves(e.Description), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
                 return Paso::Salir;
             }
-            if (errs.Count() == 0 || conTrans()) {
+            auto abandonar = [&] {
                 RegistrarAbandono(e, rutina, SentenciaSQL);
                 if (modo == Modo::Propagar)
                     throw e;
                 return Paso::Salir;
-            }
+            };
+            if (errs.Count() == 0 || conTrans())
+                return abandonar();
             if (errs.Item(0).NativeError == 11) {
                 ReintentaConectar();
                 if (gOpenFlag) {
                     if (++contador < 3)
                         return Paso::Repetir;
-                    RegistrarAbandono(e, rutina, SentenciaSQL);
-                    if (modo == Modo::Propagar)
-                        throw e;
-                    return Paso::Salir;
+                    return abandonar();
                 }
-                for (;;) {
-                    ReintentaConectar();
-                    if (gOpenFlag)
-                        return Paso::Repetir;
-                    if (++contador >= 3)
-                        CuadroConexionPerdida();
-                }
+                ReconectarSinRendirse(contador);
+                return Paso::Repetir;
             }
             RegistrarAbandono(e, rutina, SentenciaSQL);
             if (errs.Item(0).NativeError == 8152) {
@@ -894,6 +899,31 @@ double numeroDe(const QVariant& v)
     return EsValorNumerico(v) ? v.toDouble() : ValNumero(textoDe(v));
 }
 
+// A recordset left open by a look-up that failed is closed; a failing close changes nothing.
+void cerrarSiAbierto(ado::Recordset& rs)
+{
+    if (rs.State() != 0) {
+        try {
+            rs.Close();
+        } catch (const vb::VbError&) {
+        }
+    }
+}
+
+// The field of the first row of a statement (Null as Empty); nothing when there is no row.
+std::optional<QVariant> valorDeLaPrimeraFila(const QString& sentencia, const QString& campo, ado::Connection& cnn)
+{
+    ado::Recordset rs;
+    rs.Open(sentencia, cnn, 0, 1, -1);
+    if (rs.Bof() && rs.Eof()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    const QVariant valor = maker::gFunciones().ValorNoNulo(rs.Fields(campo).Value());
+    rs.Close();
+    return valor;
+}
+
 } // namespace
 
 PasoError DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste)
@@ -904,13 +934,8 @@ PasoError DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, boo
             if (++contador < 3)
                 return Paso::Repetir;
         } else if (!estiloExiste) {
-            for (;;) {
-                ReintentaConectar();
-                if (gOpenFlag)
-                    return Paso::Repetir;
-                if (++contador >= 3)
-                    CuadroConexionPerdida();
-            }
+            ReconectarSinRendirse(contador);
+            return Paso::Repetir;
         } else {
             for (;;) {
                 ReintentaConectar();
@@ -981,12 +1006,7 @@ QVariant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, c
             const Paso p = RecuperarBusqueda(e, contador, false);
             return p;
         });
-    if (rs.State() != 0) {
-        try {
-            rs.Close();
-        } catch (const vb::VbError&) {
-        }
-    }
+    cerrarSiAbierto(rs);
     return resultado;
 }
 
@@ -1057,12 +1077,7 @@ bool DB_Dll::ExisteFila(const std::function<QString()>& sentenciaDe, bool reescr
             }
         },
         [&](const vb::VbError& e, int) { return RecuperarBusqueda(e, contador, true); });
-    if (propio.State() != 0) {
-        try {
-            propio.Close();
-        } catch (const vb::VbError&) {
-        }
-    }
+    cerrarSiAbierto(propio);
     return resultado;
 }
 
@@ -1071,22 +1086,18 @@ QVariant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCampo, c
 {
     QString propia;
     for (;;) {
-        ado::Recordset rs;
-        rs.Open(SentenciaBuscaMaximo(QueTabla, QueCampo, Condicion ? *Condicion : QString()), gCnn, 0, 1, -1);
-        if (rs.Bof() && rs.Eof()) {
-            rs.Close();
+        const std::optional<QVariant> leido = valorDeLaPrimeraFila(
+            SentenciaBuscaMaximo(QueTabla, QueCampo, Condicion ? *Condicion : QString()), QStringLiteral("MAYOR"), gCnn);
+        if (!leido)
             return QVariant();
-        }
-        const QVariant mayor = maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("MAYOR")).Value());
+        const QVariant& mayor = *leido;
         if (QueTabla.compare(u"V_MA_ARTICULOS", CI) == 0 && textoDe(mayor).trimmed().startsWith(u'0')) {
-            rs.Close();
             QString nueva = CondicionSinArticulosCero(Condicion ? *Condicion : QString());
             if (!Condicion)
                 Condicion = &propia; // without a caller's variable the condition lives in the call
             *Condicion = nueva;
             continue;
         }
-        rs.Close();
         if (CodigoTipoDato(Tipo, false) == 7)
             return mayor;
         return numeroDe(mayor);
@@ -1096,29 +1107,17 @@ QVariant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCampo, c
 QVariant DB_Dll::BuscaMinimo(const QString& QueTabla, const QString& QueCampo, const QVariant&,
                              const QString* Condicion)
 {
-    ado::Recordset rs;
-    rs.Open(SentenciaBuscaMinimo(QueTabla, QueCampo, Condicion ? *Condicion : QString()), gCnn, 0, 1, -1);
-    if (rs.Bof() && rs.Eof()) {
-        rs.Close();
-        return QVariant();
-    }
-    const QVariant menor = maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("MENOR")).Value());
-    rs.Close();
-    return numeroDe(menor);
+    const std::optional<QVariant> menor = valorDeLaPrimeraFila(
+        SentenciaBuscaMinimo(QueTabla, QueCampo, Condicion ? *Condicion : QString()), QStringLiteral("MENOR"), gCnn);
+    return menor ? QVariant(numeroDe(*menor)) : QVariant();
 }
 
 QVariant DB_Dll::BuscaUltimoCodigo(const QString& QueTabla, const QString& QueCampo, const QVariant&,
                                    const QString& Condicion)
 {
-    ado::Recordset rs;
-    rs.Open(SentenciaBuscaUltimoCodigo(QueTabla, QueCampo, Condicion), gCnn, 0, 1, -1);
-    if (rs.Bof() && rs.Eof()) {
-        rs.Close();
-        return QVariant();
-    }
-    const QVariant mayor = maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("MAYOR")).Value());
-    rs.Close();
-    return numeroDe(mayor);
+    const std::optional<QVariant> mayor =
+        valorDeLaPrimeraFila(SentenciaBuscaUltimoCodigo(QueTabla, QueCampo, Condicion), QStringLiteral("MAYOR"), gCnn);
+    return mayor ? QVariant(numeroDe(*mayor)) : QVariant();
 }
 
 // ---------------------------------------------------------------------------------------------

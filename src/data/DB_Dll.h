@@ -159,6 +159,9 @@ private:
     bool ExisteFila(const std::function<QString()>& sentencia, bool reescribir, ado::Connection& cnn,
                     ado::Recordset* Lrcs, bool SoloLectura);
     void CuadroConexionPerdida();
+    // Reconnects until it succeeds; from the third failure on, each failure first asks the
+    // operator, whose No ends the program.
+    void ReconectarSinRendirse(int& contador);
 
     int contadorAbrir_ = 0;
     int contadorAsegurar_ = 0;
