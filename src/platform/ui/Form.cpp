@@ -108,6 +108,48 @@ ModalHook setModalHook(ModalHook hook)
 
 const ModalHook& modalHook() { return hookRef(); }
 
+void giveActivationBack(QWidget* window)
+{
+    if (!window || !qApp || ProgramEnding())
+        return;
+    window = window->window();
+    // While a modal window is still shown it is the one that takes the keyboard.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window)
+        window = modal;
+    if (!window->isVisible() || !window->isEnabled())
+        return;
+    QWidget* now = QApplication::activeWindow();
+    if (now && now != window && now->isVisible())
+        return; // another shown window took the activation meanwhile
+    if (QGuiApplication::focusWindow() != window->windowHandle())
+        window->activateWindow();
+    if (now == window)
+        return;
+    // The widgets' activation at once, so that the keys typed or queued next find the focus;
+    // the window system's follows when its events are processed.
+    QApplication::setActiveWindow(window);
+    auto* form = qobject_cast<Form*>(window);
+    // During a Validate the focus stays where Qt put it until the handler decided.
+    if (!form || form->inFocusTransition_ || form->destroying_)
+        return;
+    Control* control = form->ActiveControl();
+    QWidget* target = control ? control->focusTarget() : nullptr;
+    if (target && QApplication::focusWidget() != target && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* Form::windowToActivateAfter() const
+{
+    if (activeBefore_ && activeBefore_ != this && activeBefore_->isVisible())
+        return activeBefore_;
+    // As Windows does: the form active before this one that is still shown.
+    const std::vector<Form*>& order = activationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it != this && (*it)->loaded_ && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
 Form* Form::activeForm()
 {
     Form* active = activeFormRef();
@@ -503,6 +545,12 @@ void Form::Show(int modal, Form* owner)
     if (tabOrderDirty_)
         rebuildTabOrder();
     relayoutAligned();
+    if (!isVisible()) {
+        QWidget* before = QApplication::activeWindow();
+        if (!before || !before->isVisible())
+            before = activeForm();
+        activeBefore_ = before != this ? before : nullptr;
+    }
     if (modal == vbModal && !isVisible())
         setWindowModality(Qt::ApplicationModal);
     show();
@@ -510,10 +558,15 @@ void Form::Show(int modal, Form* owner)
     activateWindow();
     setActive(this);
     if (modal == vbModal && !modalLoop_) {
+        QPointer<Form> self(this);
         runModal();
-        if (!isVisible())
+        if (self && !isVisible())
             setWindowModality(Qt::NonModal);
         checkProgramEnding();
+        // The window system may have made the form active once it was gone already.
+        QWidget* now = QApplication::activeWindow();
+        if (self && !isVisible() && (!now || !now->isVisible()))
+            giveActivationBack(windowToActivateAfter());
     }
 }
 
@@ -577,11 +630,11 @@ bool Form::unloadWith(int mode)
     wasUnloaded_ = true;
     removeFrom(loadedForms(), this);
     removeFrom(activationOrder(), this);
-    if (activeFormRef() == this)
-        activeFormRef() = nullptr;
     closingByCode_ = true;
     hide();
     closingByCode_ = false;
+    if (activeFormRef() == this)
+        activeFormRef() = nullptr;
     detail::scheduleLastWindowCheck();
     return true;
 }
@@ -620,6 +673,10 @@ void Form::hideEvent(QHideEvent* event)
         return;
     if (modalLoop_)
         modalLoop_->exit(0);
+    // Windows hands the activation of a form that goes to the window active before it; Qt
+    // leaves that to the window system, and on some none takes it.
+    if (!destroying_ && !ProgramEnding() && (QApplication::activeWindow() == this || activeFormRef() == this))
+        giveActivationBack(windowToActivateAfter());
     detail::scheduleLastWindowCheck();
 }
 
@@ -634,7 +691,17 @@ void Form::resizeEvent(QResizeEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_)
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (!isVisible()) {
+        // The window system's answer to the form's show came after it was hidden again.
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && !isVisible())
+                giveActivationBack(windowToActivateAfter());
+        });
+        return;
+    }
+    if (loaded_)
         setActive(this);
 }
 

@@ -215,9 +215,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    friend void giveActivationBack(QWidget* window);
     bool unloadWith(int mode);
     void runModal();
     void activate();
+    QWidget* windowToActivateAfter() const;
     void applyWindowFlags();
     void applyStyleSheet();
     void applyFixedSize();
@@ -252,9 +254,17 @@ private:
     Control* defaultButton_ = nullptr;
     Control* cancelButton_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
+    // The window that was active when the form was shown: it takes the activation back.
+    QPointer<QWidget> activeBefore_;
     QRectF twips_;
     QRect pixelsAtSet_;
 };
+
+// Layer plumbing: once a modal window (a form, a message or input box) ended, `window` is the
+// active one again and the focus is back on its control (a form's ActiveControl), as Windows hands
+// the activation back to the owner; Qt on some platforms leaves no window active, and the keys
+// queued or typed next would be lost. Nothing is done when another shown window is active.
+void giveActivationBack(QWidget* window);
 
 // The loaded forms of the program (VB's Forms collection).
 std::vector<Form*> Forms();

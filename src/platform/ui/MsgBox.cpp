@@ -1,13 +1,16 @@
 #include "platform/ui/MsgBox.h"
 
 #include "platform/ui/App.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace ui {
 
@@ -40,6 +43,29 @@ int MsgBoxRequest::escapeAnswer() const
     default: return 0; // Yes/No and Abort/Retry/Ignore must be answered with a button
     }
 }
+
+namespace {
+
+// A box takes the keyboard as soon as it is on screen, as Windows gives it; not every window
+// system activates a new dialog by itself.
+void takeKeyboardWhenShown(QDialog& dialog)
+{
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (dialog.isVisible() && QApplication::activeWindow() != &dialog)
+            dialog.activateWindow();
+    });
+}
+
+// The window a box was shown over, that takes the activation back when it ends.
+QWidget* windowUnderTheBox()
+{
+    QWidget* w = QApplication::activeWindow();
+    if (!w || !w->isVisible())
+        w = Form::activeForm();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+} // namespace
 
 QString buttonText(int answer)
 {
@@ -83,6 +109,7 @@ int QtMessageBoxService::showMsgBox(const MsgBoxRequest& request)
         if (answer == esc)
             box.setEscapeButton(button);
     }
+    takeKeyboardWhenShown(box);
     box.exec();
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button)
@@ -101,6 +128,7 @@ InputBoxAnswer QtMessageBoxService::showInputBox(const InputBoxRequest& request)
     if (request.xPos >= 0 && request.yPos >= 0)
         dialog.move(PixelsFromTwips(request.xPos), PixelsFromTwips(request.yPos));
     InputBoxAnswer answer;
+    takeKeyboardWhenShown(dialog);
     if (dialog.exec() == QDialog::Accepted)
         answer.text = dialog.textValue();
     else
@@ -129,8 +157,10 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
     checkProgramEnding();
     MsgBoxRequest request{prompt, buttons, title.isEmpty() ? App.Title() : title};
+    QPointer<QWidget> under = windowUnderTheBox();
     const int answer = messageBoxService().showMsgBox(request);
     checkProgramEnding();
+    giveActivationBack(under);
     return answer;
 }
 
@@ -139,8 +169,10 @@ InputBoxAnswer InputBoxAnswerOf(const QString& prompt, const QString& title,
 {
     checkProgramEnding();
     InputBoxRequest request{prompt, title.isEmpty() ? App.Title() : title, defaultText, xPos, yPos};
+    QPointer<QWidget> under = windowUnderTheBox();
     InputBoxAnswer answer = messageBoxService().showInputBox(request);
     checkProgramEnding();
+    giveActivationBack(under);
     return answer;
 }
 
