@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookup/Coleccion.h"
+#include "lookup/VariablesConsulta.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/ControlArray.h"
@@ -22,31 +23,18 @@ class AccesoConsultas;
 // The list look-up window: runs one statement, shows its rows with a search box over every
 // column, and hands the chosen row (or the checked rows) back through its public variables.
 // A caller sets the variables, shows it modally and reads the answer once it has hidden itself.
-class Lib_FrmCons3 : public ui::Form {
+class Lib_FrmCons3 : public ui::Form, public VariablesConsulta {
     Q_OBJECT
 public:
     Lib_FrmCons3();
     ~Lib_FrmCons3() override;
 
-    // --- public variables, in declaration order ---
+    // --- public variables of its own (the shared ones come with VariablesConsulta) ---
     QVariant StkNivel1;
     QVariant StkNivel2;
     QVariant StkNivel3;
     QVariant StkNivel4;
     QString MuestraStock;
-    QString Sql;
-    QString CampoDevuelto;
-    Coleccion CmpsDevueltos;
-    bool CheckBoxes = false;
-    // Handed over by a caller that wants it; the window never reads it.
-    QString gConnString;
-    QVariant ValorDevuelto;
-    QString FiltroInicial;
-    QString CampoBusqueda;
-    bool OrdenarPorLwv = false;
-    Coleccion Valores;
-    Coleccion Cantidades;
-    bool UsaCantidades = false;
     QString ValoresDefault;
     bool CfgUsaConsultaLIKE = false;
     bool GrabarCfg = false;

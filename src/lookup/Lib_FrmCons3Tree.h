@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/Coleccion.h"
+#include "lookup/VariablesConsulta.h"
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -17,27 +17,13 @@ namespace lookup {
 // The tree look-up window: the rows of a statement as a tree of codes under the root
 // "Consulta...", with a search box, a filter by description (F5) and check boxes when asked.
 // The caller sets Sql, CampoDevuelto and CheckBoxes, shows it modally and reads ValorDevuelto
-// or Valores once it has hidden itself.
-class Lib_FrmCons3Tree : public ui::Form {
+// or Valores once it has hidden itself. CampoDevuelto is "IDFAMILIA", "IDPOSICION" or "CODIGO"
+// (any case).
+class Lib_FrmCons3Tree : public ui::Form, public VariablesConsulta {
     Q_OBJECT
 public:
     Lib_FrmCons3Tree();
     ~Lib_FrmCons3Tree() override;
-
-    // --- public variables, in slot order ---
-    QString Sql;
-    // "IDFAMILIA", "IDPOSICION" or "CODIGO" (any case).
-    QString CampoDevuelto;
-    Coleccion CmpsDevueltos;
-    bool CheckBoxes = false;
-    QString gConnString;
-    QVariant ValorDevuelto;
-    QString FiltroInicial;
-    QString CampoBusqueda;
-    bool OrdenarPorLwv = false;
-    Coleccion Valores;
-    Coleccion Cantidades;
-    bool UsaCantidades = false;
 
     // Builds the families tree from its own statement.
     void ArmarTreeVFamilias();
