@@ -6,10 +6,8 @@
 #include "data/DataHooks.h"
 #include "platform/ado/Faults.h"
 #include "platform/ado/Recordset.h"
-#include "platform/sys/FakeServices.h"
 #include "platform/ui/Program.h"
-#include "platform/ui/UiTesting.h"
-#include "platform/vb/Regional.h"
+#include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
 #include <QVariantList>
@@ -40,29 +38,13 @@ inline void ReiniciarGlobales()
 
 inline void CerrarBase()
 {
-    data::DB_Dll& db = data::gDB();
-    try {
-        if (db.gCnn.State() != 0)
-            db.gCnn.Close();
-    } catch (...) {
-    }
-    db.gCnn.ClearFaults();
-    db.gCnn.Errors().Clear();
-    db.gOpenFlag = false;
-    db.gEsAdmin = false;
-    db.gServidor.clear();
-    db.gDBName.clear();
-    db.gUsuario.clear();
-    db.gUserPassWord.clear();
-    db.gConnString.clear();
-    db.gProveedor.clear();
-    db.gLogErr.clear();
+    testdb::resetProgramDatabase(data::gDB());
 }
 
 // A fresh database of the suite's schema, the program's connection open on it as the
 // administrator ADMIN, a fixed machine (host "estacion1", user "operador", 05/03/2024 09:07:02)
 // and a message-box responder that fails the test on any box it was not told of.
-class ConBase : public ::testing::Test {
+class ConBase : public testdb::ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
@@ -74,57 +56,25 @@ protected:
                            "('ADMIN', 1, 1, 1);")
             + extraSql());
         data::DB_Dll& db = data::gDB();
-        db.gServidor = QStringLiteral("sqlite:");
-        db.gDBName = base.name;
-        db.gUsuario = QStringLiteral("sa");
-        db.gUserPassWord = QStringLiteral("Clave#9");
-        app::gUsuarioLogeado = QStringLiteral("ADMIN");
-        db.OpenServerADODB(false, 3, QString(), true, true);
+        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
         ASSERT_TRUE(db.gOpenFlag);
         app::gUsuarioLogeado.clear();
         directo = base.open();
     }
     void TearDown() override
     {
-        try {
-            if (directo.State() != 0)
-                directo.Close();
-        } catch (...) {
-        }
+        testdb::closeQuietly(directo);
         CerrarBase();
         ReiniciarGlobales();
         ui::resetProgramEnd();
     }
     virtual QString extraSql() const { return {}; }
 
-    // Runs a statement on a connection of the test's own.
-    void Ejecutar(const QString& sql) { directo.Execute(sql); }
-    // The rows of a query, each as its values.
-    QList<QVariantList> Filas(const QString& sql)
-    {
-        ado::Recordset rs = directo.Execute(sql);
-        QList<QVariantList> filas;
-        while (rs.State() != 0 && !rs.Eof()) {
-            QVariantList fila;
-            for (long i = 0; i < rs.Fields().Count(); ++i)
-                fila << rs.Fields(i).Value();
-            filas << fila;
-            rs.MoveNext();
-        }
-        return filas;
-    }
     QVariant Valor(const QString& sql)
     {
         const auto f = Filas(sql);
         return f.isEmpty() || f.first().isEmpty() ? QVariant() : f.first().first();
     }
-
-    vb::RegionalScope regional{vb::RegionalSettings::esAR()};
-    sys::FakeServices maquina;
-    sys::ScopedServices usarMaquina{maquina};
-    uitest::Boxes boxes;
-    testdb::TestDatabase base;
-    ado::Connection directo;
 };
 
 } // namespace apptest

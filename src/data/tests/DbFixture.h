@@ -5,6 +5,7 @@
 #include "platform/sys/FakeServices.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/UiTesting.h"
+#include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +27,7 @@ inline void apuntar(data::DB_Dll& db, const testdb::TestDatabase& base)
 // Puts the shared instance back to a new one's state between tests.
 inline void reiniciar(data::DB_Dll& db)
 {
-    try {
-        if (db.gCnn.State() != 0)
-            db.gCnn.Close();
-    } catch (...) {
-    }
-    db.gCnn.ClearFaults();
-    db.gCnn.Errors().Clear();
-    db.gOpenFlag = false;
-    db.gEsAdmin = false;
-    db.gServidor.clear();
-    db.gDBName.clear();
-    db.gUsuario.clear();
-    db.gUserPassWord.clear();
-    db.gConnString.clear();
-    db.gProveedor.clear();
-    db.gLogErr.clear();
+    testdb::resetProgramDatabase(db);
 }
 
 } // namespace datatest

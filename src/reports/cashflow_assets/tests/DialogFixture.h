@@ -14,11 +14,9 @@
 #include "platform/report/DLL_Print.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Sinks.h"
-#include "platform/sys/FakeServices.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Program.h"
-#include "platform/ui/UiTesting.h"
-#include "platform/vb/Regional.h"
+#include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
@@ -85,7 +83,7 @@ inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
 // The demo company (db/schema.sql and db/demo.sql), the program's connection open on it as ADMIN,
 // the report runner reading the project's report files, a fixed machine and clock, message boxes
 // and modal windows answered by the test, and the send dialog replaced by a recorder.
-class DemoDialog : public ::testing::Test {
+class DemoDialog : public testdb::ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
@@ -94,13 +92,8 @@ protected:
         base = testdb::makeTestDatabase(LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) + extraSql());
         data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
         data::DB_Dll& db = data::gDB();
-        db.gServidor = QStringLiteral("sqlite:");
-        db.gDBName = base.name;
-        db.gUsuario = QStringLiteral("sa");
-        db.gUserPassWord = QStringLiteral("Clave#9");
         db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
-        app::gUsuarioLogeado = QStringLiteral("ADMIN");
-        db.OpenServerADODB(false, 3, QString(), true, true);
+        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
         ASSERT_TRUE(db.gOpenFlag);
         directo = base.open();
 
@@ -134,11 +127,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<ui::Form*>(w); f && f->isVisible())
                 f->closeForEnd();
-        try {
-            if (directo.State() != 0)
-                directo.Close();
-        } catch (...) {
-        }
+        testdb::closeQuietly(directo);
         cerrarBase();
         data::hooks().nombrePrograma = nullptr;
         app::gUsuarioLogeado.clear();
@@ -148,14 +137,11 @@ protected:
 
     virtual QString extraSql() const { return {}; }
 
+    // Only the connection and what names it: the rest of the instance stays as a test left it.
     static void cerrarBase()
     {
         data::DB_Dll& db = data::gDB();
-        try {
-            if (db.gCnn.State() != 0)
-                db.gCnn.Close();
-        } catch (...) {
-        }
+        testdb::closeQuietly(db.gCnn);
         db.gOpenFlag = false;
         db.gEsAdmin = false;
         db.gDBName.clear();
@@ -188,21 +174,6 @@ protected:
         const QString ruta = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombre);
         QFile::remove(ruta);
         return ruta;
-    }
-
-    void Ejecutar(const QString& sql) { directo.Execute(sql); }
-    QList<QVariantList> Filas(const QString& sql)
-    {
-        ado::Recordset rs = directo.Execute(sql);
-        QList<QVariantList> filas;
-        while (rs.State() != 0 && !rs.Eof()) {
-            QVariantList fila;
-            for (long i = 0; i < rs.Fields().Count(); ++i)
-                fila << rs.Fields(i).Value();
-            filas << fila;
-            rs.MoveNext();
-        }
-        return filas;
     }
 
     // The dialog on screen, loaded and active.
@@ -289,12 +260,6 @@ protected:
         });
     }
 
-    vb::RegionalScope regional{vb::RegionalSettings::esAR()};
-    sys::FakeServices maquina;
-    sys::ScopedServices usarMaquina{maquina};
-    uitest::Boxes boxes;
-    testdb::TestDatabase base;
-    ado::Connection directo;
     std::vector<cashflow_assets::EnvioReporte> envios;
     std::function<void(const cashflow_assets::EnvioReporte&)> alEnviar;
     cashflow_assets::EnviarReporte anteriorEnvio;
