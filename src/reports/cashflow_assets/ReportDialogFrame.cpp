@@ -263,7 +263,6 @@ void ReportDialogFrame::MostrarConsulta()
                || tag == QLatin1String("FECHA")) {
         caja->Text(ConsultarFecha());
     }
-    VolverALaCaja(caja);
     int KeyCode = ui::vbKeyReturn;
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
