@@ -17,15 +17,7 @@ TEST_F(BienesKardex, VentanaYCajasComoElDiseno)
     EXPECT_EQ(d.ScaleWidth(), 5310);
     EXPECT_EQ(d.ScaleHeight(), 2970);
     EXPECT_EQ(d.TBarRep1->width(), 5535 / 15);
-    struct Caja {
-        int indice;
-        const char* marco;
-        double left, width;
-        const char* tag;
-        const char* campo;
-        int largo, tab;
-    };
-    const Caja esperadas[] = {
+    const cashflowtest::CajaEsperada esperadas[] = {
         {0, "Nº de Control Interno / Id. Mejoras", 840, 975, "ma_bienes", "Id_Desde", 0, 2},
         {1, "Nº de Control Interno / Id. Mejoras", 3360, 975, "ma_bienes", "Id_Hasta", 0, 4},
         {2, "Cuenta Contable", 840, 1815, "ma_cuentas", "Cuenta_Desde", 15, 0},
@@ -36,20 +28,7 @@ TEST_F(BienesKardex, VentanaYCajasComoElDiseno)
         {7, "Nº de Control Interno / Id. Mejoras", 1920, 495, "", "Novedad_Desde", 0, 3},
     };
     ASSERT_EQ(d.txtfields.Count(), 8);
-    for (const Caja& e : esperadas) {
-        SCOPED_TRACE(e.campo);
-        ui::TextBox* c = d.txtfields[e.indice];
-        auto* marco = static_cast<ui::Frame*>(c->Container());
-        EXPECT_EQ(marco->Caption(), QString::fromUtf8(e.marco));
-        EXPECT_EQ(marco->Width(), 5295);
-        EXPECT_EQ(c->Top(), 240);
-        EXPECT_EQ(c->Left(), e.left);
-        EXPECT_EQ(c->Width(), e.width);
-        EXPECT_EQ(c->Tag(), e.tag);
-        EXPECT_EQ(c->DataField(), e.campo);
-        EXPECT_EQ(c->MaxLength(), e.largo);
-        EXPECT_EQ(c->TabIndex(), e.tab);
-    }
+    cashflowtest::verificarCajasEnMarcos(d.txtfields, esperadas, 5295);
     EXPECT_EQ(d.Frame1->Top(), 960);
     EXPECT_EQ(d.Frame2->Top(), 1680);
     EXPECT_EQ(d.Frame3->Top(), 2280);

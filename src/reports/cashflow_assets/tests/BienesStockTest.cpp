@@ -17,15 +17,7 @@ TEST_F(BienesStock, VentanaYCajasComoElDiseno)
     EXPECT_EQ(d.ScaleWidth(), 5355);
     EXPECT_EQ(d.ScaleHeight(), 2775);
     EXPECT_EQ(d.TBarRep1->width(), 5415 / 15);
-    struct Caja {
-        int indice;
-        const char* marco;
-        double left, width;
-        const char* tag;
-        const char* campo;
-        int largo, tab;
-    };
-    const Caja esperadas[] = {
+    const cashflowtest::CajaEsperada esperadas[] = {
         {0, "Nº Control Interno", 840, 1095, "ma_bienes", "Id_Desde", 0, 2},
         {1, "Nº Control Interno", 3360, 1095, "ma_bienes", "Id_Hasta", 0, 3},
         {2, "Cuenta Contable", 840, 1815, "ma_cuentas", "Cuenta_Desde", 15, 0},
@@ -34,20 +26,7 @@ TEST_F(BienesStock, VentanaYCajasComoElDiseno)
         {5, "Fecha", 3360, 1215, "fecha", "Fecha_Hasta", 10, 5},
     };
     ASSERT_EQ(d.txtfields.Count(), 6);
-    for (const Caja& e : esperadas) {
-        SCOPED_TRACE(e.campo);
-        ui::TextBox* c = d.txtfields[e.indice];
-        auto* marco = static_cast<ui::Frame*>(c->Container());
-        EXPECT_EQ(marco->Caption(), QString::fromUtf8(e.marco));
-        EXPECT_EQ(marco->Width(), 5295);
-        EXPECT_EQ(c->Top(), 240);
-        EXPECT_EQ(c->Left(), e.left);
-        EXPECT_EQ(c->Width(), e.width);
-        EXPECT_EQ(c->Tag(), e.tag);
-        EXPECT_EQ(c->DataField(), e.campo);
-        EXPECT_EQ(c->MaxLength(), e.largo);
-        EXPECT_EQ(c->TabIndex(), e.tab);
-    }
+    cashflowtest::verificarCajasEnMarcos(d.txtfields, esperadas, 5295);
     EXPECT_EQ(d.Frame1->Top(), 960);
     EXPECT_EQ(d.Frame2->Top(), 1560);
     EXPECT_EQ(d.Frame3->Top(), 2160);

@@ -10,17 +10,6 @@ namespace {
 
 class Bienes : public cashflowtest::DemoDialog {};
 
-struct CajaEsperada {
-    int indice;
-    const char* marco;
-    double left;
-    double width;
-    const char* tag;
-    const char* campo;
-    int largo;
-    int tab;
-};
-
 TEST_F(Bienes, VentanaCajasYBarraComoElDiseno)
 {
     RP_Bienes d;
@@ -32,7 +21,7 @@ TEST_F(Bienes, VentanaCajasYBarraComoElDiseno)
     EXPECT_TRUE(d.KeyPreview());
     EXPECT_EQ(d.Controls("SkinFramework1")->TypeName(), "SkinFramework");
 
-    const CajaEsperada esperadas[] = {
+    const cashflowtest::CajaEsperada esperadas[] = {
         {0, "Nº de Control Interno", 840, 975, "Ma_bienes", "Codigo_Desde", 0, 2},
         {1, "Nº de Control Interno", 3240, 975, "ma_bienes", "Codigo_Hasta", 0, 3},
         {2, "Cuenta Contable", 840, 1575, "ma_cuentas", "Cuenta_Desde", 15, 0},
@@ -41,7 +30,7 @@ TEST_F(Bienes, VentanaCajasYBarraComoElDiseno)
         {5, "Fecha de Compra", 3240, 1215, "Fecha", "Fecha_Hasta", 10, 5},
     };
     ASSERT_EQ(d.txtfields.Count(), 6);
-    for (const CajaEsperada& e : esperadas) {
+    for (const cashflowtest::CajaEsperada& e : esperadas) {
         SCOPED_TRACE(e.campo);
         ui::TextBox* c = d.txtfields[e.indice];
         auto* marco = static_cast<ui::Frame*>(c->Container());

@@ -31,6 +31,7 @@
 
 #include <memory>
 #include <ostream>
+#include <span>
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -78,6 +79,38 @@ inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
     return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
+}
+
+// A box of a dialog as its design lays it out.
+struct CajaEsperada {
+    int indice;          // in txtfields
+    const char* marco;   // the caption of the frame that holds it
+    double left;
+    double width;
+    const char* tag;
+    const char* campo;   // DataField
+    int largo;           // MaxLength
+    int tab;             // TabIndex
+};
+
+// Each box where its design puts it: in its frame (of the width given), 240 from the frame's top.
+inline void verificarCajasEnMarcos(ui::ControlArray<ui::TextBox>& cajas, std::span<const CajaEsperada> esperadas,
+                                   int anchoMarco)
+{
+    for (const CajaEsperada& e : esperadas) {
+        SCOPED_TRACE(e.campo);
+        ui::TextBox* c = cajas[e.indice];
+        auto* marco = static_cast<ui::Frame*>(c->Container());
+        EXPECT_EQ(marco->Caption(), QString::fromUtf8(e.marco));
+        EXPECT_EQ(marco->Width(), anchoMarco);
+        EXPECT_EQ(c->Top(), 240);
+        EXPECT_EQ(c->Left(), e.left);
+        EXPECT_EQ(c->Width(), e.width);
+        EXPECT_EQ(c->Tag(), e.tag);
+        EXPECT_EQ(c->DataField(), e.campo);
+        EXPECT_EQ(c->MaxLength(), e.largo);
+        EXPECT_EQ(c->TabIndex(), e.tab);
+    }
 }
 
 // The demo company (db/schema.sql and db/demo.sql), the program's connection open on it as ADMIN,
