@@ -8,6 +8,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/vb/VbError.h"
+#include "support/VbErrorNumber.h"
+#include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +60,7 @@ protected:
         cajas_.reset();
         rules::testing::ReiniciarAsientoCompartido();
         data::DB_Dll& db = data::gDB();
-        try {
-            if (db.gCnn.State() != 0)
-                db.gCnn.Close();
-        } catch (...) {
-        }
+        testdb::closeQuietly(db.gCnn);
         db.gCnn.ClearFaults();
         db.gOpenFlag = false;
         db.gConnString.clear();
@@ -134,14 +132,6 @@ inline QString CincoEjercicios()
     return sql;
 }
 
-inline long NumeroDeError(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using testsupport::vbErrorNumber;
 
 } // namespace asientotest

@@ -43,7 +43,7 @@ TEST_F(Ejercicios, SinPeriodoConfiguradoElErrorLoDice)
         EXPECT_TRUE(e.Description.contains("\"dos\"")) << e.Description.toStdString();
     }
     exec("UPDATE TA_CONFIGURACION SET VALOR = '40000' WHERE CLAVE = 'PERIODO'");
-    EXPECT_EQ(NumeroDeError([] { Lbc_Asiento a; }), vb::err::Overflow);
+    EXPECT_EQ(vbErrorNumber([] { Lbc_Asiento a; }), vb::err::Overflow);
 }
 
 TEST_F(Ejercicios, LaInstanciaCompartidaSeCreaAlUsarlaYGuardaSuPeriodo)
@@ -108,7 +108,7 @@ TEST_F(Ejercicios, RangoConUnPeriodoQueNoEsNumeroSeRechaza)
     Lbc_Asiento a;
     for (const QString& p : {QString("1 OR 1=1"), QString(""), QString("2; DELETE FROM MV_EJERCICIOS")}) {
         QString desde = "x", hasta = "y";
-        EXPECT_EQ(NumeroDeError([&] { a.EjercicioRango(desde, hasta, p); }), vb::err::TypeMismatch) << p.toStdString();
+        EXPECT_EQ(vbErrorNumber([&] { a.EjercicioRango(desde, hasta, p); }), vb::err::TypeMismatch) << p.toStdString();
         EXPECT_TRUE(desde.isEmpty());
     }
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MV_EJERCICIOS"), "5");
@@ -267,7 +267,7 @@ TEST_F(Ejercicios, RangoSinEjerciciosYFechaQueNoEsFecha)
     Lbc_Asiento a;
     EXPECT_TRUE(a.ValidaRangoFechaEjercicio("01/01/2024", "31/12/2024"));
     exec(CincoEjercicios());
-    EXPECT_EQ(NumeroDeError([&] { a.ValidaRangoFechaEjercicio("31/02/2024", "31/12/2024"); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { a.ValidaRangoFechaEjercicio("31/02/2024", "31/12/2024"); }), vb::err::TypeMismatch);
 }
 
 TEST_F(Ejercicios, AnteriorCerradoDelActualConMenosUno)
@@ -310,7 +310,7 @@ TEST_F(Ejercicios, AnteriorCerradoConUnTextoQueNoEsNumero)
     Lbc_Asiento a;
     for (const char* t : {"", "tres", "3 OR 1=1"}) {
         QString ejercicio = t;
-        EXPECT_EQ(NumeroDeError([&] { a.EjercicioAnteriorCerrado(ejercicio); }), vb::err::TypeMismatch) << t;
+        EXPECT_EQ(vbErrorNumber([&] { a.EjercicioAnteriorCerrado(ejercicio); }), vb::err::TypeMismatch) << t;
     }
 }
 
@@ -404,7 +404,7 @@ TEST_F(FechaOperativa, UnLimiteQueNoEsFechaEsUnError)
     Lbc_Asiento a;
     QString mensaje;
     bool hayError = false;
-    EXPECT_EQ(NumeroDeError([&] { a.FechaValidada("15/03/2024", mensaje, hayError); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { a.FechaValidada("15/03/2024", mensaje, hayError); }), vb::err::TypeMismatch);
 }
 
 TEST_F(Ejercicios, UltimoAjusteDelPeriodoActual)
@@ -428,7 +428,7 @@ TEST_F(Ejercicios, UltimoAjusteDelPeriodoActual)
     EXPECT_EQ(numero.toInt(), 17);
     // How far it adjusts is a text: a NULL cannot be one.
     exec("UPDATE MV_ASIENTOS SET Ajuste_Hasta = NULL");
-    EXPECT_EQ(NumeroDeError([&] { a.UltimoAjuste(fecha, periodo, numero); }), vb::err::InvalidUseOfNull);
+    EXPECT_EQ(vbErrorNumber([&] { a.UltimoAjuste(fecha, periodo, numero); }), vb::err::InvalidUseOfNull);
 }
 
 TEST_F(Ejercicios, UltimoDiaDelMes)
@@ -436,7 +436,7 @@ TEST_F(Ejercicios, UltimoDiaDelMes)
     Lbc_Asiento a;
     EXPECT_EQ(a.UltimoDiaMes("02", "2024"), 29);
     EXPECT_EQ(a.UltimoDiaMes("02", "2023"), 28);
-    EXPECT_EQ(NumeroDeError([&] { a.UltimoDiaMes("13", "2024"); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { a.UltimoDiaMes("13", "2024"); }), vb::err::TypeMismatch);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbVariant.h"
 
+#include "support/VbErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,15 +16,7 @@ using namespace rules;
 
 namespace {
 
-long NumeroDeError(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using testsupport::vbErrorNumber;
 
 struct CasoDisplay {
     QVariant numero;
@@ -55,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormatDisplayErrores, NoNumeroNuloYDesborde)
 {
     const QVariant fecha = vb::ToVbDate(QDate(2024, 3, 1));
-    EXPECT_EQ(NumeroDeError([&] { FormatDisplayNroAsiento(QString("abc"), fecha); }), vb::err::TypeMismatch);
-    EXPECT_EQ(NumeroDeError([&] { FormatDisplayNroAsiento(vb::Null(), fecha); }), vb::err::TypeMismatch);
-    EXPECT_EQ(NumeroDeError([&] { FormatDisplayNroAsiento(QVariant(), fecha); }), vb::err::TypeMismatch);
-    EXPECT_EQ(NumeroDeError([&] { FormatDisplayNroAsiento(5e9, fecha); }), vb::err::Overflow);
+    EXPECT_EQ(vbErrorNumber([&] { FormatDisplayNroAsiento(QString("abc"), fecha); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { FormatDisplayNroAsiento(vb::Null(), fecha); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { FormatDisplayNroAsiento(QVariant(), fecha); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { FormatDisplayNroAsiento(5e9, fecha); }), vb::err::Overflow);
 }
 
 struct CasoTexto {
@@ -122,8 +116,8 @@ TEST(EliminaCar, TextoONumero)
 
 TEST(EliminaCar, EnteroDeTextoVacioONoNumero)
 {
-    EXPECT_EQ(NumeroDeError([] { EliminaCarNroAsiento("", 3); }), vb::err::TypeMismatch);
-    EXPECT_EQ(NumeroDeError([] { EliminaCarNroAsiento("AB125", 2); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([] { EliminaCarNroAsiento("", 3); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([] { EliminaCarNroAsiento("AB125", 2); }), vb::err::TypeMismatch);
 }
 
 TEST(TextoDeNumero, FormaMasCorta)

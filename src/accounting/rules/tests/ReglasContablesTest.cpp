@@ -4,6 +4,8 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbVariant.h"
 
+#include "support/VbErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,15 +15,7 @@ using namespace rules;
 
 namespace {
 
-long NumeroDeError(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using testsupport::vbErrorNumber;
 
 struct CasoDV {
     QVariant cuenta;
@@ -55,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DigitoVerificadorErrores, NuloEsUsoInvalido)
 {
-    EXPECT_EQ(NumeroDeError([] { CalculoDV(vb::Null()); }), vb::err::InvalidUseOfNull);
+    EXPECT_EQ(vbErrorNumber([] { CalculoDV(vb::Null()); }), vb::err::InvalidUseOfNull);
 }
 
 TEST(DigitoVerificadorLargo, SumaSinDesborde)
@@ -96,7 +90,7 @@ TEST(DiasDelMesErrores, MesOAnioQueNoSonFecha)
     for (const auto& [mes, anio] : std::vector<std::pair<QString, QString>>{
              {"13", "2024"}, {"00", "2024"}, {"ab", "2024"}, {"", "2024"}, {"02", ""}, {"02", "20x4"},
              {"-1", "2024"}, {"02", "10000"}}) {
-        EXPECT_EQ(NumeroDeError([&] { UltimoDiaMes(mes, anio); }), vb::err::TypeMismatch) << mes.toStdString()
+        EXPECT_EQ(vbErrorNumber([&] { UltimoDiaMes(mes, anio); }), vb::err::TypeMismatch) << mes.toStdString()
                                                                                            << "/" << anio.toStdString();
     }
 }
@@ -114,7 +108,7 @@ TEST(Letras, ColumnaSoloDeUnaLetra)
     EXPECT_EQ(ColumnaLetra("A", "_ULTIMO_NRO"), "A_ULTIMO_NRO");
     EXPECT_EQ(ColumnaLetra("a", "_SUC_DEFAULT"), "a_SUC_DEFAULT");
     for (const char* l : {"AB", "", "Q", "A]; DROP TABLE X; --"})
-        EXPECT_EQ(NumeroDeError([&] { ColumnaLetra(l, "_ULTIMO_NRO"); }), 3265) << l;
+        EXPECT_EQ(vbErrorNumber([&] { ColumnaLetra(l, "_ULTIMO_NRO"); }), 3265) << l;
 }
 
 TEST(Letras, SegunCondicionesDeIva)
@@ -151,9 +145,9 @@ TEST(Literales, NumerosAceptadosYRechazados)
     EXPECT_EQ(LiteralNumero(QVariant::fromValue(vb::Currency::fromDouble(12.5))), "12.5");
     for (const QVariant& v : {QVariant(), vb::Null(), QVariant(QString("")), QVariant(QString("5; DELETE X")),
                               QVariant(QString("5 OR 1=1")), QVariant(QString("abc"))})
-        EXPECT_EQ(NumeroDeError([&] { LiteralNumero(v); }), vb::err::TypeMismatch) << v.toString().toStdString();
+        EXPECT_EQ(vbErrorNumber([&] { LiteralNumero(v); }), vb::err::TypeMismatch) << v.toString().toStdString();
     EXPECT_EQ(LiteralEntero(QString("125")), "125");
-    EXPECT_EQ(NumeroDeError([] { LiteralEntero(QString("12,5")); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([] { LiteralEntero(QString("12,5")); }), vb::err::TypeMismatch);
 }
 
 TEST(Flags, NuloEsFalso)

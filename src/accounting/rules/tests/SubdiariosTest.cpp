@@ -55,7 +55,7 @@ TEST_F(Subdiarios, FechaConAnuladoNuloBloquea)
 TEST_F(Subdiarios, FechaQueNoEsFechaLlegaAlLlamador)
 {
     Lbc_Asiento a;
-    EXPECT_EQ(NumeroDeError([&] { a.ValidaFechaSubdiario("31/02/2024", "VEN"); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorNumber([&] { a.ValidaFechaSubdiario("31/02/2024", "VEN"); }), vb::err::TypeMismatch);
     // Without summaries the date is not even read.
     EXPECT_TRUE(a.ValidaFechaSubdiario("xx", "COM"));
 }
