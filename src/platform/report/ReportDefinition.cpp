@@ -1,6 +1,7 @@
 #include "platform/report/ReportDefinition.h"
 
 #include "platform/report/RequestParts.h"
+#include "platform/report/SelectionFormula.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
@@ -250,6 +251,16 @@ ReportDefinition parseReportDefinition(const QString& text, const QString& name)
         } else if (is(k, "order")) {
             for (size_t i = 1; i < t.size(); ++i)
                 d.order << t[i].text;
+        } else if (is(k, "thenorder")) {
+            need(2, "el campo");
+            for (size_t i = 1; i < t.size(); ++i) {
+                try {
+                    (void)parseSortField(t[i].text);
+                } catch (const FormulaSyntaxError& e) {
+                    fail(name, lineNo, e.message());
+                }
+                d.thenOrder << t[i].text;
+            }
         } else if (is(k, "column")) {
             need(2, "el campo");
             ColumnDef c;

@@ -87,6 +87,7 @@ struct ReportDefinition {
     std::vector<ColumnDef> columns;
     std::vector<GroupDef> groups;
     QStringList order;                  // default sort, "+{t.f}"
+    QStringList thenOrder;              // tie-breakers after the sort (the request's or `order`)
     TextLine summary;                   // the report's total line
     bool hasSummary = false;
     QString emptyText;                  // printed when there are no rows

@@ -231,12 +231,21 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         st.columnIndex.push_back(int(select.size()));
         select << fieldSql(c.table, c.column, QStringLiteral("columna del reporte"));
     }
+    // A field sorts once, where it first comes: a later mention changes nothing, and SQL Server
+    // refuses a column named twice in ORDER BY.
     QStringList order;
+    QStringList ordered;
+    auto orderBy = [&](const QString& sql, bool descending) {
+        if (ordered.contains(sql))
+            return;
+        ordered << sql;
+        order << sql + (descending ? QStringLiteral(" DESC") : QString());
+    };
     for (const GroupDef& g : def.groups) {
         const QString sql = fieldSql(g.table, g.column, QStringLiteral("grupo del reporte"));
         st.groupIndex.push_back(int(select.size()));
         select << sql;
-        order << sql;
+        orderBy(sql, false);
     }
 
     QString where;
@@ -263,6 +272,7 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
             sorts << s;
     if (sorts.isEmpty())
         sorts = def.order;
+    sorts += def.thenOrder;
     for (const QString& s : sorts) {
         std::optional<SortField> sf;
         try {
@@ -272,7 +282,7 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         }
         if (!sf)
             continue;
-        order << fieldSql(sf->table, sf->column, QStringLiteral("orden")) + (sf->descending ? QStringLiteral(" DESC") : QString());
+        orderBy(fieldSql(sf->table, sf->column, QStringLiteral("orden")), sf->descending);
     }
 
     st.sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
