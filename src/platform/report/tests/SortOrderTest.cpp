@@ -1,9 +1,11 @@
 // The sort of a report's rows: the groups, then the request's sort list (or the file's `order`
 // when the request gives none), then the file's tie-breakers (`thenorder`).
+#include "platform/ado/Connection.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/vb/VbError.h"
+#include "support/db/TestDatabase.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -112,4 +114,40 @@ TEST(ReportSortFile, TieBreakersAreReadAndCheckedWithTheirLine)
         EXPECT_EQ(e.Number, kErrFormula);
         EXPECT_TRUE(e.Description.contains("{DET.IMPORTE}")) << e.Description.toStdString();
     }
+}
+
+// The fixed-asset card: the dialog sorts by asset only; within one asset the improvements come by
+// date, and by number on the same date, whatever order the database reads the join in.
+TEST(ReportSortFile, TheAssetCardListsImprovementsByDateThenNumber)
+{
+    const testdb::TestDatabase db = testdb::makeTestDatabase(
+        "INSERT INTO MA_BIENES (CODIGO, DESCRIPCION, CUENTA_CONTABLE, FECHA_COMPRA, COSTO, PERIODO, VIDA_UTIL) VALUES "
+        "(1, 'Autoelevador', '1210102001', '2022-09-05', 9600000, 1, 10), "
+        "(2, 'Servidor', '1210105001', '2024-04-18', 3350000, 1, 3);\n"
+        "INSERT INTO MA_BIENES_NOVEDADES (CODIGO, ID, FECHA, DESCRIPCION, COSTO) VALUES "
+        "(2, 1, '2025-01-02', 'Discos', 100), "
+        "(1, 1, '2025-04-15', 'Batería de tracción', 4200000), "
+        "(1, 2, '2023-03-01', 'Horquillas', 300000), "
+        "(1, 3, '2023-03-01', 'Cubiertas', 150000), "
+        "(1, 4, '2024-07-20', 'Mástil', 800000);\n");
+    ado::Connection connection = db.open();
+    std::unique_ptr<ReportDataSource> source = adoDataSource(connection);
+    const ReportDefinition card = loadReportDefinition(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/rp_hv768.rpt"));
+    PrintRequest request;
+    request.report = "rp_hv768";
+    request.sortFields = {"+{ma_bienes.codigo}"};
+    const BuiltStatement st = buildStatement(card, request, FormulaValues(), *source);
+    EXPECT_TRUE(st.sql.endsWith(" ORDER BY [MA_BIENES].[CODIGO], [MA_BIENES_NOVEDADES].[FECHA], [MA_BIENES_NOVEDADES].[ID]"))
+        << st.sql.toStdString();
+
+    int idColumn = -1;
+    for (size_t i = 0; i < card.columns.size(); ++i)
+        if (card.columns[i].table == "MA_BIENES_NOVEDADES" && card.columns[i].column == "ID")
+            idColumn = st.columnIndex[i];
+    ASSERT_GE(idColumn, 0);
+    std::unique_ptr<ReportCursor> rows = source->query(st.sql, st.values);
+    QStringList seen;
+    while (rows->next())
+        seen << QStringLiteral("%1/%2").arg(rows->value(st.groupIndex[0]).toString(), rows->value(idColumn).toString());
+    EXPECT_EQ(seen.join(' '), "1/2 1/3 1/4 1/1 2/1");
 }
