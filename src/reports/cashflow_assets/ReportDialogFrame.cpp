@@ -267,20 +267,6 @@ void ReportDialogFrame::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void ReportDialogFrame::VolverALaCaja(ui::TextBox* caja)
-{
-    // The modal look-up took the keyboard; the box gets it back before it is validated, so that
-    // the move to the next box starts from it.
-    if (!isVisible())
-        return;
-    if (QApplication::activeWindow() != this) {
-        QApplication::setActiveWindow(this);
-        activateWindow();
-    }
-    if (caja->Visible() && caja->Enabled())
-        caja->SetFocus();
-}
-
 void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, ado::Recordset& rsCuenta,
                                                      bool validaCodigos)
 {

@@ -163,8 +163,6 @@ protected:
     QString ConsultarTabla(const QString& tablaOSentencia, const QString& campo);
     // The date chosen in the calendar, kept in gFechaElegida.
     QString ConsultarFecha();
-    // After a look-up: the dialog active again and the box holding the focus.
-    void VolverALaCaja(ui::TextBox* caja);
 
     // Builds the selection formula of the ranges; a refused range shows the builder's reason
     // (critical icon, "Aviso al operador") and gives false.

@@ -90,7 +90,6 @@ void Rp_BienesStock::MostrarConsulta()
             [&] {
                 if (!ofrecida)
                     return;
-                VolverALaCaja(caja);
                 int KeyCode = ui::vbKeyReturn;
                 txtfields_KeyDown(IndiceActual, KeyCode, 0);
             },
