@@ -24,7 +24,6 @@
 #include "platform/vb/VbStrings.h"
 #include "platform/vb/VbVariant.h"
 
-#include <QApplication>
 
 #include <algorithm>
 
