@@ -56,7 +56,11 @@ bool render(const QByteArray& svg, int pixels, qreal opacity, const QString& pat
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.setOpacity(opacity);
-        renderer.render(&p, QRectF(0, 0, pixels, pixels));
+        // The report toolbar's item boxes start 150 twips above the bar's edge, so the top tenth
+        // or so of every icon is out of sight: the glyph is drawn a little smaller and lower,
+        // centred across, so that none of it is lost.
+        const qreal m = pixels * 0.14;
+        renderer.render(&p, QRectF(m / 2, m, pixels - m, pixels - m));
     }
     return image.save(path, "PNG");
 }
