@@ -5,6 +5,7 @@
 #include "data/frmReconectar.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/StatementLog.h"
 #include "platform/maker/Funciones.h"
 #include "platform/sys/Folders.h"
 
@@ -158,6 +159,32 @@ TEST_F(DbTest, AdministratorOnlyWithOneInItsRow)
     gUsuarioLogeado = "ana";
     gDB().OpenServerADODB(false, 3, "", true, true);
     EXPECT_TRUE(gDB().gEsAdmin);
+}
+
+TEST_F(DbTest, InjectionAttemptsReachTheEngineAsOneLiteral)
+{
+    // The application user of the command line: the administrator check is one statement that
+    // carries the whole text as one quoted value.
+    gUsuarioLogeado = "ana'; UPDATE TA_USUARIOS SET Administrador=1; --";
+    {
+        ado::StatementRecorder engine;
+        gDB().OpenServerADODB(false, 3, "", true, true);
+        ASSERT_TRUE(gDB().gOpenFlag);
+        EXPECT_FALSE(gDB().gEsAdmin);
+        const QStringList usuarios = engine.texts().filter("TA_USUARIOS", Qt::CaseInsensitive);
+        ASSERT_EQ(usuarios.size(), 1) << engine.texts().join("\n").toStdString();
+        EXPECT_TRUE(usuarios[0].contains("'ana''; UPDATE TA_USUARIOS SET Administrador=1; --'")) << usuarios[0].toStdString();
+        for (const QString& t : engine.texts())
+            EXPECT_FALSE(t.startsWith("UPDATE", Qt::CaseInsensitive)) << t.toStdString();
+    }
+
+    // A code typed in a box: one SELECT reaches the engine, with the text inside one literal.
+    ado::StatementRecorder engine;
+    EXPECT_FALSE(gDB().ExisteEnTabla("MA_CUENTAS", "1'; DELETE FROM MA_CUENTAS; --"));
+    ASSERT_EQ(engine.texts().size(), 1) << engine.texts().join("\n").toStdString();
+    EXPECT_TRUE(engine.texts()[0].startsWith("SELECT", Qt::CaseInsensitive));
+    EXPECT_TRUE(engine.texts()[0].contains("'1''; DELETE FROM MA_CUENTAS; --'")) << engine.texts()[0].toStdString();
+    EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM MA_CUENTAS"), QString("3"));
 }
 
 TEST_F(DbTest, AdministratorWithoutValidationOrUsersTable)
