@@ -53,8 +53,8 @@ private:
     {
         if (last_ && lastSpec_ == f)
             return *last_;
-        for (auto& [spec, fm] : cache_)
-            if (spec == f) {
+        for (auto& [fs, fm] : cache_)
+            if (fs == f) {
                 lastSpec_ = f;
                 last_ = fm.get();
                 return *fm;

@@ -13,28 +13,28 @@ namespace report {
 namespace {
 
 struct GlyphFont {
-    FontSpec spec;
+    FontSpec fs;
     QRawFont raw;
     QHash<char16_t, std::pair<quint32, double>> glyphs;
     double ascent = 0, height = 0;
 };
 
-GlyphFont& glyphFont(const FontSpec& spec)
+GlyphFont& glyphFont(const FontSpec& fs)
 {
     static std::vector<std::unique_ptr<GlyphFont>> cache;
     static GlyphFont* last = nullptr;
-    if (last && last->spec == spec)
+    if (last && last->fs == fs)
         return *last;
     for (auto& g : cache)
-        if (g->spec == spec)
+        if (g->fs == fs)
             return *(last = g.get());
     auto g = std::make_unique<GlyphFont>();
-    g->spec = spec;
-    QFont f(spec.family);
-    f.setBold(spec.bold);
+    g->fs = fs;
+    QFont f(fs.family);
+    f.setBold(fs.bold);
     f.setPixelSize(100);
     g->raw = QRawFont::fromFont(f);
-    g->raw.setPixelSize(spec.size);
+    g->raw.setPixelSize(fs.size);
     g->ascent = g->raw.ascent();
     g->height = g->raw.ascent() + g->raw.descent();
     cache.push_back(std::move(g));
@@ -65,17 +65,17 @@ bool lookup(GlyphFont& g, const QString& text, QList<quint32>* indexes, double* 
 
 } // namespace
 
-bool glyphWidth(const FontSpec& spec, const QString& text, double* width)
+bool glyphWidth(const FontSpec& fs, const QString& text, double* width)
 {
-    return lookup(glyphFont(spec), text, nullptr, width);
+    return lookup(glyphFont(fs), text, nullptr, width);
 }
 
-double glyphLineHeight(const FontSpec& spec) { return glyphFont(spec).height; }
-double glyphAscent(const FontSpec& spec) { return glyphFont(spec).ascent; }
+double glyphLineHeight(const FontSpec& fs) { return glyphFont(fs).height; }
+double glyphAscent(const FontSpec& fs) { return glyphFont(fs).ascent; }
 
-bool drawGlyphs(QPainter& painter, const FontSpec& spec, const QPointF& baseline, const QString& text)
+bool drawGlyphs(QPainter& painter, const FontSpec& fs, const QPointF& baseline, const QString& text)
 {
-    GlyphFont& g = glyphFont(spec);
+    GlyphFont& g = glyphFont(fs);
     QList<quint32> idx;
     double w = 0;
     idx.reserve(text.size());
@@ -96,11 +96,11 @@ bool drawGlyphs(QPainter& painter, const FontSpec& spec, const QPointF& baseline
     return true;
 }
 
-QFont fontFor(const FontSpec& spec, double dpi)
+QFont fontFor(const FontSpec& fs, double dpi)
 {
-    QFont f(spec.family);
-    f.setPointSizeF(spec.size * 72.0 / dpi);
-    f.setBold(spec.bold);
+    QFont f(fs.family);
+    f.setPointSizeF(fs.size * 72.0 / dpi);
+    f.setBold(fs.bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     // No ligatures: a PDF's text must read back as the characters printed ("fl", not "ﬂ"), so
