@@ -25,9 +25,10 @@ bool RegistrarReporte(const QString& codigo, AccionReporte accion);
 void QuitarRegistroReporte(const QString& codigo = {});
 bool ReporteRegistrado(const QString& codigo);
 
-// A registration made while the program's libraries load:
+// A registration made by a static object of the caller's:
 //     static const app::RegistroReporte registro{"RP_BIENES", app::MostrarDialogo<RP_Bienes>()};
-// (the program links the report modules whole, so such objects are kept).
+// (a static library's object is kept only when the program uses something of its file, so the
+// report modules register through a function that main.cpp calls).
 struct RegistroReporte {
     RegistroReporte(const QString& codigo, AccionReporte accion);
 };

@@ -15,14 +15,4 @@ void registerCashflowAssetsReports()
     app::RegistrarReporte(QStringLiteral("RP_BIENESSTOCK"), app::MostrarDialogo<Rp_BienesStock>());
 }
 
-namespace {
-
-// The program links this library whole, so the dialogs are registered as it loads.
-struct RegistroAlCargar {
-    RegistroAlCargar() { registerCashflowAssetsReports(); }
-};
-const RegistroAlCargar registro;
-
-} // namespace
-
 } // namespace cashflow_assets
