@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/Globals.h"
+#include "app/SentenciasSQL.h"
+#include "data/DB_Dll.h"
+#include "data/DataHooks.h"
+#include "platform/ado/Faults.h"
+#include "platform/ui/Program.h"
+#include "support/db/ProgramDatabase.h"
+#include "support/db/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QVariant& v, std::ostream* os)
+{
+    if (!v.isValid())
+        *os << "<Empty>";
+    else if (v.isNull())
+        *os << "<Null>";
+    else
+        *os << '"' << v.toString().toStdString() << '"';
+}
+
+namespace doctest {
+
+inline QString LeerArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// The suite's schema plus the test's rows, the program's connection open on it as ADMIN, the
+// machine "estacion1" of "operador" (station key "ESTACION1|operador"), es-AR, and a box
+// responder that fails on any box the test did not expect.
+class BaseDocumentos : public testdb::ProgramDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ui::resetProgramEnd();
+        testdb::resetProgramDatabase(data::gDB());
+        ado::faults::clear();
+        app::gCamposValores.clear();
+        base = testdb::makeTestDatabase(
+            (usarDemo() ? LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) : QString())
+            + QStringLiteral("INSERT OR IGNORE INTO TA_USUARIOS (NOMBRE, Administrador, ADMINCENTRAL, VerProforma) "
+                             "VALUES ('ADMIN', 1, 1, 1);")
+            + extraSql());
+        data::DB_Dll& db = data::gDB();
+        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
+        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
+        ASSERT_TRUE(db.gOpenFlag);
+        directo = base.open();
+    }
+    void TearDown() override
+    {
+        testdb::closeQuietly(directo);
+        testdb::resetProgramDatabase(data::gDB());
+        app::gCamposValores.clear();
+        ui::resetProgramEnd();
+    }
+    virtual QString extraSql() const { return {}; }
+    virtual bool usarDemo() const { return false; }
+
+    void Config(const QString& clave, const QString& valor)
+    {
+        base.exec(QStringLiteral("INSERT OR REPLACE INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('%1', '%2')")
+                      .arg(clave, valor));
+    }
+    QVariant Valor(const QString& sql)
+    {
+        const auto f = Filas(sql);
+        return f.isEmpty() || f.first().isEmpty() ? QVariant() : f.first().first();
+    }
+};
+
+} // namespace doctest
