@@ -1,0 +1,398 @@
+// The print on the dialog's own report control: every number set, in order, with its value and
+// type; the destinations; the printer dialog; the error answers of both routines.
+#include "reports/balances/Reporte.h"
+
+#include "platform/maker/DialogoComun.h"
+#include "platform/report/CrystalReport.h"
+#include "platform/report/DLL_Print.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/ui/App.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiTesting.h"
+#include "platform/vb/VbError.h"
+
+#include <QMap>
+#include <QMetaType>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using balances::ImpresionEnControl;
+
+// One call on the control: P a property, I an indexed property, M a method.
+struct Llamada {
+    char tipo = 'P';
+    int id = 0;
+    int indice = -1;
+    QVariant valor;
+
+    bool operator==(const Llamada& o) const
+    {
+        return tipo == o.tipo && id == o.id && indice == o.indice && valor.metaType() == o.valor.metaType()
+               && valor == o.valor;
+    }
+};
+
+void PrintTo(const Llamada& l, std::ostream* os)
+{
+    *os << l.tipo << l.id;
+    if (l.indice >= 0)
+        *os << '(' << l.indice << ')';
+    *os << " = " << l.valor.metaType().name() << ' ' << l.valor.toString().toStdString();
+}
+
+QVariant Str(const char* s) { return QVariant(QString::fromUtf8(s)); }
+QVariant Int(qint16 v) { return QVariant::fromValue<qint16>(v); }
+QVariant Lng(qint32 v) { return QVariant::fromValue<qint32>(v); }
+Llamada P(int id, const QVariant& v) { return {'P', id, -1, v}; }
+Llamada I(int id, int i, const QVariant& v) { return {'I', id, i, v}; }
+
+// The clean-up after a run, in its order.
+std::vector<Llamada> Limpieza()
+{
+    return {P(48, Str("")), P(47, Str("")), P(49, Str("")), P(16, Int(1)), P(12, Str("")), P(25, Lng(0)),
+            P(53, Str("")), P(52, Str("")), P(38, Str("")), P(35, Str("")), P(37, Str("")), P(36, Str(""))};
+}
+
+std::vector<Llamada> operator+(std::vector<Llamada> a, const std::vector<Llamada>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Records what the routines set; a number may be told to fail a given number of times.
+class Grabador : public balances::ControlReporte {
+public:
+    void setProperty(int id, const QVariant& value) override { registrar({'P', id, -1, value}); }
+    void setIndexed(int id, int index, const QVariant& value) override { registrar({'I', id, index, value}); }
+    void invoke(int id) override { registrar({'M', id, -1, QVariant()}); }
+
+    void fallar(int id, long numero, int veces = 1) { fallas_[id] = {numero, veces}; }
+
+    std::vector<Llamada> llamadas;
+
+private:
+    void registrar(const Llamada& l)
+    {
+        auto it = fallas_.find(l.id);
+        if (it != fallas_.end() && it->veces > 0) {
+            --it->veces;
+            throw vb::VbError(it->numero, QStringLiteral("Falla del control"), QStringLiteral("Control"));
+        }
+        llamadas.push_back(l);
+    }
+    struct Falla {
+        long numero;
+        int veces;
+    };
+    QMap<int, Falla> fallas_;
+};
+
+class Reporte : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        report::DLL_Print& p = report::gDllPrint();
+        p.pPathSistema = QStringLiteral("/srv/reportes");
+        p.setDestino(3);
+        p.PedirImpresora = false;
+        p.ImpresoraNombre(QString());
+        p.AsignarPropiedad(QStringLiteral("PrintFileName"), QString());
+        ui::App.Title(QStringLiteral("Reportes Contables"));
+        impresion.usarControl(&grabador);
+    }
+    void TearDown() override
+    {
+        report::DLL_Print& p = report::gDllPrint();
+        p.setDestino(0);
+        p.PedirImpresora = false;
+        p.ImpresoraNombre(QString());
+        ui::App.Title(QString());
+        while (report::PreviewWindow* w = report::lastPreview())
+            delete w;
+    }
+
+    // The usual request of the trial balance, on the demo company's connection.
+    void pedidoDelBalance()
+    {
+        impresion.Reporte("RP_HV743_2_BYSTORE", QStringList{QString()}, QString(), kConexion,
+                          QStringLiteral("Empresa = 'Demo'"), QStringLiteral("Ordenado = ' Fecha : '"), QString(),
+                          QStringLiteral("1"), QString(), QString(), QString(), QString());
+    }
+
+    static inline const QString kConexion = QStringLiteral("DSN=DEMO; UID=sa; PWD=Clave#9");
+
+    uitest::Boxes boxes;
+    report::CrystalReport control;
+    ImpresionEnControl impresion{control};
+    Grabador grabador;
+};
+
+TEST_F(Reporte, CargaElPedidoEnElOrdenYConLosTiposDelControl)
+{
+    impresion.Reporte("RP_HV746_2_BYSTORE", QStringList{"+{A.X}", QString(), "-{A.Y}"}, "{A.X} = 1", kConexion,
+                      QStringLiteral("f0"), QStringLiteral("f1"), std::nullopt, QStringLiteral("f3"), QStringLiteral("f4"),
+                      QStringLiteral("   "), QStringLiteral("sub2"), QString());
+    const std::vector<Llamada> esperadas = std::vector<Llamada>{
+        P(20, Str("DSN=DEMO; UID=sa; PWD=Clave#9")), P(94, Str("DEMO")), P(95, Str("sa")), P(96, Str("Clave#9")),
+        P(3, Str("/srv/reportes/RP_HV746_2_BYSTORE.rpt")), P(13, Str("{A.X} = 1")),
+        I(29, 0, Str("f0")), I(29, 1, Str("f1")), I(29, 3, Str("f3")), I(29, 4, Str("f4")),
+        I(30, 0, Str("+{A.X}")), I(30, 1, Str("")), I(30, 2, Str("-{A.Y}")),
+        // A blank sub-report name is passed over; the next one gets the connection.
+        P(108, Str("sub2")), P(20, Str("DSN=DEMO; UID=sa; PWD=Clave#9")), P(94, Str("DEMO")), P(95, Str("sa")),
+        P(96, Str("Clave#9")), P(108, Str("")),
+        // The e-mail destination is copied and never run.
+        P(24, Lng(3))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(Reporte, LaCarpetaYElNombreDelArchivo)
+{
+    struct Caso {
+        const char* carpeta;
+        const char* nombre;
+        const char* archivo;
+    } casos[] = {
+        {"/srv/reportes", "rp_hv743a", "/srv/reportes/rp_hv743a.rpt"},
+        {"/srv/reportes/", "rp_hv743a", "/srv/reportes/rp_hv743a.rpt"},
+        {"C:\\Sistema\\", "rp_hv743a", "C:\\Sistema\\rp_hv743a.rpt"},
+        {"/srv/reportes", "C:\\Otros\\Balance.RPT", "C:\\Otros\\Balance.RPT"},
+        {"/srv/reportes", "/opt/otros/balance.rpt", "/opt/otros/balance.rpt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        grabador.llamadas.clear();
+        report::gDllPrint().pPathSistema = QString::fromUtf8(c.carpeta);
+        impresion.Reporte(QString::fromUtf8(c.nombre), {}, QString(), QString());
+        ASSERT_FALSE(grabador.llamadas.empty());
+        EXPECT_EQ(grabador.llamadas.front(), P(3, Str(c.archivo)));
+    }
+}
+
+TEST_F(Reporte, ValoresDeIngresoCortadosDeLaConexion)
+{
+    struct Caso {
+        const char* conexion;
+        const char* origen;
+        const char* usuario;
+        const char* clave;
+    } casos[] = {
+        {"DSN=DEMO; UID=sa; PWD=Clave#9", "DEMO", "sa", "Clave#9"},
+        {"dsn=Contable 2025; uid=Juan Pérez; pwd=a;b; pwd=c", "Contable 2025", "Juan Pérez", "a;b; pwd=c"},
+        {"DSN=DEMO; UID=; PWD=", "DEMO", "", ""},
+        {"DSN=DEMO", "DEMO", "", ""},
+        {"DSN=DEMO; UID=sa", "DEMO", "sa", ""},
+        {"", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conexion);
+        const QString s = QString::fromUtf8(c.conexion);
+        EXPECT_EQ(ImpresionEnControl::OrigenDeDatos(s), QString::fromUtf8(c.origen));
+        EXPECT_EQ(ImpresionEnControl::UsuarioDe(s), QString::fromUtf8(c.usuario));
+        EXPECT_EQ(ImpresionEnControl::ClaveDe(s), QString::fromUtf8(c.clave));
+    }
+}
+
+TEST_F(Reporte, SinConexionNiSubreportesNoTocaLaConexionDelControl)
+{
+    impresion.Reporte("rp_hv743a", QStringList{}, "x", "   ", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, " ", "", "  ");
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/rp_hv743a.rpt")), P(13, Str("x")), P(108, Str("")),
+                             P(24, Lng(3))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+}
+
+TEST_F(Reporte, UnSubreporteConLaConexionEnBlancoRecibeValoresVacios)
+{
+    impresion.Reporte("rp_hv743a", QStringList{}, QString(), QString(), std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, std::nullopt, "sub");
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/rp_hv743a.rpt")), P(13, Str("")), P(108, Str("sub")),
+                             P(20, Str("")), P(94, Str("")), P(95, Str("")), P(96, Str("")), P(108, Str("")),
+                             P(24, Lng(3))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(Reporte, SinCarpetaDeReportesAvisaYNoImprime)
+{
+    report::gDllPrint().pPathSistema = QStringLiteral("  ");
+    boxes.answer(ui::vbOK);
+    pedidoDelBalance();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Se debe informar la Variable pPathSistema$ del Control DLL_Print");
+    EXPECT_EQ(boxes.last().title, "Aviso al operador");
+    EXPECT_EQ(boxes.last().icon, ui::vbCritical);
+    EXPECT_EQ(boxes.last().buttons, ui::vbOKOnly);
+    EXPECT_TRUE(grabador.llamadas.empty());
+}
+
+TEST_F(Reporte, VentanaMuestraElReporteYLimpia)
+{
+    report::gDllPrint().setDestino(0);
+    impresion.Reporte("x", {}, QString(), QString());
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(0)),
+                             P(5, Int(0)), P(67, Lng(2)), P(17, Int(1))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+}
+
+TEST_F(Reporte, ImpresoraSinDialogoCopiaElRangoDePaginasDelObjetoDeDialogo)
+{
+    report::gDllPrint().setDestino(1);
+    impresion.DialogoImpresora().DesdePagina(2);
+    impresion.DialogoImpresora().HastaPagina(5);
+    impresion.DialogoImpresora().Copias(4);
+    impresion.Reporte("x", {}, QString(), QString());
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(1)),
+                             P(50, Int(2)), P(51, Int(5)), P(17, Int(1))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_TRUE(impresion.DialogoImpresora().ErrorAlCancelar());
+}
+
+TEST_F(Reporte, ImpresoraConDialogoAceptadoLlevaCopiasPaginasEImpresoraElegidas)
+{
+    report::gDllPrint().setDestino(1);
+    report::gDllPrint().PedirImpresora = true;
+    maker::DialogosDePrueba dialogos;
+    dialogos.imprimir("Depósito", 3, 2, 4);
+    impresion.Reporte("x", {}, QString(), QString());
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(1)),
+                             P(16, Int(3)), P(50, Int(2)), P(51, Int(4)), P(17, Int(1))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_EQ(report::gDllPrint().impresora(), "Depósito");
+    EXPECT_EQ(dialogos.pendientes(), 0);
+}
+
+TEST_F(Reporte, ImpresoraConDialogoCanceladoNoImprimeYLimpiaSinAviso)
+{
+    report::gDllPrint().setDestino(1);
+    report::gDllPrint().PedirImpresora = true;
+    report::gDllPrint().ImpresoraNombre(QStringLiteral("Oficina"));
+    maker::DialogosDePrueba dialogos;
+    dialogos.cancelarImpresora();
+    impresion.Reporte("x", {}, QString(), QString());
+    // The dialog raises its cancel error (ErrorAlCancelar), which goes straight to the clean-up.
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(1))}
+        + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(report::gDllPrint().impresora(), "Oficina");
+}
+
+TEST_F(Reporte, ElReporteCanceladoAvisaYLimpia)
+{
+    report::gDllPrint().setDestino(0);
+    grabador.fallar(17, 20000);
+    boxes.answer(ui::vbOK);
+    impresion.Reporte("x", {}, QString(), QString());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "El usuario ha cancelado el reporte");
+    EXPECT_EQ(boxes.last().icon, ui::vbInformation);
+    EXPECT_EQ(boxes.last().buttons, ui::vbOKOnly);
+    EXPECT_EQ(boxes.last().title, "Reportes Contables");
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(0)),
+                             P(5, Int(0)), P(67, Lng(2))} + Limpieza();
+    EXPECT_EQ(grabador.llamadas, esperadas);
+}
+
+TEST_F(Reporte, OtroErrorAlCorrerSePreguntaAbortarReintentarOmitir)
+{
+    const QString texto = QStringLiteral("Ha ocurrido el siguiente error: 20540 Falla del control Nro Intero: ContErr% = 0"
+                                         "\r\n ORIGEN POSIBLE DEL ERROR: \r\n La Impresora no esta en Linea \r\n"
+                                         " Falta Crear el Origen de Datos ODBC ");
+    struct Caso {
+        int respuesta;
+        int corridas;     // Action set successfully
+        bool limpia;
+    } casos[] = {{ui::vbRetry, 1, true}, {ui::vbIgnore, 0, true}, {ui::vbAbort, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        Grabador g;
+        impresion.usarControl(&g);
+        report::gDllPrint().setDestino(1);
+        g.fallar(17, 20540);
+        boxes.answer(c.respuesta);
+        impresion.Reporte("x", {}, QString(), QString());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, texto);
+        EXPECT_EQ(boxes.last().title, "Aviso al operador");
+        EXPECT_EQ(boxes.last().icon, ui::vbCritical);
+        EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(17, Int(1))), c.corridas);
+        EXPECT_EQ(!g.llamadas.empty() && g.llamadas.back() == P(36, Str("")), c.limpia);
+        boxes.clear();
+    }
+}
+
+TEST_F(Reporte, UnErrorAlCargarElPedidoSePreguntaYSeRespeta)
+{
+    struct Caso {
+        int respuesta;
+        bool conSeleccion;
+        bool corre;
+    } casos[] = {{ui::vbRetry, true, true}, {ui::vbIgnore, false, true}, {ui::vbAbort, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        Grabador g;
+        impresion.usarControl(&g);
+        g.fallar(13, 5);
+        boxes.answer(c.respuesta);
+        pedidoDelBalance();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Ha ocurrido el siguiente error: 5 Falla del control ContErr% = 0");
+        EXPECT_EQ(boxes.last().title, "Aviso al operador");
+        EXPECT_EQ(boxes.last().icon, ui::vbCritical);
+        EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(13, Str(""))), c.conSeleccion ? 1 : 0);
+        // Ignore goes on with the formula slots; abort leaves before them.
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), I(29, 0, Str("Empresa = 'Demo'"))), c.corre ? 1 : 0);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(24, Lng(3))), c.corre ? 1 : 0);
+        boxes.clear();
+    }
+}
+
+TEST_F(Reporte, LoQueNoSeFijaQuedaDelPedidoAnteriorEnElControl)
+{
+    impresion.usarControl(nullptr);
+    report::gDllPrint().setDestino(3);
+    impresion.Reporte("a", QStringList{"+{T.A}", "+{T.B}"}, "{T.A} = 1", kConexion, QStringLiteral("x = 1"),
+                      QStringLiteral("y = 2"), QStringLiteral("z = 3"));
+    impresion.Reporte("b", QStringList{"-{T.C}"}, QString(), QString(), std::nullopt, QStringLiteral("y = 9"));
+    EXPECT_EQ(control.property(report::CrystalReport::ReportFileName).toString(), "/srv/reportes/b.rpt");
+    EXPECT_EQ(control.property(report::CrystalReport::SelectionFormula).toString(), "");
+    EXPECT_EQ(control.connectOf(), kConexion);
+    EXPECT_EQ(control.indexed(report::CrystalReport::Formulas, 0).toString(), "x = 1");
+    EXPECT_EQ(control.indexed(report::CrystalReport::Formulas, 1).toString(), "y = 9");
+    EXPECT_EQ(control.indexed(report::CrystalReport::Formulas, 2).toString(), "z = 3");
+    EXPECT_EQ(control.indexed(report::CrystalReport::SortFields, 0).toString(), "-{T.C}");
+    EXPECT_EQ(control.indexed(report::CrystalReport::SortFields, 1).toString(), "+{T.B}");
+    EXPECT_EQ(control.property(report::CrystalReport::CopiesToPrinter).toInt(), 1);
+}
+
+TEST_F(Reporte, UnReporteQueNoExisteLlegaAlOperadorDesdeElControl)
+{
+    impresion.usarControl(nullptr);
+    report::gDllPrint().pPathSistema = QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/");
+    report::gDllPrint().setDestino(0);
+    boxes.answer(ui::vbAbort);
+    impresion.Reporte("NO_EXISTE", QStringList{QString()}, QString(), kConexion);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(
+        "Ha ocurrido el siguiente error: 20504 No se encontró el reporte NO_EXISTE en la carpeta de reportes Nro Intero: "))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(report::openPreviewCount(), 0);
+    // Abort leaves before the clean-up: the window settings stay on the control.
+    EXPECT_EQ(control.property(67).toInt(), 2);
+}
+
+} // namespace
