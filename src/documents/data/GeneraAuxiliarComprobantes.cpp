@@ -1,0 +1,455 @@
+#include "documents/data/GeneraAuxiliarComprobantes.h"
+
+#include "documents/data/ConstructorComprobantes.h"
+
+#include "app/Configuracion.h"
+#include "app/ManejarError.h"
+#include "app/SentenciasSQL.h"
+#include "data/DB_Dll.h"
+#include "data/SqlLiterals.h"
+#include "platform/maker/Funciones.h"
+#include "platform/maker/ServiciosSistema.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbStrings.h"
+
+#include <QRegularExpression>
+
+namespace docdata {
+
+namespace detail {
+
+namespace {
+
+const QString kRutina = QStringLiteral("GeneraAuxiliarComprobantes");
+
+bool gCancelacion = false;
+
+[[noreturn]] void tiposNoCoinciden(const QString& que)
+{
+    throw vb::VbError(13, QStringLiteral("No coinciden los tipos: ") + que, kRutina);
+}
+
+// A whole number written in a list or a bound: digits with an optional sign.
+std::optional<qint64> entero(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]{1,18}$"));
+    const QString t = texto.trimmed();
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    return t.toLongLong();
+}
+
+// A number as SQL reads it, bound as a whole number when it is one.
+QVariant numeroSql(const QString& texto)
+{
+    if (const auto n = entero(texto))
+        return QVariant(*n);
+    if (!data::EsNumeroSQL(texto))
+        tiposNoCoinciden(texto);
+    return QVariant(texto.trimmed().toDouble());
+}
+
+// The number with which a text begins, 0 when none.
+QVariant numeroInicial(const QString& texto)
+{
+    const QString t = data::TextoNumero(texto).trimmed();
+    if (const auto n = entero(t))
+        return QVariant(*n);
+    return QVariant(t.toDouble());
+}
+
+// The identifiers of a list that writes each between apostrophes (a doubled apostrophe inside
+// stands for one) and separates them by commas; an entry without apostrophes is taken trimmed.
+QVariantList identificadoresDeLista(const QString& lista)
+{
+    QVariantList ids;
+    qsizetype i = 0;
+    const qsizetype n = lista.size();
+    auto saltarBlancos = [&] {
+        while (i < n && lista[i].isSpace())
+            ++i;
+    };
+    for (;;) {
+        saltarBlancos();
+        QString id;
+        if (i < n && lista[i] == u'\'') {
+            ++i;
+            bool cerrado = false;
+            while (i < n) {
+                if (lista[i] == u'\'') {
+                    if (i + 1 < n && lista[i + 1] == u'\'') {
+                        id += u'\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    cerrado = true;
+                    break;
+                }
+                id += lista[i++];
+            }
+            if (!cerrado)
+                tiposNoCoinciden(lista);
+            saltarBlancos();
+        } else {
+            while (i < n && lista[i] != u',')
+                id += lista[i++];
+            id = id.trimmed();
+            if (id.isEmpty())
+                tiposNoCoinciden(lista);
+        }
+        ids << id;
+        if (i >= n)
+            return ids;
+        if (lista[i] != u',')
+            tiposNoCoinciden(lista);
+        ++i;
+    }
+}
+
+QString marcas(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype k = 0; k < n; ++k)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+bool verdadero(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    return vb::CBool(v);
+}
+
+} // namespace
+
+bool CancelacionPedida()
+{
+    return gCancelacion;
+}
+
+void OlvidarCancelacion()
+{
+    gCancelacion = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void FilaNueva::agregar(const QString& columna, const QVariant& valor)
+{
+    columnas_ << columna;
+    valores_ << valor;
+}
+
+QString FilaNueva::sentencia() const
+{
+    app::gCamposValores.clear();
+    for (const QString& c : columnas_)
+        app::gCamposValores.push_back(app::CampoValor{c, QStringLiteral("?")});
+    QString sql = QStringLiteral("INSERT INTO AUX_MV_CPTE ");
+    app::ArmarCamposValores(sql, app::gCamposValores, true);
+    return sql;
+}
+
+QString ConstructorComprobantes::claveEstacion()
+{
+    return maker::gSistema().NombreEquipo() + u'|' + maker::gSistema().UsuarioWindows();
+}
+
+void ConstructorComprobantes::paso(const std::function<void()>& sentencia) const
+{
+    for (;;) {
+        try {
+            sentencia();
+            return;
+        } catch (const vb::VbError& e) {
+            if (e.Number == 6 || e.Number == 401)
+                return;
+            const int respuesta = app::ManejarError(e, 18, kRutina);
+            if (respuesta == ui::vbRetry)
+                continue;
+            if (respuesta == ui::vbIgnore)
+                return;
+            throw SalirDelConstructor{};
+        }
+    }
+}
+
+void ConstructorComprobantes::ejecutar(const QString& sql, const QVariantList& valores) const
+{
+    data::DB_Dll& db = data::gDB();
+    db.EjecutaConsultaSQL(sql, valores);
+    const ado::Errors& errores = db.gCnn.Errors();
+    if (errores.Count() > 0) {
+        const ado::Error& e = errores.Item(0);
+        throw vb::VbError(e.Number, e.Description, e.Source);
+    }
+}
+
+void ConstructorComprobantes::abrir(const QString& sql, const QVariantList& valores, ado::Recordset& rs,
+                                    bool escritura) const
+{
+    data::DB_Dll& db = data::gDB();
+    if (escritura)
+        db.AbrirRecordset(sql, valores, rs, &db.gCnn, 2, 3, -1, true);
+    else
+        db.AbrirRecordset(sql, valores, rs, &db.gCnn, 0, 1, -1, true);
+}
+
+bool ConstructorComprobantes::fin(ado::Recordset& rs) const
+{
+    bool resultado = true;
+    paso([&] { resultado = rs.State() == 0 || rs.Eof(); });
+    return resultado;
+}
+
+void ConstructorComprobantes::siguiente(ado::Recordset& rs) const
+{
+    paso([&] { rs.MoveNext(); });
+}
+
+void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& columnas) const
+{
+    FilaNueva fila;
+    columnas(fila);
+    const QString sql = fila.sentencia();
+    paso([&] { ejecutar(sql, fila.valores()); });
+}
+
+QVariant ConstructorComprobantes::valor(ado::Recordset& rs, const QString& campo)
+{
+    return maker::gFunciones().ValorNoNulo(rs.Fields(campo));
+}
+
+QString ConstructorComprobantes::texto(ado::Recordset& rs, const QString& campo)
+{
+    return vb::CStr(valor(rs, campo));
+}
+
+void ConstructorComprobantes::bloqueTitulo(const QString& titulo) const
+{
+    const int mitad = FilasTitulo / 2;
+    int i = 0;
+    do {
+        if (i == mitad) {
+            paso([&] {
+                ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario, TC , IdComprobante , IdComplemento , Tipo , "
+                                        "Seccion) VALUES (?,?,?,?,'M',?)"),
+                         {claveEstacion(), TC, idComprobante(), complemento, titulo});
+            });
+        } else {
+            paso([&] {
+                ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte(Usuario,TC,IdComprobante,IdComplemento,Tipo) VALUES "
+                                        "(?,?,?,?,'3')"),
+                         {claveEstacion(), TC, idComprobante(), complemento});
+            });
+        }
+        puntoCancelacion();
+        ++i;
+    } while (i < FilasTitulo);
+}
+
+void ConstructorComprobantes::filaLotes(const QString& lotes) const
+{
+    paso([&] {
+        ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte(Usuario,TC,IdComprobante,IdComplemento,Tipo,SECCION) VALUES "
+                                "(?,?,?,?,'ZZ',?)"),
+                 {claveEstacion(), TC, idComprobante(), complemento, lotes});
+    });
+}
+
+void ConstructorComprobantes::puntoCancelacion() const
+{
+    if (!gCancelacion)
+        return;
+    gCancelacion = false;
+    const int r = ui::MsgBox(QStringLiteral("-Desea Cancelar el Proceso?"), ui::vbYesNo + ui::vbQuestion,
+                             QStringLiteral("Cancelado por el Usuario"));
+    if (r == ui::vbYes)
+        throw SalirDelConstructor{};
+}
+
+QString ConstructorComprobantes::condicionFilas(QVariantList& valores) const
+{
+    valores = {vb::Trim(claveEstacion()), maker::gFunciones().CodigoParaConsulta(TC, 4), idComprobante(), complemento};
+    return QStringLiteral(" WHERE USUARIO = ? AND TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+namespace {
+
+// The transaction of the station's rows: rolled back unless it was committed.
+struct Transaccion {
+    ado::Connection& cnn;
+    bool abierta = false;
+    ~Transaccion()
+    {
+        if (!abierta)
+            return;
+        try {
+            cnn.RollbackTrans();
+        } catch (...) {
+        }
+    }
+};
+
+} // namespace
+
+} // namespace detail
+
+bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const QString& NumeroDesde,
+                                const QString& LetraDesde, const QString& ComplementoDesde, qint16 FilasTitulo,
+                                const QString& SucursalHasta, const QString& NumeroHasta, const QString& LetraHasta,
+                                const QString& ComplementoHasta, const QString& ListaIds,
+                                const QString& ListaComprobantes, const QString& IdTarea,
+                                const QVariant& ConservarFilas)
+{
+    using namespace detail;
+    OlvidarCancelacion();
+    data::DB_Dll& db = data::gDB();
+    const maker::Funciones& f = maker::gFunciones();
+    ConstructorComprobantes c(TC, FilasTitulo, IdTarea);
+    Transaccion transaccion{db.gCnn};
+
+    try {
+        c.paso([&] {
+            db.gCnn.BeginTrans();
+            transaccion.abierta = true;
+        });
+        c.paso([&] {
+            c.ocultarImportesOT = app::Cfg(QStringLiteral("NoMostrarImportesEnOT")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+        });
+        c.paso([&] {
+            TC = f.CodigoParaConsulta(TC, 4);
+            c.TC = TC;
+        });
+
+        // The documents of the call. A selection that cannot be read selects nothing.
+        QString condicion;
+        QVariantList valores;
+        bool hayCondicion = false;
+        c.paso([&] {
+            valores = {c.TC};
+            if (!ListaComprobantes.isEmpty()) {
+                const QVariantList ids = identificadoresDeLista(ListaComprobantes);
+                condicion = QStringLiteral(" WHERE TC = ? AND IdComprobante IN ( ") + marcas(ids.size())
+                    + QStringLiteral(")");
+                valores += ids;
+            } else if (!vb::Trim(ListaIds).isEmpty()) {
+                const QStringList partes = ListaIds.split(u',');
+                for (const QString& p : partes) {
+                    const auto id = entero(p);
+                    if (!id)
+                        tiposNoCoinciden(ListaIds);
+                    valores << *id;
+                }
+                condicion = QStringLiteral(" WHERE TC = ? AND ID IN(") + marcas(partes.size()) + QStringLiteral(")");
+            } else {
+                const QString desde = vb::Trim(SucursalDesde + NumeroDesde + LetraDesde);
+                const QString hasta = vb::Trim(SucursalHasta + NumeroHasta + LetraHasta);
+                condicion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE >= ? AND IDCOMPLEMENTO >= ?");
+                valores << desde << numeroSql(ComplementoDesde);
+                if (!hasta.isEmpty()) {
+                    condicion += QStringLiteral(" AND IDCOMPROBANTE <= ? AND IDCOMPLEMENTO <= ?");
+                    valores << hasta << numeroInicial(ComplementoHasta);
+                } else if (!desde.isEmpty()) {
+                    condicion += QStringLiteral(" AND IDCOMPROBANTE <= ? AND IDCOMPLEMENTO <= ?");
+                    valores << desde << numeroInicial(ComplementoDesde);
+                }
+            }
+            hayCondicion = true;
+        });
+
+        ado::Recordset documentos;
+        if (hayCondicion)
+            c.paso([&] {
+                c.abrir(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion + QStringLiteral(" ORDER BY ID"), valores,
+                        documentos);
+            });
+
+        bool conservar = false;
+        c.paso([&] { conservar = verdadero(ConservarFilas); });
+        if (!conservar) {
+            c.paso([&] {
+                c.ejecutar(QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
+            });
+            c.paso([&] {
+                c.ejecutar(QStringLiteral("DELETE Aux_MV_CpteQR where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
+            });
+        }
+
+        c.cpte = documentos;
+        bool terminado = !hayCondicion || c.fin(documentos);
+        while (!terminado) {
+            c.datosElectronicos();
+            c.calcularImporteEnLetras();
+            c.paso([&] {
+                const QString id = vb::Trim(vb::CStr(c.valor(documentos, QStringLiteral("IdComprobante"))));
+                c.sucursal = vb::Mid(id, 1, 4);
+                c.numero = vb::Mid(id, 5, 8);
+                c.letra = vb::Mid(id, 13, 1);
+                c.complementoTexto = c.texto(documentos, QStringLiteral("IdComplemento"));
+                const auto n = entero(c.complementoTexto);
+                if (!n)
+                    tiposNoCoinciden(c.complementoTexto);
+                c.complemento = *n;
+                c.condicion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?");
+                c.valoresCondicion = {f.CodigoParaConsulta(c.TC, 4), vb::Trim(c.idComprobante()), c.complemento};
+            });
+
+            if (c.IdTarea.isEmpty())
+                c.filaEncabezado();
+            if (c.electronico)
+                c.registroQR();
+            c.filasTareas();
+            if (c.IdTarea.isEmpty())
+                c.filasInsumos();
+            bool pendientes = false;
+            c.paso([&] {
+                pendientes = c.TC.compare(QStringLiteral("RM"), Qt::CaseInsensitive) == 0
+                    && app::Cfg(QStringLiteral("RETAIL")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+            });
+            if (pendientes)
+                c.filasPendientes();
+            if (c.IdTarea.isEmpty()) {
+                c.filasOtrosConceptos();
+                c.filaPie();
+            }
+            c.importeEnLetrasEnFilas();
+            if (c.IdTarea.isEmpty())
+                c.encabezadoEnFilas();
+
+            c.siguiente(documentos);
+            terminado = c.fin(documentos);
+        }
+        c.paso([&] {
+            if (documentos.State() != 0)
+                documentos.Close();
+        });
+
+        app::gCamposValores.clear();
+        // Without a transaction (it could not be begun and the operator went on) every row is
+        // already stored.
+        bool guardado = !transaccion.abierta;
+        if (transaccion.abierta)
+            c.paso([&] {
+                db.gCnn.CommitTrans();
+                transaccion.abierta = false;
+                guardado = true;
+            });
+        return guardado;
+    } catch (const SalirDelConstructor&) {
+        return false;
+    }
+}
+
+void SolicitarCancelacionComprobantes()
+{
+    detail::gCancelacion = true;
+}
+
+} // namespace docdata

@@ -1,0 +1,210 @@
+// The document-wide parts of a build: authorisation data, amount in words, header and footer
+// rows, the texts copied onto every row, and the fiscal QR record.
+
+#include "documents/data/ConstructorComprobantes.h"
+
+#include "documents/data/FmtNroAS400.h"
+#include "documents/data/ImporteEnLetras.h"
+
+#include "app/Configuracion.h"
+#include "data/DB_Dll.h"
+#include "data/SqlLiterals.h"
+#include "platform/maker/CampoBinario.h"
+#include "platform/maker/Funciones.h"
+#include "platform/qr/CodigoQR.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbFormat.h"
+#include "platform/vb/VbStrings.h"
+
+namespace docdata::detail {
+
+namespace {
+
+// Voucher codes of the tax authority's credit invoices (electronic invoices to large companies).
+bool esCodigoFacturaCredito(double codigo)
+{
+    for (int c : {201, 202, 203, 206, 207, 208, 211, 212, 213})
+        if (codigo == c)
+            return true;
+    return false;
+}
+
+QString sinSeparadores(const QString& texto)
+{
+    const maker::Funciones& f = maker::gFunciones();
+    return f.QuitarTexto(f.QuitarTexto(f.QuitarTexto(texto, QStringLiteral("-")), QStringLiteral(" ")),
+                         QStringLiteral("/"));
+}
+
+} // namespace
+
+void ConstructorComprobantes::datosElectronicos()
+{
+    cae.clear();
+    electronico = false;
+    facturaCredito = false;
+    paso([&] {
+        const QString id = vb::Trim(texto(cpte, QStringLiteral("IdComprobante")));
+        cae = vb::CStr(data::gDB().DatosTabla(
+            QStringLiteral("V_MV_CPTE_ELECTRONICOS"), id, QStringLiteral("CAE"), QStringLiteral("IDCOMPROBANTE"), 8,
+            QStringLiteral(" TC=") + data::ComillasSQL(TC) + QStringLiteral(" AND IDCOMPROBANTE=") + data::ComillasSQL(id),
+            true, false));
+    });
+    electronico = !vb::Trim(cae).isEmpty();
+    paso([&] { facturaCredito = esCodigoFacturaCredito(data::ValNumero(texto(cpte, QStringLiteral("CodCpteAfip")))); });
+}
+
+void ConstructorComprobantes::calcularImporteEnLetras()
+{
+    importeEnLetras.clear();
+    paso([&] {
+        const maker::Funciones& f = maker::gFunciones();
+        const QString moneda = texto(cpte, QStringLiteral("Moneda"));
+        const QString importe = texto(cpte, QStringLiteral("Importe"));
+        if (f.TextoAMoneda(moneda) > vb::Currency::fromInteger(1)) {
+            const QString nombre = vb::CStr(data::gDB().DatosTabla(QStringLiteral("ta_monedas"),
+                                                                   f.CodigoParaConsulta(moneda, 4),
+                                                                   QStringLiteral("Descripcion"), QStringLiteral("Codigo")));
+            importeEnLetras = ImporteEnLetras(importe, 0, nombre, QStringLiteral("Centavos"));
+        } else {
+            importeEnLetras = ImporteEnLetras(importe, 0, QStringLiteral("Pesos"), QStringLiteral("Centavos"));
+        }
+    });
+}
+
+void ConstructorComprobantes::filaEncabezado()
+{
+    ado::Recordset rs;
+    paso([&] {
+        abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
+                  + QStringLiteral(" AND Tipo_Obs = 'EN'  ORDER BY ID"),
+              valoresCondicion, rs);
+    });
+    // Only the first header observation counts; a document without one shows ".".
+    QString encabezado = QStringLiteral(".");
+    if (!fin(rs))
+        paso([&] { encabezado = texto(rs, QStringLiteral("Observacion")); });
+    paso([&] {
+        ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario,TC,IdComprobante,IdComplemento,Tipo,Encabezado ) "
+                                "VALUES (?,?,?,?,'',?)"),
+                 {claveEstacion(), TC, idComprobante(), complemento, encabezado});
+    });
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+void ConstructorComprobantes::filaPie()
+{
+    ado::Recordset rs;
+    paso([&] {
+        abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
+                  + QStringLiteral(" AND (Tipo_Obs = 'PP') ORDER BY ID"),
+              valoresCondicion, rs);
+    });
+    if (!fin(rs)) {
+        QString pie;
+        paso([&] { pie = texto(rs, QStringLiteral("Observacion")); });
+        paso([&] {
+            ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario,TC,IdComprobante,IdComplemento,Tipo,PieDePagina) "
+                                    "VALUES (?,?,?,?,'',?)"),
+                     {claveEstacion(), TC, idComprobante(), complemento, pie});
+        });
+    }
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+void ConstructorComprobantes::importeEnLetrasEnFilas()
+{
+    paso([&] {
+        QVariantList valores;
+        const QString donde = condicionFilas(valores);
+        valores.prepend(QString(u' ' + importeEnLetras));
+        ejecutar(QStringLiteral("UPDATE AUX_MV_CPTE SET IMPORTEENLETRAS = ?") + donde, valores);
+    });
+}
+
+void ConstructorComprobantes::encabezadoEnFilas()
+{
+    ado::Recordset rs;
+    paso([&] {
+        abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
+                  + QStringLiteral(" AND Tipo_Obs = 'EN'  ORDER BY ID"),
+              valoresCondicion, rs);
+    });
+    QString encabezado = QStringLiteral(".");
+    if (!fin(rs))
+        paso([&] { encabezado = texto(rs, QStringLiteral("Observacion")); });
+    paso([&] {
+        QVariantList valores;
+        const QString donde = condicionFilas(valores);
+        valores.prepend(encabezado);
+        ejecutar(QStringLiteral("UPDATE Aux_MV_Cpte SET Encabezado=?") + donde, valores);
+    });
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+void ConstructorComprobantes::registroQR()
+{
+    qr::PyQR componente;
+    QString ruta;
+    paso([&] { ruta = componente.crearArchivo(); });
+
+    qr::DatosQRFiscal d;
+    d.version = qint16(1);
+    d.tipoCodAutorizacion = QStringLiteral("A");
+    d.codAutorizacion = cae;
+    QVariant fecha;
+    paso([&] {
+        fecha = valor(cpte, QStringLiteral("fecha"));
+        d.fecha = vb::Format(fecha, QStringLiteral("yyyy-mm-dd"));
+    });
+    paso([&] { d.cuit = sinSeparadores(app::Cfg(QStringLiteral("CUIT"))); });
+    paso([&] { d.puntoVenta = vb::CLng(QVariant(sucursal)); });
+    paso([&] { d.tipoComprobante = qint32(CodigoComprobanteQR(TC, letra, facturaCredito)); });
+    paso([&] { d.numeroComprobante = vb::CLng(QVariant(numero)); });
+    paso([&] { d.importe = FmtNumeroFijo(texto(cpte, QStringLiteral("Importe")), 13, 2); });
+
+    d.moneda = QStringLiteral("PES");
+    d.cotizacion = qint16(1);
+    QString moneda;
+    bool extranjera = false;
+    paso([&] {
+        moneda = vb::Trim(texto(cpte, QStringLiteral("Moneda")));
+        extranjera = moneda != QStringLiteral("1");
+    });
+    if (extranjera) {
+        // Every foreign currency is reported as dollars, at the last rate of the document's day.
+        d.moneda = QStringLiteral("DOL");
+        ado::Recordset cotizacion;
+        paso([&] {
+            const QVariant dia = fecha.typeId() == QMetaType::QDateTime || fecha.typeId() == QMetaType::QDate
+                ? QVariant(vb::ToVbDate(vb::CDate(fecha).date()))
+                : fecha;
+            abrir(QStringLiteral("SELECT * FROM TA_COTIZACION WITH(NOLOCK) WHERE DBO.FN_SOLO_FECHA(FECHA_HORA) = ? AND "
+                                 "ID = (SELECT MAX(ID) AS ELID FROM TA_COTIZACION WHERE DBO.FN_SOLO_FECHA(FECHA_HORA) = "
+                                 "? )"),
+                  {dia, dia}, cotizacion);
+        });
+        if (!fin(cotizacion))
+            paso([&] {
+                d.cotizacion = FmtNumeroFijo(texto(cotizacion, QStringLiteral("MONEDA") + moneda), 13, 6);
+            });
+        paso([&] { data::gDB().CierraRecordset(cotizacion); });
+    }
+
+    paso([&] { d.tipoDocReceptor = CodigoDocumentoQR(texto(cpte, QStringLiteral("documentotipo"))); });
+    paso([&] { d.nroDocReceptor = sinSeparadores(texto(cpte, QStringLiteral("DOCUMENTONUMERO"))); });
+    paso([&] { componente.GenerarImagen(d); });
+
+    ado::Recordset rs;
+    paso([&] { abrir(QStringLiteral("SELECT TOP 0 * FROM AUX_MV_CPTEQR"), {}, rs, true); });
+    paso([&] { rs.AddNew(); });
+    paso([&] { rs.Fields(QStringLiteral("Usuario")).setValue(claveEstacion()); });
+    paso([&] { rs.Fields(QStringLiteral("TC")).setValue(TC); });
+    paso([&] { rs.Fields(QStringLiteral("IdComprobante")).setValue(idComprobante()); });
+    paso([&] { maker::gCampoBinario().CargarArchivo(rs.Fields(QStringLiteral("QR_AFIP")), ruta); });
+    paso([&] { rs.Update(); });
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+} // namespace docdata::detail

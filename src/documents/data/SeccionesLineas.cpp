@@ -1,0 +1,416 @@
+// The line sections of a build: tasks (or the time log of one task), article and supply lines,
+// the origin order's lines still pending preparation, and other concepts.
+
+#include "documents/data/ConstructorComprobantes.h"
+
+#include "documents/data/FmtHoras.h"
+#include "documents/data/SeriesLotes.h"
+
+#include "app/Configuracion.h"
+#include "app/Utilidades.h"
+#include "data/DB_Dll.h"
+#include "data/SqlLiterals.h"
+#include "platform/maker/Funciones.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbStrings.h"
+
+namespace docdata::detail {
+
+namespace {
+
+const maker::Funciones& fn()
+{
+    return maker::gFunciones();
+}
+
+bool iguales(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool esSi(const QString& clave)
+{
+    return iguales(app::Cfg(clave), "SI");
+}
+
+// Money text of a row amount: the locale's currency decimals, no grouping, no width.
+QString moneda(const QString& importe)
+{
+    return app::FmtMoneda(importe, -1, false, 0);
+}
+
+// A number literal as the statements write it ("." decimals, no quotes), kept as that text.
+QString numeroSql(const QVariant& v)
+{
+    return vb::CStr(data::SQLValue(v, QStringLiteral("@")));
+}
+
+// The amount with the VAT of the rate (in percent) added: exact, then kept to four decimals,
+// halves to even.
+vb::Currency conIva(const vb::Currency& importe, const vb::Currency& alicuota)
+{
+    const __int128 producto = __int128(importe.raw()) * __int128(alicuota.raw());
+    // importe × alícuota / 100, back to ten-thousandths: divided by 10^4 × 100.
+    constexpr __int128 divisor = 1000000;
+    __int128 cociente = producto / divisor;
+    const __int128 resto = producto % divisor;
+    const int signo = producto < 0 ? -1 : 1;
+    const __int128 doble = (resto < 0 ? -resto : resto) * 2;
+    if (doble > divisor || (doble == divisor && (cociente % 2) != 0))
+        cociente += signo;
+    if (cociente > __int128(INT64_MAX) || cociente < __int128(INT64_MIN))
+        throw vb::VbError(6, QStringLiteral("Desbordamiento"), QStringLiteral("GeneraAuxiliarComprobantes"));
+    return importe + vb::Currency::fromRaw(qint64(cociente));
+}
+
+const QString kCabeceraRtf = QStringLiteral("{\\rtf1\\ansi\\deff0 ");
+const QString kSaltoLinea = QStringLiteral("\r\n");
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Tasks
+
+void ConstructorComprobantes::filasTareas()
+{
+    ado::Recordset rs;
+    QVariantList valores = valoresCondicion;
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTETAREAS  ") + condicion;
+    if (!IdTarea.isEmpty()) {
+        sql += QStringLiteral(" and idtarea = ?");
+        valores << IdTarea;
+    }
+    sql += QStringLiteral(" ORDER BY ID ");
+    paso([&] { abrir(sql, valores, rs); });
+    if (!fin(rs)) {
+        listarTareas(rs, false);
+    } else if (!IdTarea.isEmpty()) {
+        // A task asked for alone that is not listed on the document: its time-log entries.
+        paso([&] {
+            abrir(QStringLiteral("SELECT * FROM V_MV_DIARIOS ") + condicion + QStringLiteral(" and idtarea = ? ORDER BY ID "),
+                  valores, rs);
+        });
+        listarTareas(rs, true);
+    }
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
+{
+    const QString tipo = vb::Trim(TC);
+    bloqueTitulo(iguales(tipo, "PR") || iguales(tipo, "OT") ? QStringLiteral("Detalles de Tareas a Realizar")
+                                                             : QStringLiteral("Detalles de Tareas Realizadas"));
+    const bool ocultarHoras = iguales(TC, "OT") && ocultarImportesOT;
+    const QString campoAdicional = diarios ? QStringLiteral("Observaciones") : QStringLiteral("descripcionadicional");
+    const QString campoTiempo = diarios ? QStringLiteral("Minutos") : QStringLiteral("Horas");
+
+    while (!fin(rs)) {
+        insertar([&](FilaNueva& fila) {
+            paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+            paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
+            paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+            paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+            paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("TA")); });
+            paso([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IDTAREA")))); });
+            paso([&] {
+                const QString descripcion = vb::Trim(texto(rs, QStringLiteral("Descripcion")));
+                const QString adicional = texto(rs, campoAdicional);
+                // The additional text (often rich text) follows the description on a line of its own.
+                if (fn().LimpiarTexto(vb::Trim(adicional)).isEmpty())
+                    fila.agregar(QStringLiteral("Columna2"), descripcion);
+                else
+                    fila.agregar(QStringLiteral("Columna2"),
+                                 kCabeceraRtf + descripcion + kSaltoLinea + QStringLiteral(" ") + adicional);
+            });
+            paso([&] { fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" ")); });
+            paso([&] {
+                fila.agregar(QStringLiteral("Columna4"),
+                             ocultarHoras ? QString(6, u' ') : FmtHoras(valor(rs, campoTiempo)));
+            });
+            paso([&] {
+                fila.agregar(QStringLiteral("Columna5"),
+                             diarios ? QStringLiteral("0") : moneda(texto(rs, QStringLiteral("ValorHora"))));
+            });
+            paso([&] {
+                fila.agregar(QStringLiteral("Columna6"),
+                             diarios ? QStringLiteral("0") : moneda(texto(rs, QStringLiteral("Total"))));
+            });
+            paso([&] {
+                fila.agregar(QStringLiteral("Columna7"),
+                             diarios ? QStringLiteral("0") : moneda(texto(rs, QStringLiteral("ValorHora_s_iva"))));
+            });
+        });
+        puntoCancelacion();
+        siguiente(rs);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Article and supply lines
+
+void ConstructorComprobantes::filasInsumos()
+{
+    if (!IdTarea.isEmpty())
+        return;
+    QString lotes;
+    ado::Recordset rs;
+    paso([&] { abrir(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS ") + condicion + QStringLiteral(" ORDER BY ID"),
+                     valoresCondicion, rs); });
+    if (!fin(rs)) {
+        const QString tipo = vb::Trim(TC);
+        bloqueTitulo(iguales(tipo, "PR") || iguales(tipo, "OT")
+                         ? QStringLiteral("Insumos - Materiales a Utilizar - Productos")
+                         : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
+        while (!fin(rs)) {
+            insertar([&](FilaNueva& fila) {
+                paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+                paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
+                paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+                paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+                paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                paso([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna2"),
+                                 fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")));
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna4"), texto(rs, QStringLiteral("Cantidad"))); });
+
+                // Pro-forma lines stored without VAT show it added, where the installation asks.
+                bool sumarIva = false;
+                paso([&] {
+                    bool sumar = esSi(QStringLiteral("RobaIvaProforma"));
+                    if (sumar) {
+                        const QString tipoLinea = texto(rs, QStringLiteral("TC"));
+                        sumar = iguales(tipoLinea, "FP") || iguales(tipoLinea, "NCFP");
+                    }
+                    if (sumar)
+                        sumar = vb::Trim(texto(cpte, QStringLiteral("condicionIVA"))) == QStringLiteral("1");
+                    // The raw amounts: a Null among them is an error of the line.
+                    if (sumar)
+                        sumar = vb::CCur(rs.Fields(QStringLiteral("Importe")).Value())
+                                == vb::CCur(rs.Fields(QStringLiteral("Importe_S_IVA")).Value())
+                            && vb::CCur(rs.Fields(QStringLiteral("AlicIVA")).Value()) > vb::Currency();
+                    sumarIva = sumar;
+                });
+                paso([&] {
+                    if (sumarIva)
+                        fila.agregar(QStringLiteral("Columna5"),
+                                     moneda(conIva(vb::CCur(rs.Fields(QStringLiteral("Importe")).Value()),
+                                                   vb::CCur(rs.Fields(QStringLiteral("AlicIVA")).Value()))
+                                                .toString()));
+                    else
+                        fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe"))));
+                });
+                paso([&] {
+                    if (sumarIva)
+                        fila.agregar(QStringLiteral("Columna6"),
+                                     moneda(conIva(vb::CCur(rs.Fields(QStringLiteral("Total")).Value()),
+                                                   vb::CCur(rs.Fields(QStringLiteral("AlicIVA")).Value()))
+                                                .toString()));
+                    else
+                        fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total"))));
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
+                paso([&] {
+                    QString lote;
+                    if (iguales(TC, "NC")) {
+                        lote = fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Lote")), vb::Chr(255), QStringLiteral("|"));
+                    } else {
+                        QString ids = texto(rs, QStringLiteral("Nro_Lote"));
+                        lote = Cuenta_Series_Lotes(ids, texto(rs, QStringLiteral("Nro_Serie")));
+                    }
+                    if (vb::Trim(lote).size() > 50)
+                        lote = fn().AlinearIzquierda(vb::Trim(lote), 50);
+                    fila.agregar(QStringLiteral("Columna8"), vb::Trim(lote));
+                    lotes += u' ' + vb::Trim(lote);
+                });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna9"),
+                                 fn().LimpiarTexto(fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Serie")), QStringLiteral("|"))));
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna10"), texto(rs, QStringLiteral("PorcDto"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna11"), texto(rs, QStringLiteral("Impuestos"))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna12"),
+                                 fn().TextoAMoneda(texto(rs, QStringLiteral("ControladoPor"))).toString());
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna13"), texto(rs, QStringLiteral("CantidadUd"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna14"), texto(rs, QStringLiteral("IdUnidadBase"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna15"), texto(rs, QStringLiteral("Equiv_UDBase"))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("CANTIDAD_ORIGEN"), numeroSql(valor(rs, QStringLiteral("CANTIDAD_ORIGEN"))));
+                });
+                paso([&] { fila.agregar(QStringLiteral("COLUMNA17"), numeroSql(valor(rs, QStringLiteral("AlicIVA")))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna16"),
+                                 fn().AlinearIzquierda(
+                                     fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")),
+                                     50));
+                });
+                paso([&] {
+                    const QString articulo = vb::Trim(texto(rs, QStringLiteral("IdArticulo")));
+                    fila.agregar(QStringLiteral("PiedePagina"),
+                                 vb::Trim(vb::CStr(data::gDB().DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo,
+                                                                          QStringLiteral("CodigoArtProveedor"),
+                                                                          QStringLiteral("idarticulo")))));
+                });
+            });
+            siguiente(rs);
+        }
+    }
+    paso([&] { data::gDB().CierraRecordset(rs); });
+    lotes = vb::Trim(lotes);
+    if (!lotes.isEmpty())
+        filaLotes(lotes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines of the origin order still pending preparation
+
+void ConstructorComprobantes::filasPendientes()
+{
+    QVariant origen;
+    bool desdePedido = false;
+    paso([&] {
+        origen = cpte.Fields(QStringLiteral("ComprobanteOrigen")).Value();
+        desdePedido = !origen.isNull() && iguales(texto(cpte, QStringLiteral("TcOrigen")), "NP");
+    });
+    if (!desdePedido)
+        return;
+
+    ado::Recordset rs;
+    paso([&] {
+        abrir(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = 'NP' AND IDCOMPROBANTE = ?  ORDER BY ID"),
+              {vb::CStr(origen)}, rs);
+    });
+    if (fin(rs)) {
+        paso([&] { data::gDB().CierraRecordset(rs); });
+        return;
+    }
+    // The heading goes first, also when no line turns out to be pending.
+    bloqueTitulo(QStringLiteral("Insumos - Materiales Utilizados - Productos (Sin Preparación)"));
+    while (!fin(rs)) {
+        bool pendiente = false;
+        paso([&] {
+            const QString condicionPendiente = QStringLiteral(" TC = 'NP' AND IDCOMPROBANTE = ")
+                + data::ComillasSQL(texto(rs, QStringLiteral("IdComprobante"))) + QStringLiteral(" AND IDARTICULO = ")
+                + data::ComillasSQL(texto(rs, QStringLiteral("IdArticulo")));
+            pendiente = data::gDB().ExisteEnTabla(QStringLiteral("VT_V_MV_Insumos_NPPendiente"), QStringLiteral("NP"),
+                                                  QStringLiteral("TC"), nullptr, 8, condicionPendiente, true);
+        });
+        if (pendiente) {
+            insertar([&](FilaNueva& fila) {
+                paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+                paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
+                paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+                paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+                paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                paso([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna2"),
+                                 fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")));
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0")); });
+                paso([&] { fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe")))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total")))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna8"),
+                                 vb::Trim(fn().LimpiarTexto(
+                                     fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Lote")), QStringLiteral("|")))));
+                });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna9"),
+                                 fn().LimpiarTexto(fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Serie")), QStringLiteral("|"))));
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna10"), texto(rs, QStringLiteral("PorcDto"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna11"), texto(rs, QStringLiteral("Impuestos"))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("Columna12"),
+                                 fn().TextoAMoneda(texto(rs, QStringLiteral("ControladoPor"))).toString());
+                });
+                paso([&] { fila.agregar(QStringLiteral("Columna13"), texto(rs, QStringLiteral("CantidadUd"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna14"), texto(rs, QStringLiteral("IdUnidadBase"))); });
+                paso([&] { fila.agregar(QStringLiteral("Columna15"), texto(rs, QStringLiteral("Equiv_UDBase"))); });
+                paso([&] {
+                    fila.agregar(QStringLiteral("CANTIDAD_ORIGEN"), numeroSql(valor(rs, QStringLiteral("Cantidad"))));
+                });
+            });
+        }
+        siguiente(rs);
+    }
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other concepts
+
+void ConstructorComprobantes::filasOtrosConceptos()
+{
+    if (!IdTarea.isEmpty())
+        return;
+    bool sinCeros = false;
+    paso([&] { sinCeros = esSi(QStringLiteral("IgnoraImportesCeroEnOC")); });
+
+    ado::Recordset rs;
+    paso([&] {
+        abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
+                  + QStringLiteral(" AND Tipo_Obs = 'OC'  ORDER BY ID"),
+              valoresCondicion, rs);
+    });
+    if (fin(rs)) {
+        paso([&] { data::gDB().CierraRecordset(rs); });
+        return;
+    }
+    bloqueTitulo(QStringLiteral("Otros Conceptos - Observaciones - Comentarios"));
+
+    // The amount of a column: empty for a zero amount where the installation asks for it.
+    auto importe = [&](const QString& campo) {
+        const QString t = texto(rs, campo);
+        if (sinCeros && fn().TextoAMoneda(t).isZero())
+            return QString(QLatin1String(""));
+        return moneda(t);
+    };
+    // A text of the field as it stands, or Null.
+    auto textoONulo = [&](const QString& campo) {
+        const QVariant v = rs.Fields(campo).Value();
+        return v.isNull() ? QVariant() : QVariant(vb::CStr(v));
+    };
+    const QString cero = vb::CStr(data::SQLValue(QString(), QStringLiteral("@")));
+
+    while (!fin(rs)) {
+        insertar([&](FilaNueva& fila) {
+            paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+            paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
+            paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+            paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+            paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("OC")); });
+            paso([&] { fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String(""))); });
+            paso([&] {
+                fila.agregar(QStringLiteral("Columna2"),
+                             fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Observacion"))), QStringLiteral("'")));
+            });
+            paso([&] { fila.agregar(QStringLiteral("Columna3"), cero); });
+            paso([&] { fila.agregar(QStringLiteral("Columna4"), cero); });
+            paso([&] { fila.agregar(QStringLiteral("Columna5"), cero); });
+            paso([&] {
+                const QVariant id = rs.Fields(QStringLiteral("IdComprobante")).Value();
+                const QString letraObs = id.isNull() ? QString() : vb::Right(vb::CStr(id), 1);
+                fila.agregar(QStringLiteral("Columna6"),
+                             importe(iguales(letraObs, "A") ? QStringLiteral("Importe_S_IVA") : QStringLiteral("Importe")));
+            });
+            paso([&] { fila.agregar(QStringLiteral("Columna7"), importe(QStringLiteral("Importe_S_IVA"))); });
+            paso([&] { fila.agregar(QStringLiteral("Columna8"), cero); });
+            paso([&] { fila.agregar(QStringLiteral("Columna12"), textoONulo(QStringLiteral("fechavj"))); });
+            paso([&] { fila.agregar(QStringLiteral("Columna13"), textoONulo(QStringLiteral("NroViaje"))); });
+        });
+        puntoCancelacion();
+        siguiente(rs);
+    }
+    paso([&] { data::gDB().CierraRecordset(rs); });
+}
+
+} // namespace docdata::detail
