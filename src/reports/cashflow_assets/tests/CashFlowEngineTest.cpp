@@ -1,0 +1,302 @@
+// The cash-flow balance engine: control rows and period balances of a small structure whose every
+// figure is worked out by hand, the edge cases of its periods and codes, a run that fails half
+// way, and the demo company's structure.
+#include "DialogFixture.h"
+
+#include "reports/cashflow_assets/CnCashRp.h"
+
+#include "platform/maker/VentanaProgreso.h"
+
+namespace {
+
+// Structure 9 over the year 2026 (fiscal year 3), beside the demo company: two main cash
+// accounts (cash and bank), five filed accounts, the supplier's account filed twice (money out
+// under "(-) Pagos", money in under "Otros ingresos"), and a row with stale balances.
+const char* const kEstructura = R"SQL(
+INSERT INTO MV_EJERCICIOS (PERIODO, DESCRIPCION, [FECHA DESDE], [FECHA HASTA]) VALUES (3, 'Ejercicio 2026', '2026-01-01', '2026-12-31');
+INSERT INTO [MA_CASH-FLOW] (CODIGO, NOMBRE, [Periodo 1], [Periodo 2], [Periodo 3], [Periodo 4], [Periodo 5], [Periodo 6], [Periodo 7], [Periodo 8], [Periodo 9], [Periodo 10], [Periodo 11], [Periodo 12])
+VALUES ('9', 'Prueba 2026', '01/2026', '02/2026', '03/2026', '04/2026', '', '01/2026', '1/2026', NULL, '05/2026', NULL, NULL, NULL);
+INSERT INTO MA_CASH_CTAS_PRINCIPALES (CODIGO_CASH, Cuenta) VALUES ('9', '1110101001'), ('9', '1110201001');
+INSERT INTO [MA_CASH-DETALLE] (CODIGO_CASH, NOMBRE_GRUPO, NOMBRE_SUBGRUPO, CUENTA) VALUES
+ ('9', 'Cobranzas', 'Clientes', '1130101001'),
+ ('9', 'Cobranzas', 'Clientes', '1130101002'),
+ ('9', '(-) Pagos', 'Proveedores', '2110101001'),
+ ('9', 'Otros ingresos', 'Reintegros', '2110101001'),
+ ('9', '(-) Impuestos', 'IVA', '1140101001');
+INSERT INTO [MA_CASH-DETALLE] (CODIGO_CASH, NOMBRE_GRUPO, NOMBRE_SUBGRUPO, CUENTA, SaldoPeriodo1, SaldoPeriodo2, SaldoPeriodo12)
+VALUES ('9', '(-) Impuestos', 'IVA', '2130101002', 999, 999, 999),
+       ('8', 'Otra estructura', 'Intacta', '1130101001', 77, 77, 77);
+INSERT INTO MA_CASH_CONTROL (Codigo_Cash, Nombre_Grupo, Nombre_SubGrupo, PERIODO, Cuenta, [Debe-Haber], Importe)
+VALUES ('8', 'Otra estructura', 'Intacta', '01/2020', '1130101001', 'D', 5);
+INSERT INTO MV_ASIENTOS (PERIODO, TIPO_REG, MES_OPERATIVO, [NUMERO ASIENTO], FECHA, CUENTA, [DEBE-HABER], IMPORTE, ESRESUMEN, ES_SALDO_APERTURA) VALUES
+ -- opening balances and a summary entry never count
+ (3, '', 1, 90, '2026-01-01', '1110101001', 'D', 5555, 0, 1),
+ (3, '', 1, 90, '2026-01-01', '1130101002', 'H', 5555, 0, 1),
+ (3, '', 1, 91, '2026-01-31', '1110101001', 'D', 9999, 1, 0),
+ (3, '', 1, 91, '2026-01-31', '1130101001', 'H', 9999, 1, 0),
+ -- a receipt in cash, all of it filed
+ (3, '', 1, 1, '2026-01-10', '1110101001', 'D', 1000, 0, 0),
+ (3, '', 1, 1, '2026-01-10', '1130101001', 'H', 1000, 0, 0),
+ -- a receipt in the bank less a withholding that is not filed: the difference rides on the row
+ (3, 'CB', 1, 2, '2026-01-15', '1110201001', 'D', 950, 0, 0),
+ (3, 'CB', 1, 2, '2026-01-15', '2130102001', 'D', 50, 0, 0),
+ (3, 'CB', 1, 2, '2026-01-15', '1130101002', 'H', 1000, 0, 0),
+ -- a payment to the supplier, on the last day of the month
+ (3, 'PG', 1, 3, '2026-01-31', '2110101001', 'D', 1210.55, 0, 0),
+ (3, 'PG', 1, 3, '2026-01-31', '1110201001', 'H', 1210.55, 0, 0),
+ -- a refund of the supplier at the first moment of February
+ (3, '', 2, 1, '2026-02-01', '1110101001', 'D', 100, 0, 0),
+ (3, '', 2, 1, '2026-02-01', '2110101001', 'H', 100, 0, 0),
+ -- VAT paid with its bank interest, which is not filed
+ (3, '', 2, 2, '2026-02-20', '1140101001', 'D', 300, 0, 0),
+ (3, '', 2, 2, '2026-02-20', '5220101001', 'D', 20, 0, 0),
+ (3, '', 2, 2, '2026-02-20', '1110201001', 'H', 320, 0, 0),
+ -- a transfer between the two cash accounts
+ (3, '', 2, 3, '2026-02-25', '1110201001', 'D', 500, 0, 0),
+ (3, '', 2, 3, '2026-02-25', '1110101001', 'H', 500, 0, 0),
+ -- cash lines that add up to less than nothing
+ (3, '', 2, 4, '2026-02-26', '1110101001', 'D', -100, 0, 0),
+ (3, '', 2, 4, '2026-02-26', '1130101001', 'H', -100, 0, 0),
+ -- two customers credited for less cash: the whole difference on the first, which goes negative
+ (3, '', 2, 5, '2026-02-27', '1130101001', 'H', 100, 0, 0),
+ (3, '', 2, 5, '2026-02-27', '1130101002', 'H', 300, 0, 0),
+ (3, '', 2, 5, '2026-02-27', '1110101001', 'D', 100, 0, 0),
+ (3, '', 2, 5, '2026-02-27', '4110101001', 'D', 300, 0, 0),
+ -- the parent of the cash account is no cash account
+ (3, '', 2, 6, '2026-02-28', '1110101', 'D', 50, 0, 0),
+ (3, '', 2, 6, '2026-02-28', '1130101001', 'H', 50, 0, 0),
+ -- an entry of March whose credit is dated in April: taken in March, not again in April
+ (3, 'VE', 3, 1, '2026-03-31', '1110101001', 'D', 700, 0, 0),
+ (3, 'VE', 3, 1, '2026-04-01', '1130101001', 'H', 700, 0, 0),
+ -- the same record type, operative month and number in another fiscal year
+ (4, '', 1, 1, '2027-01-10', '1110101001', 'D', 5000, 0, 0),
+ (4, '', 1, 1, '2027-01-10', '1130101001', 'H', 5000, 0, 0);
+)SQL";
+
+class MotorCash : public cashflowtest::DemoDialog {
+protected:
+    QString extraSql() const override { return QString::fromUtf8(kEstructura); }
+
+    static void armar(const QString& codigo)
+    {
+        QString c = codigo;
+        cashflow_assets::ArmarSaldosCash(c);
+        EXPECT_EQ(c, codigo);
+    }
+
+    // The balances of a structure's rows by ID: group, subgroup, account and the twelve slots.
+    QList<QVariantList> saldos(const QString& codigo)
+    {
+        return Filas("SELECT NOMBRE_GRUPO, NOMBRE_SUBGRUPO, CUENTA, SaldoPeriodo1, SaldoPeriodo2, SaldoPeriodo3, "
+                     "SaldoPeriodo4, SaldoPeriodo5, SaldoPeriodo6, SaldoPeriodo7, SaldoPeriodo8, SaldoPeriodo9, "
+                     "SaldoPeriodo10, SaldoPeriodo11, SaldoPeriodo12 FROM [MA_CASH-DETALLE] WHERE CODIGO_CASH = '"
+                     + codigo + "' ORDER BY ID");
+    }
+    QStringList saldosComoTexto(const QString& codigo)
+    {
+        QStringList out;
+        for (const QVariantList& f : saldos(codigo)) {
+            QStringList celdas{f[0].toString(), f[1].toString(), f[2].toString()};
+            for (int i = 3; i < f.size(); ++i)
+                celdas << vb::Currency::fromVariant(f[i]).toString();
+            out << celdas.join(" | ");
+        }
+        return out;
+    }
+    QStringList control()
+    {
+        QStringList out;
+        for (const QVariantList& f :
+             Filas("SELECT Codigo_Cash, Nombre_Grupo, Nombre_SubGrupo, PERIODO, Cuenta, Mes_Operativo, "
+                   "[NUMERO ASIENTO], Fecha, TIPO_REG, [Debe-Haber], Importe, Importe_Dif FROM MA_CASH_CONTROL ORDER BY ID")) {
+            QStringList celdas;
+            for (int i = 0; i < f.size(); ++i) {
+                if (i == 7)
+                    celdas << f[i].toDateTime().toString("dd/MM/yyyy");
+                else if (i >= 10)
+                    celdas << vb::Currency::fromVariant(f[i]).toString();
+                else
+                    celdas << "[" + f[i].toString() + "]";
+            }
+            out << celdas.join(" ");
+        }
+        return out;
+    }
+};
+
+QString fila(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+TEST_F(MotorCash, CadaAsientoDeCajaDaSusFilasDeControlYLosSaldosSonSusSumas)
+{
+    armar("9");
+
+    const QString c9 = "[9     ]";
+    auto g = [](const char* nombre) { return "[" + QString::fromUtf8(nombre).leftJustified(50) + "]"; };
+    auto cta = [](const char* cuenta) { return "[" + QString::fromUtf8(cuenta).leftJustified(15) + "]"; };
+    const QStringList esperado{
+        c9 + " " + g("Cobranzas") + " " + g("Clientes") + " [01/2026] " + cta("1130101001") + " [1] [1] 10/01/2026 [] [D] 1000 0",
+        c9 + " " + g("Cobranzas") + " " + g("Clientes") + " [01/2026] " + cta("1130101002") + " [1] [2] 15/01/2026 [CB] [D] 950 -50",
+        c9 + " " + g("(-) Pagos") + " " + g("Proveedores") + " [01/2026] " + cta("2110101001") + " [1] [3] 31/01/2026 [PG] [H] 1210,55 0",
+        c9 + " " + g("Otros ingresos") + " " + g("Reintegros") + " [02/2026] " + cta("2110101001") + " [2] [1] 01/02/2026 [] [D] 100 0",
+        c9 + " " + g("(-) Impuestos") + " " + g("IVA") + " [02/2026] " + cta("1140101001") + " [2] [2] 20/02/2026 [] [H] 320 20",
+        c9 + " " + g("Cobranzas") + " " + g("Clientes") + " [02/2026] " + cta("1130101001") + " [2] [5] 27/02/2026 [] [D] -200 -300",
+        c9 + " " + g("Cobranzas") + " " + g("Clientes") + " [02/2026] " + cta("1130101002") + " [2] [5] 27/02/2026 [] [D] 300 0",
+        c9 + " " + g("Cobranzas") + " " + g("Clientes") + " [03/2026] " + cta("1130101001") + " [3] [1] 01/04/2026 [VE] [D] 700 0",
+    };
+    EXPECT_EQ(control(), esperado);
+
+    // Slots 1 and 6 are the same month; slots 5, 7, 8 and 9 to 12 name no month with cash.
+    EXPECT_EQ(saldosComoTexto("9"), (QStringList{
+                                         fila("Cobranzas | Clientes | 1130101001 | 1000 | -200 | 700 | 0 | 0 | 1000 | 0 | 0 | 0 | 0 | 0 | 0"),
+                                         fila("Cobranzas | Clientes | 1130101002 | 950 | 300 | 0 | 0 | 0 | 950 | 0 | 0 | 0 | 0 | 0 | 0"),
+                                         fila("(-) Pagos | Proveedores | 2110101001 | -1210,55 | 0 | 0 | 0 | 0 | -1210,55 | 0 | 0 | 0 | 0 | 0 | 0"),
+                                         fila("Otros ingresos | Reintegros | 2110101001 | 0 | 100 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"),
+                                         fila("(-) Impuestos | IVA | 1140101001 | 0 | -320 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"),
+                                         fila("(-) Impuestos | IVA | 2130101002 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"),
+                                     }));
+    // Another structure's rows keep their balances; its control rows went with the rebuild.
+    EXPECT_EQ(saldosComoTexto("8"),
+              QStringList{fila("Otra estructura | Intacta | 1130101001 | 77 | 77 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 77")});
+    EXPECT_FALSE(maker::gProgreso().Abierta());
+
+    // A second run gives the same rows and balances: nothing is carried over.
+    const QStringList antes = control();
+    armar("9");
+    EXPECT_EQ(control(), antes);
+    EXPECT_EQ(saldos("9")[0][3].toDouble(), 1000);
+}
+
+struct CasoBorde {
+    const char* nombre;
+    const char* preparar;   // statements run before the rebuild
+    const char* codigo;
+    int filasControl;
+    const char* saldosDelCodigo;   // the first detail row's twelve balances, "" when it has none
+};
+
+TEST_F(MotorCash, EstructurasSinPeriodosSinCajasOConCodigoLargoSoloVacianYPonenEnCero)
+{
+    const CasoBorde casos[] = {
+        {"código que ninguna estructura tiene", "INSERT INTO [MA_CASH-DETALLE] (CODIGO_CASH, NOMBRE_GRUPO, "
+         "NOMBRE_SUBGRUPO, CUENTA, SaldoPeriodo3) VALUES ('77', 'Huérfano', 'Sin estructura', '1130101001', 12)",
+         "77", 0, "0 0 0 0 0 0 0 0 0 0 0 0"},
+        // The control rows carry the first six characters of the code, which no longer name it.
+        {"código de más de seis caracteres",
+         "UPDATE [MA_CASH-FLOW] SET CODIGO = '9123456' WHERE CODIGO = '9';"
+         "UPDATE MA_CASH_CTAS_PRINCIPALES SET CODIGO_CASH = '9123456' WHERE CODIGO_CASH = '9';"
+         "UPDATE [MA_CASH-DETALLE] SET CODIGO_CASH = '9123456', SaldoPeriodo1 = 5 WHERE CODIGO_CASH = '9'",
+         "9123456", 8, "0 0 0 0 0 0 0 0 0 0 0 0"},
+        {"estructura sin cuentas principales", "DELETE FROM MA_CASH_CTAS_PRINCIPALES WHERE CODIGO_CASH = '9123456';"
+         "UPDATE [MA_CASH-DETALLE] SET SaldoPeriodo2 = 5 WHERE CODIGO_CASH = '9123456'", "9123456", 0,
+         "0 0 0 0 0 0 0 0 0 0 0 0"},
+    };
+    for (const CasoBorde& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecutar("DELETE FROM MA_CASH_CONTROL");
+        Ejecutar("INSERT INTO MA_CASH_CONTROL (Codigo_Cash, PERIODO, Importe) VALUES ('8', '01/2020', 5)");
+        for (const QString& s : QString::fromUtf8(c.preparar).split(';', Qt::SkipEmptyParts))
+            Ejecutar(s);
+        armar(QString::fromUtf8(c.codigo));
+        EXPECT_EQ(Filas("SELECT COUNT(*) FROM MA_CASH_CONTROL")[0][0].toInt(), c.filasControl);
+        const auto filas = saldos(QString::fromUtf8(c.codigo));
+        ASSERT_FALSE(filas.empty());
+        QStringList s;
+        for (int i = 3; i < 15; ++i)
+            s << vb::Currency::fromVariant(filas[0][i]).toString();
+        EXPECT_EQ(s.join(' '), c.saldosDelCodigo);
+        if (c.filasControl) {
+            EXPECT_EQ(Filas("SELECT DISTINCT Codigo_Cash FROM MA_CASH_CONTROL")[0][0].toString(), "912345");
+        }
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_FALSE(maker::gProgreso().Abierta());
+    }
+}
+
+// A control row the database refuses (here through a trigger) goes to the error dialog: leaving
+// keeps the rows and balances of the run before; passing over it loses that row only.
+class MotorCashConFalla : public MotorCash {
+protected:
+    QString extraSql() const override
+    {
+        return MotorCash::extraSql()
+               + "CREATE TRIGGER rechazo BEFORE INSERT ON MA_CASH_CONTROL WHEN NEW.Importe = 320 "
+                 "BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END;";
+    }
+};
+
+TEST_F(MotorCashConFalla, AbandonarDejaLoAnteriorYPasarPorAltoPierdeSoloEsaFila)
+{
+    const QStringList controlAntes = control();
+    const QStringList saldosAntes = saldosComoTexto("9");
+
+    // Retry runs the same insert again; then the operator leaves.
+    boxes.answer(ui::vbRetry);
+    boxes.answer(ui::vbAbort);
+    armar("9");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.contains("fila rechazada")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains("ArmarSaldosCash")) << boxes.last().text.toStdString();
+    EXPECT_EQ(control(), controlAntes);
+    EXPECT_EQ(saldosComoTexto("9"), saldosAntes);
+    EXPECT_FALSE(maker::gProgreso().Abierta());
+    // No transaction was left open: another connection writes at once.
+    Ejecutar("UPDATE [MA_CASH-DETALLE] SET SaldoPeriodo12 = 0 WHERE CODIGO_CASH = '8'");
+
+    // Passing over it: every other row is written and the VAT row of February has no balance.
+    boxes.clear();
+    boxes.answer(ui::vbIgnore);
+    armar("9");
+    EXPECT_EQ(boxes.count(), 1);
+    const QStringList filas = control();
+    ASSERT_EQ(filas.size(), 7);
+    EXPECT_FALSE(filas.join('\n').contains("1140101001"));
+    EXPECT_EQ(saldos("9")[4][4].toDouble(), 0);
+    EXPECT_EQ(saldos("9")[0][4].toDouble(), -200);
+    EXPECT_FALSE(maker::gProgreso().Abierta());
+}
+
+// The demo company's structure 1: every balance is the signed sum of its control rows, money in
+// only under groups without "(-)" and money out only under the others.
+TEST_F(MotorCash, LaEstructuraDelDemoCuadraConSusFilasDeControl)
+{
+    armar("1");
+    const auto filas = Filas("SELECT COUNT(*), SUM(CASE WHEN [Debe-Haber] = 'D' THEN 1 ELSE 0 END) FROM MA_CASH_CONTROL");
+    EXPECT_GT(filas[0][0].toInt(), 250);
+    EXPECT_GT(filas[0][1].toInt(), 80);
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM MA_CASH_CONTROL WHERE (NOMBRE_GRUPO LIKE '%(-)%') <> ([Debe-Haber] = 'H')")[0][0].toInt(), 0);
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM MA_CASH_CONTROL WHERE Fecha < '2025-01-01'")[0][0].toInt(), 0);
+
+    const auto porPeriodo = Filas(
+        "SELECT PERIODO, SUM(CASE WHEN [Debe-Haber] = 'D' THEN Importe ELSE -Importe END) FROM MA_CASH_CONTROL "
+        "GROUP BY PERIODO ORDER BY PERIODO");
+    ASSERT_EQ(porPeriodo.size(), 9);   // January to September 2025
+    const auto totales = Filas("SELECT SUM(SaldoPeriodo1), SUM(SaldoPeriodo2), SUM(SaldoPeriodo3), SUM(SaldoPeriodo4), "
+                               "SUM(SaldoPeriodo5), SUM(SaldoPeriodo6), SUM(SaldoPeriodo7), SUM(SaldoPeriodo8), "
+                               "SUM(SaldoPeriodo9), SUM(SaldoPeriodo10) FROM [MA_CASH-DETALLE] WHERE CODIGO_CASH = '1'");
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(porPeriodo[i][0].toString().toStdString());
+        EXPECT_EQ(vb::Currency::fromVariant(totales[0][i]), vb::Currency::fromVariant(porPeriodo[i][1]));
+    }
+    EXPECT_EQ(vb::Currency::fromVariant(totales[0][9]), vb::Currency());
+
+    // A restricted user does not read the journal lines of confidential accounts: the
+    // directors' fees drop out of the rebuild.
+    const QString honorarios = "SELECT SUM(ABS(SaldoPeriodo1) + ABS(SaldoPeriodo2) + ABS(SaldoPeriodo3) + "
+                               "ABS(SaldoPeriodo4) + ABS(SaldoPeriodo5) + ABS(SaldoPeriodo6)) FROM [MA_CASH-DETALLE] "
+                               "WHERE CODIGO_CASH = '1' AND CUENTA = '2140101001'";
+    EXPECT_GT(Filas(honorarios)[0][0].toDouble(), 0);
+    data::gDB().gEsAdmin = false;
+    data::gConfidencialidad = true;
+    armar("1");
+    data::gConfidencialidad = false;
+    data::gDB().gEsAdmin = true;
+    EXPECT_EQ(Filas(honorarios)[0][0].toDouble(), 0);
+    const int restringidas = Filas("SELECT COUNT(*) FROM MA_CASH_CONTROL")[0][0].toInt();
+    EXPECT_LT(restringidas, filas[0][0].toInt());
+    EXPECT_GT(restringidas, 250);
+}
+
+} // namespace
