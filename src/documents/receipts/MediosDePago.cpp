@@ -1,0 +1,219 @@
+#include "documents/receipts/ConstruccionRecibo.h"
+
+#include "documents/receipts/IMP_Recibos.h"
+
+#include "app/Configuracion.h"
+#include "data/DB_Dll.h"
+#include "platform/maker/Funciones.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbStrings.h"
+#include "platform/vb/VbVariant.h"
+
+namespace receipts::detail {
+
+namespace {
+
+enum class Clase { Retencion, Efectivo, ChequeBanco, Tarjeta, Ninguna };
+
+} // namespace
+
+void ConstruccionRecibo::CargarMedioDePago()
+{
+    for (;;) {
+        QString cuentaLinea;
+        Paso([&] { cuentaLinea = TextoDe(lineas_, QStringLiteral("Cuenta")); });
+
+        // The line of the receipt's own account (the customer's or supplier's) is no payment.
+        bool propia = false;
+        Paso([&] {
+            propia = !cuenta_.isEmpty() && Igual(cuentaLinea, cuenta_) && ConFila(aplicados_)
+                && Igual(TextoDe(aplicados_, QStringLiteral("Cuenta")), cuentaLinea);
+        });
+        if (!propia) {
+            Paso([&] {
+                QString descripcion;
+                propia = servicios_.EsCuentaEfectivoRetencion(cuentaLinea, descripcion) && Igual(cuenta_, cuentaLinea);
+            });
+        }
+        Paso([&] {
+            if (!propia && Igual(cuentaDescuento_, cuenta_))
+                cuentaDescuento_.clear();
+        });
+        Paso([&] {
+            if (vb::Trim(textoConcepto_).isEmpty())
+                textoConcepto_ = vb::Trim(TextoDe(lineas_, QStringLiteral("Detalle")));
+        });
+
+        vb::Currency importe;
+        Paso([&] { importe = MonedaDe(lineas_, QStringLiteral("Importe")); });
+
+        QString descripcion;
+        Clase clase = Clase::Ninguna;
+        Paso([&] {
+            if (CuentaRetencionOtra(cuentaLinea) == cuentaLinea) {
+                SumarRetencionOtra(cuentaLinea, importe);
+                clase = Clase::Retencion;
+            } else if (CuentaRetencionIVA(cuentaLinea) == cuentaLinea) {
+                totalRetIVA_ += importe;
+                clase = Clase::Retencion;
+            } else if (CuentaRetencionIBrutos(cuentaLinea) == cuentaLinea) {
+                totalRetIBrutos_ += importe;
+                clase = Clase::Retencion;
+            } else if (CuentaRetencionGanancias(cuentaLinea) == cuentaLinea) {
+                totalRetGanancias_ += importe;
+                clase = Clase::Retencion;
+            } else if (Igual(cuentaLinea, cuentaDescuento_)) {
+                totalDescuentos_ += importe;
+                clase = Clase::Retencion;
+            } else if (servicios_.EsCuentaEfectivoRetencion(cuentaLinea, descripcion) && !propia) {
+                clase = Clase::Efectivo;
+            } else {
+                // The three tests of the cheque kind all run; the own-account line is held
+                // back only from the debit.
+                const bool cheque = servicios_.EsCuentaMedioCH(cuentaLinea, descripcion);
+                const bool banco = servicios_.EsCuentaBancoCheque(cuentaLinea, descripcion);
+                const bool debito = servicios_.EsCuentaMedioDB(cuentaLinea, descripcion);
+                if (cheque || banco || (debito && !propia))
+                    clase = Clase::ChequeBanco;
+                else if (servicios_.EsCuentaMedioTJ(cuentaLinea, descripcion) && !propia)
+                    clase = Clase::Tarjeta;
+                else if (servicios_.EsCuentaMedioDC(cuentaLinea, descripcion) && !propia)
+                    clase = Clase::Efectivo;
+            }
+        });
+
+        switch (clase) {
+        case Clase::Retencion:
+            return;
+        case Clase::Efectivo:
+            FilaEfectivo(descripcion);
+            return;
+        case Clase::ChequeBanco:
+            FilaChequeBanco(descripcion);
+            return;
+        case Clase::Tarjeta:
+            FilaTarjeta(descripcion);
+            return;
+        case Clase::Ninguna:
+            break;
+        }
+
+        bool otra = false;
+        Paso([&] {
+            lineas_.MoveNext();
+            otra = !lineas_.Eof();
+        });
+        if (!otra)
+            return;
+    }
+}
+
+void ConstruccionRecibo::SumarRetencionOtra(const QString& cuentaLinea, vb::Currency importe)
+{
+    // Each account of other withholdings says in the settings whether it is social security.
+    if (Igual(app::Cfg(QStringLiteral("CTA_RET_OTRA_") + cuentaLinea), QStringLiteral("SU")))
+        totalRetSUSS_ += importe;
+    else
+        totalRetOtras_ += importe;
+}
+
+void ConstruccionRecibo::FilaEfectivo(const QString& descripcion)
+{
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA4")).setValue(descripcion); });
+    bool negativo = false;
+    Paso([&] {
+        const QString lado = TextoDe(lineas_, QStringLiteral("Debe-Haber"));
+        const bool cobroAlHaber = EsUno(tc_, {"CB", "CBFP"}) && Igual(lado, QStringLiteral("H"));
+        if (porDocumentos_)
+            negativo = (EsUno(tc_, {"PGFP", "OPG", "PG"}) && Igual(lado, QStringLiteral("D"))) || cobroAlHaber;
+        else
+            negativo = cobroAlHaber;
+    });
+    vb::Currency importe;
+    Paso([&] {
+        importe = MonedaDe(lineas_, QStringLiteral("Importe"));
+        if (negativo)
+            importe = -importe;
+        filas_.Fields(QStringLiteral("COLUMNA8")).setValue(TextoMedioPago(importe));
+    });
+    Paso([&] { totalMediosPago_ += importe; });
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(TextoDe(lineas_, QStringLiteral("Moneda"))); });
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA12")).setValue(TextoDe(lineas_, QStringLiteral("Cotizacion"))); });
+    if (porDocumentos_)
+        return;
+    Paso([&] {
+        const QVariant monto = NoNulo(lineas_, QStringLiteral("Importe"));
+        const QVariant cotizacion = NoNulo(lineas_, QStringLiteral("Cotizacion"));
+        const bool extranjera = maker::gFunciones().TextoAMoneda(TextoDe(lineas_, QStringLiteral("Moneda")))
+            > vb::Currency::fromInteger(1);
+        const double tasa = vb::CStr(cotizacion).isEmpty() ? 0.0 : vb::CDbl(cotizacion);
+        if (extranjera && tasa != 0.0) {
+            const QString cantidad = vb::CStr(QVariant(vb::CDbl(monto) / tasa));
+            filas_.Fields(QStringLiteral("COLUMNA13")).setValue(cantidad);
+            filas_.Fields(QStringLiteral("COLUMNA6"))
+                .setValue(QStringLiteral("Cotiz: ") + vb::CStr(cotizacion) + QStringLiteral(" Cant: ") + cantidad);
+        } else {
+            // Without a rate no quantity of the currency can be told: the amount stands alone.
+            filas_.Fields(QStringLiteral("COLUMNA13")).setValue(vb::CStr(monto));
+        }
+    });
+}
+
+void ConstruccionRecibo::FilaChequeBanco(const QString& descripcion)
+{
+    Paso([&] {
+        const QVariant propio = lineas_.Fields(QStringLiteral("ChPropio")).Value();
+        const bool esPropio = !vb::IsNull(propio) && !vb::IsEmpty(propio) && vb::CBool(propio);
+        filas_.Fields(QStringLiteral("COLUMNA4"))
+            .setValue(esPropio ? descripcion + QStringLiteral("(Propio)") : descripcion);
+    });
+    Paso([&] {
+        QString numero = vb::UCase(TextoDe(lineas_, QStringLiteral("NROCOMPROBANTEBANCARIO")));
+        const QString observaciones = vb::Trim(TextoDe(lineas_, QStringLiteral("tj_observaciones")));
+        // The drawer's tax id, digits only, after the cheque's number.
+        if (incluirCuitLibrador_ && !observaciones.isEmpty())
+            numero += QStringLiteral(" (")
+                + maker::gFunciones().QuitarTexto(observaciones, QStringLiteral("-"), QStringLiteral("/"))
+                + QLatin1Char(')');
+        filas_.Fields(QStringLiteral("COLUMNA5")).setValue(numero);
+    });
+    Paso([&] {
+        const QString banco = TextoDe(lineas_, QStringLiteral("IdBanco"));
+        const QString nombre = vb::CStr(data::gDB().DatosTabla(QStringLiteral("V_TA_BANCOS"), banco,
+                                                                QStringLiteral("DESCRIPCION"), QStringLiteral("IDBANCO"),
+                                                                8, QString(), true, false));
+        filas_.Fields(QStringLiteral("COLUMNA6")).setValue(banco + QLatin1Char('-') + nombre);
+    });
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA7")).setValue(TextoDe(lineas_, QStringLiteral("vencimiento"))); });
+    Paso([&] {
+        filas_.Fields(QStringLiteral("COLUMNA8")).setValue(TextoMedioPago(MonedaDe(lineas_, QStringLiteral("Importe"))));
+    });
+    Paso([&] { totalMediosPago_ += MonedaDe(lineas_, QStringLiteral("Importe")); });
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(QStringLiteral("   1")); });
+}
+
+void ConstruccionRecibo::FilaTarjeta(const QString& descripcion)
+{
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA4")).setValue(descripcion + QStringLiteral("(Propio)")); });
+    Paso([&] {
+        filas_.Fields(QStringLiteral("COLUMNA5")).setValue(vb::UCase(TextoDe(lineas_, QStringLiteral("TJ_NroCupon"))));
+    });
+    Paso([&] {
+        // A card without a member number leaves the column empty.
+        const QVariant socio = lineas_.Fields(QStringLiteral("TJ_NroSocio")).Value();
+        filas_.Fields(QStringLiteral("COLUMNA6"))
+            .setValue(vb::IsNull(socio) ? QVariant(QMetaType::fromType<QString>())
+                                        : QVariant(QStringLiteral("Socio: ") + vb::CStr(socio)));
+    });
+    Paso([&] {
+        filas_.Fields(QStringLiteral("COLUMNA7"))
+            .setValue(QStringLiteral(" Nº Cuotas ") + TextoDe(lineas_, QStringLiteral("TJ_cuotas")));
+    });
+    Paso([&] {
+        filas_.Fields(QStringLiteral("COLUMNA8")).setValue(TextoMedioPago(MonedaDe(lineas_, QStringLiteral("Importe"))));
+    });
+    Paso([&] { totalMediosPago_ += MonedaDe(lineas_, QStringLiteral("Importe")); });
+    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(QStringLiteral("   1")); });
+}
+
+} // namespace receipts::detail
