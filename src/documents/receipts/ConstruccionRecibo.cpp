@@ -45,7 +45,10 @@ struct Transaccion {
 
 QVariant NoNulo(ado::Recordset& rs, const QString& campo)
 {
-    return maker::gFunciones().ValorNoNulo(rs.Fields(campo));
+    // A row set that is empty or past its last row reads as empty, as the library reads it.
+    if (rs.State() != 0 && (rs.Bof() || rs.Eof()))
+        return QString(QLatin1String(""));
+    return maker::gFunciones().ValorNoNulo(rs.Fields(campo).Value());
 }
 
 QString TextoDe(const QVariant& valor)
