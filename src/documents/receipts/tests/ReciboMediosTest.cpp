@@ -199,4 +199,39 @@ TEST_F(ReciboMedios, AnApostropheInTheConceptStaysInItsFormula)
     EXPECT_EQ(formulas.value(11), "Prm_Concepto = 'Pago de O'Higgins S.A.'");
 }
 
+TEST_F(ReciboMedios, ADollarLineWithoutARateShowsItsAmountAlone)
+{
+    base.exec(Aplicacion("CB", "000100000107X", "1130101002", "FC", "000100000003A", "10", "CB", "000100000107X")
+              + Linea("CB", "0001", "00000107", "X", "1110101002", "D", "35000", "MONEDA, COTIZACION", "'   2', 0")
+              + Linea("CB", "0001", "00000107", "X", "1130101002", "H", "35000"));
+
+    ASSERT_TRUE(Generar("CB", "000100000107X"));
+
+    const Fila fila = FilasImpresas().at(0);
+    EXPECT_EQ(fila[6], N);
+    EXPECT_EQ(fila[8], "35000,00");
+    EXPECT_EQ(fila[12], "0");
+    EXPECT_EQ(fila[13], "35000");
+}
+
+TEST_F(ReciboMedios, WhenTheAddresseeIsTheDiscountAccountTheFirstOtherLineEndsItsDiscounts)
+{
+    cuentas.descuentoPagos = QStringLiteral("2110101002");
+    struct Caso {
+        bool propiaPrimero;
+        const char* descuentos;
+    };
+    for (const Caso& c : {Caso{true, "5,00"}, Caso{false, "0,00"}}) {
+        base.exec("DELETE FROM MV_APLICACION WHERE TC = 'OPG'; DELETE FROM MV_ASIENTOS WHERE TC = 'OPG';");
+        const QString propia = Linea("OPG", "0001", "00000302", "X", "2110101002", "D", "5");
+        const QString efectivo = Linea("OPG", "0001", "00000302", "X", "1110101001", "H", "10");
+        base.exec(Aplicacion("OPG", "000100000302X", "2110101002", "FCC", "000300000020A", "10", "OPG", "000100000302X")
+                  + Aplicacion("OPG", "000100000302X", "2110101002", "FCC", "000300000021A", "5", "OPG", "000100000302X")
+                  + (c.propiaPrimero ? propia + efectivo : efectivo + propia));
+        ASSERT_TRUE(Generar("OPG", "000100000302X", QStringLiteral("2110101002")));
+        EXPECT_EQ(formulas.value(10), QStringLiteral("Prm_DescuentosOtorgados = '%1'").arg(c.descuentos))
+            << (c.propiaPrimero ? "own line first" : "own line last");
+    }
+}
+
 } // namespace
