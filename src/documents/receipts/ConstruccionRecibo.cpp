@@ -2,6 +2,8 @@
 
 #include "documents/receipts/IMP_Recibos.h"
 
+#include "documents/data/CuentasRecibo.h"
+
 #include "app/Configuracion.h"
 #include "app/Globals.h"
 #include "app/ManejarError.h"
@@ -99,7 +101,7 @@ ConstruccionRecibo::ConstruccionRecibo(const QString& tc, const QString& sucursa
                                        const QString& letra, const QString& cuenta, QStringList& formulas,
                                        qint32 copias, qint32 items)
     : tc_(tc), sucursal_(sucursal), numero_(numero), letra_(letra), cuenta_(cuenta), formulas_(formulas),
-      copias_(copias), items_(items), servicios_(serviciosCuentas()), cnn_(data::gDB().gCnn)
+      copias_(copias), items_(items), cnn_(data::gDB().gCnn)
 {
 }
 
@@ -133,7 +135,7 @@ bool ConstruccionRecibo::Ejecutar()
         Paso([&] { incluirCuitLibrador_ = Igual(app::Cfg(QStringLiteral("IncluirCuitLibrador")), QStringLiteral("SI")); });
         Paso([&] {
             QString iva, ibrutos, ganancias;
-            servicios_.CuentaIVADF(iva, ibrutos, ganancias, cuentaDescuento_, EsCobranza());
+            docdata::CuentaIVADF(iva, ibrutos, ganancias, cuentaDescuento_, EsCobranza());
         });
 
         // The station's rows are replaced as a whole or not at all.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "documents/receipts/ServiciosCuentas.h"
-
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Currency.h"
@@ -89,7 +87,6 @@ private:
     QString idComprobante_;  // branch + number + letter
     QString codigoTc_;       // the type as the statements quote it
 
-    ServiciosCuentas& servicios_;
     ado::Connection& cnn_;
 
     bool incluirCuitLibrador_ = false;

@@ -1,5 +1,7 @@
 #include "documents/receipts/ConstruccionRecibo.h"
 
+#include "documents/data/ImporteEnLetras.h"
+
 #include "app/Utilidades.h"
 #include "data/DB_Dll.h"
 #include "platform/maker/Funciones.h"
@@ -119,7 +121,7 @@ void ConstruccionRecibo::Formulas()
     });
     Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteSaldo = '") + TextoFormula(totalImporteSaldo_) + u'\''); });
     Paso([&] {
-        const QString letras = servicios_.ImporteEnLetras(totalMediosPago_.toString(), QStringLiteral(" Pesos "));
+        const QString letras = docdata::ImporteEnLetras(totalMediosPago_.toString(), 0, QStringLiteral(" Pesos "));
         AgregarFormula(QStringLiteral("Prm_ImporteEnLetras = '") + PalabrasConMayuscula(letras) + u'\'');
     });
     Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteMP = '") + TextoFormula(totalMediosPago_) + u'\''); });

@@ -2,6 +2,8 @@
 
 #include "documents/receipts/IMP_Recibos.h"
 
+#include "documents/data/CuentasRecibo.h"
+
 #include "app/Configuracion.h"
 #include "data/DB_Dll.h"
 #include "platform/maker/Funciones.h"
@@ -14,6 +16,33 @@ namespace receipts::detail {
 namespace {
 
 enum class Clase { Retencion, Efectivo, ChequeBanco, Tarjeta, Ninguna };
+
+// The payment-medium tests on the line's account, found by its main code; the code the tests
+// give back is not the line's.
+bool EfectivoRetencion(const QString& cuenta, QString& descripcion)
+{
+    return docdata::EsCuentaEfectivoRetencion(QString(), descripcion, cuenta);
+}
+bool MedioCH(const QString& cuenta, QString& descripcion)
+{
+    return docdata::EsCuentaMedioCH(QString(), descripcion, cuenta);
+}
+bool MedioTJ(const QString& cuenta, QString& descripcion)
+{
+    return docdata::EsCuentaMedioTJ(QString(), descripcion, cuenta);
+}
+bool BancoCheque(QString cuenta, QString& descripcion)
+{
+    return docdata::EsCuentaBancoCheque(QString(), cuenta, QString(), descripcion);
+}
+bool MedioDB(QString cuenta, QString& descripcion)
+{
+    return docdata::EsCuentaMedioDB(QString(), cuenta, QString(), descripcion);
+}
+bool MedioDC(QString cuenta, QString& descripcion)
+{
+    return docdata::EsCuentaMedioDC(QString(), cuenta, QString(), descripcion);
+}
 
 } // namespace
 
@@ -32,7 +61,7 @@ void ConstruccionRecibo::CargarMedioDePago()
         if (!propia) {
             Paso([&] {
                 QString descripcion;
-                propia = servicios_.EsCuentaEfectivoRetencion(cuentaLinea, descripcion) && Igual(cuenta_, cuentaLinea);
+                propia = EfectivoRetencion(cuentaLinea, descripcion) && Igual(cuenta_, cuentaLinea);
             });
         }
         Paso([&] {
@@ -65,19 +94,19 @@ void ConstruccionRecibo::CargarMedioDePago()
             } else if (Igual(cuentaLinea, cuentaDescuento_)) {
                 totalDescuentos_ += importe;
                 clase = Clase::Retencion;
-            } else if (servicios_.EsCuentaEfectivoRetencion(cuentaLinea, descripcion) && !propia) {
+            } else if (EfectivoRetencion(cuentaLinea, descripcion) && !propia) {
                 clase = Clase::Efectivo;
             } else {
                 // The three tests of the cheque kind all run; the own-account line is held
                 // back only from the debit.
-                const bool cheque = servicios_.EsCuentaMedioCH(cuentaLinea, descripcion);
-                const bool banco = servicios_.EsCuentaBancoCheque(cuentaLinea, descripcion);
-                const bool debito = servicios_.EsCuentaMedioDB(cuentaLinea, descripcion);
+                const bool cheque = MedioCH(cuentaLinea, descripcion);
+                const bool banco = BancoCheque(cuentaLinea, descripcion);
+                const bool debito = MedioDB(cuentaLinea, descripcion);
                 if (cheque || banco || (debito && !propia))
                     clase = Clase::ChequeBanco;
-                else if (servicios_.EsCuentaMedioTJ(cuentaLinea, descripcion) && !propia)
+                else if (MedioTJ(cuentaLinea, descripcion) && !propia)
                     clase = Clase::Tarjeta;
-                else if (servicios_.EsCuentaMedioDC(cuentaLinea, descripcion) && !propia)
+                else if (MedioDC(cuentaLinea, descripcion) && !propia)
                     clase = Clase::Efectivo;
             }
         });

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "documents/receipts/IMP_Recibos.h"
-#include "documents/receipts/ServiciosCuentas.h"
 
 #include "app/Globals.h"
 #include "data/DB_Dll.h"
 #include "data/DataHooks.h"
-#include "documents/data/ImporteEnLetras.h"
 #include "platform/ado/Faults.h"
 #include "platform/ui/Program.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
 #include <QDir>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -73,75 +70,6 @@ inline const std::vector<CuentaPrueba>& Plan()
     return plan;
 }
 
-// The account services over the tests' chart, with the discount accounts of collections and
-// payments the tests give.
-class CuentasPrueba final : public receipts::ServiciosCuentas {
-public:
-    QString descuentoCobranzas = QStringLiteral("5220101003");
-    QString descuentoPagos = QStringLiteral(" ");
-
-    void CuentaIVADF(QString& retIva, QString& retIBrutos, QString& retGanancias, QString& descuento,
-                     bool cobranza) override
-    {
-        retIva = cobranza ? QStringLiteral("1140102001") : QStringLiteral("2130102002");
-        retIBrutos = cobranza ? QStringLiteral("1140102003") : QStringLiteral("2130102003");
-        retGanancias = cobranza ? QStringLiteral("1140102002") : QStringLiteral("2130102001");
-        descuento = cobranza ? descuentoCobranzas : descuentoPagos;
-    }
-    bool EsCuentaEfectivoRetencion(const QString& codigo, QString& descripcion) override
-    {
-        descripcion.clear();
-        return Medio(codigo, descripcion, {"EF", "RI", "RG", "RB", "RO"});
-    }
-    bool EsCuentaMedioCH(const QString& codigo, QString& descripcion) override
-    {
-        return Medio(codigo, descripcion, {"CH"});
-    }
-    bool EsCuentaBancoCheque(const QString& codigo, QString& descripcion) override
-    {
-        const CuentaPrueba* c = Buscar(codigo);
-        return Medio(codigo, descripcion, {"CH"}) && c && c->tipoVista && QString::fromUtf8(c->tipoVista) == "BC";
-    }
-    bool EsCuentaMedioDB(const QString& codigo, QString& descripcion) override
-    {
-        return Medio(codigo, descripcion, {"DB"});
-    }
-    bool EsCuentaMedioTJ(const QString& codigo, QString& descripcion) override
-    {
-        return Medio(codigo, descripcion, {"TJ"});
-    }
-    bool EsCuentaMedioDC(const QString& codigo, QString& descripcion) override
-    {
-        return Medio(codigo, descripcion, {"DC"});
-    }
-    QString ImporteEnLetras(const QString& importe, const QString& moneda) override
-    {
-        return docdata::ImporteEnLetras(importe, 0, moneda);
-    }
-
-private:
-    static const CuentaPrueba* Buscar(const QString& codigo)
-    {
-        for (const CuentaPrueba& c : Plan()) {
-            if (codigo.trimmed() == QString::fromUtf8(c.codigo))
-                return &c;
-        }
-        return nullptr;
-    }
-    static bool Medio(const QString& codigo, QString& descripcion, std::initializer_list<const char*> medios)
-    {
-        const CuentaPrueba* c = Buscar(codigo);
-        if (!c)
-            return false;
-        descripcion = QString::fromUtf8(c->descripcion);
-        for (const char* m : medios) {
-            if (c->medio && QString::fromUtf8(c->medio) == QString::fromUtf8(m))
-                return true;
-        }
-        return false;
-    }
-};
-
 // The columns of a printed row the tests compare: TIPO, then COLUMNA1 to COLUMNA13; a Null is
 // written "~".
 using Fila = QStringList;
@@ -157,7 +85,6 @@ protected:
         ui::resetProgramEnd();
         testdb::resetProgramDatabase(data::gDB());
         ado::faults::clear();
-        anteriores_ = receipts::instalarServiciosCuentas(&cuentas);
         base = testdb::makeTestDatabase(DatosComunes() + extraSql());
         data::DB_Dll& db = data::gDB();
         db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
@@ -170,7 +97,6 @@ protected:
     {
         testdb::closeQuietly(directo);
         testdb::resetProgramDatabase(data::gDB());
-        receipts::instalarServiciosCuentas(anteriores_);
         app::gUsuarioAux.clear();
         ui::resetProgramEnd();
     }
@@ -194,7 +120,12 @@ protected:
             "INSERT INTO TA_COMPROBANTES (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'VENTAS'), "
             "('NC', 'Nota de crédito', 'VENTAS'), ('FCC', 'Factura de compra', 'COMPRAS'), "
             "('CB', 'Cobranza', 'TESORERIA'), ('OPG', 'Orden de pago', 'TESORERIA');\n"
-            "INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('INCLUIRCUITLIBRADOR', 'SI');\n");
+            "INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('INCLUIRCUITLIBRADOR', 'SI');\n"
+            // The withholding and discount accounts of collections and payments; payments have no
+            // discount account of their own and no setting names one.
+            "INSERT INTO TA_CUENTASIVA (CB_RETIVA, CB_RETIB, CB_RETGAN, CB_DESCUENTO, PG_RETIVA, PG_RETIB, PG_RETGAN, "
+            "PG_DESCUENTO) VALUES ('1140102001', '1140102003', '1140102002', '5220101003', '2130102002', "
+            "'2130102003', '2130102001', NULL);\n");
         return sql;
     }
 
@@ -260,11 +191,7 @@ protected:
 
     int Contar(const QString& sql) { return base.scalar(sql).toInt(); }
 
-    CuentasPrueba cuentas;
     QStringList formulas;
-
-private:
-    receipts::ServiciosCuentas* anteriores_ = nullptr;
 };
 
 } // namespace recibotest

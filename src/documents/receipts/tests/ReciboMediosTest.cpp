@@ -216,7 +216,7 @@ TEST_F(ReciboMedios, ADollarLineWithoutARateShowsItsAmountAlone)
 
 TEST_F(ReciboMedios, WhenTheAddresseeIsTheDiscountAccountTheFirstOtherLineEndsItsDiscounts)
 {
-    cuentas.descuentoPagos = QStringLiteral("2110101002");
+    base.exec("UPDATE TA_CUENTASIVA SET PG_DESCUENTO = '2110101002'");
     struct Caso {
         bool propiaPrimero;
         const char* descuentos;
