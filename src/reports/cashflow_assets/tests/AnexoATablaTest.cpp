@@ -186,6 +186,27 @@ TEST_F(AnexoATabla_, UnLlenadoQueFallaDejaLasFilasAnterioresYSePuedeReintentar)
     EXPECT_EQ(filasEstacion().size(), 10);
 }
 
+TEST_F(AnexoATabla_, UnRegistroGrandeSeEscribeEntero)
+{
+    // 123 more assets without calculation, each at a cost of its code plus a cent: rows are
+    // written in groups while the register is still being read.
+    base.exec("WITH RECURSIVE n(i) AS (SELECT 1001 UNION ALL SELECT i + 1 FROM n WHERE i < 1123) "
+              "INSERT INTO MA_BIENES (CODIGO, DESCRIPCION, CUENTA_CONTABLE, FECHA_COMPRA, COSTO, PERIODO) "
+              "SELECT i, 'Bien ' || i, '1210105001', '2024-02-01', i + 0.01, 1 FROM n");
+    AnexoATabla tabla;
+    ASSERT_TRUE(tabla.Generar(QStringLiteral("2")));
+    const QList<QStringList> filas = filasEstacion();
+    ASSERT_EQ(filas.size(), 133);
+    vb::Currency neto;
+    for (const QStringList& f : filas.mid(8, 123)) {
+        EXPECT_EQ(f[11], QString::number(f[2].toInt()) + QStringLiteral(",01"));
+        neto += vb::Currency::parse(f[11]);
+    }
+    // 1001 + ... + 1123, plus a cent each.
+    EXPECT_EQ(neto, vb::Currency::parse("130627,23"));
+    EXPECT_EQ(filas[131][2], "101");   // the novelties after every asset
+}
+
 TEST(AnexoACuentaTitulo, EsLaCuentaCortadaAlNivelSuperior)
 {
     // The demo's levels: 1, 2, 3, 5, 7 and 10 characters.
