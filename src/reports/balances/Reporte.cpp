@@ -150,6 +150,7 @@ void ImpresionEnControl::Reporte(const QString& NombreRep, const QStringList& Or
                                  const FormulaOpcional& TituloParametro3, const FormulaOpcional& TituloParametro4,
                                  const QString& SR1, const QString& SR2, const QString& SR3)
 {
+    impreso_ = false;
     QString carpeta;
     std::vector<Paso> pasos;
     auto paso = [&pasos](std::function<void()> f) {
@@ -243,7 +244,11 @@ void ImpresionEnControl::EjecutarReporte()
         pedirImpresora = impresion.PedirImpresora;
     });
     paso([this] { DialogoImpresora().ErrorAlCancelar(true); });
-    paso([this, &destino] { control().setProperty(dispid::Destination, Long(destino)); });
+    paso([this, &destino] {
+        control().setProperty(dispid::Destination, Long(destino));
+        // The file and e-mail destinations get no action: the control writes them on this setting.
+        impreso_ = destino == 2 || destino == 3;
+    });
 
     // The printer.
     bool mostrado = false;
@@ -278,8 +283,10 @@ void ImpresionEnControl::EjecutarReporte()
             report::gDllPrint().ImpresoraNombre(DialogoImpresora().Impresora());
     });
     paso([&] {
-        if (alImprimir())
-            control().setProperty(dispid::Action, Integer(1));
+        if (!alImprimir())
+            return;
+        control().setProperty(dispid::Action, Integer(1));
+        impreso_ = true;
     });
 
     // The window.
@@ -292,8 +299,10 @@ void ImpresionEnControl::EjecutarReporte()
             control().setProperty(dispid::PreviewSetting67, Long(2));
     });
     paso([&] {
-        if (enVentana())
-            control().setProperty(dispid::Action, Integer(1));
+        if (!enVentana())
+            return;
+        control().setProperty(dispid::Action, Integer(1));
+        impreso_ = true;
     });
 
     // Clean-up of the output settings.

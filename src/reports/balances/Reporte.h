@@ -103,6 +103,10 @@ public:
                  const FormulaOpcional& TituloParametro4 = std::nullopt, const QString& SR1 = {},
                  const QString& SR2 = {}, const QString& SR3 = {});
 
+    // Whether the last request reached its destination: the report ran to the window or the
+    // printer, or the file destination was set, with no error passed over on the way there.
+    bool Impreso() const { return impreso_; }
+
     // The control the routines drive (the recorder when a test installed one).
     ControlReporte& control();
     // Puts a control of the test's in place of the report control; nullptr puts it back.
@@ -131,6 +135,7 @@ private:
     std::unique_ptr<ControlCrystal> propio_;
     ControlReporte* control_ = nullptr;
     std::unique_ptr<maker::DialogoComun> dialogo_;
+    bool impreso_ = false;
 };
 
 // The texts the two routines show.

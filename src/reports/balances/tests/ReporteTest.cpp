@@ -240,6 +240,7 @@ TEST_F(Reporte, VentanaMuestraElReporteYLimpia)
         std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(0)),
                              P(5, Int(0)), P(67, Lng(2)), P(17, Int(1))} + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_TRUE(impresion.Impreso());
 }
 
 TEST_F(Reporte, ImpresoraSinDialogoCopiaElRangoDePaginasDelObjetoDeDialogo)
@@ -303,6 +304,7 @@ TEST_F(Reporte, ElReporteCanceladoAvisaYLimpia)
         std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(0)),
                              P(5, Int(0)), P(67, Lng(2))} + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
+    EXPECT_FALSE(impresion.Impreso());
 }
 
 TEST_F(Reporte, OtroErrorAlCorrerSePreguntaAbortarReintentarOmitir)
@@ -330,6 +332,7 @@ TEST_F(Reporte, OtroErrorAlCorrerSePreguntaAbortarReintentarOmitir)
         EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
         EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(17, Int(1))), c.corridas);
         EXPECT_EQ(!g.llamadas.empty() && g.llamadas.back() == P(36, Str("")), c.limpia);
+        EXPECT_EQ(impresion.Impreso(), c.corridas == 1);
         boxes.clear();
     }
 }

@@ -1,0 +1,726 @@
+#include "reports/balances/Rp_BalanceSS.h"
+
+#include "app/Acceso.h"
+#include "app/Configuracion.h"
+#include "app/FormulaSeleccion.h"
+#include "app/Globals.h"
+#include "data/DB_Dll.h"
+#include "data/SqlLiterals.h"
+#include "platform/maker/Funciones.h"
+#include "platform/report/DLL_Print.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Program.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbStrings.h"
+#include "platform/vb/VbVariant.h"
+
+namespace balances {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Balance de Sumas y Saldos");
+
+QString TextoDe(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    return v.metaType().id() == QMetaType::QString ? v.toString() : vb::CStr(v);
+}
+
+bool EsSi(const QString& valor)
+{
+    return vb::UCase(vb::Trim(valor)) == QLatin1String("SI");
+}
+
+// A value written between single quotes in a condition text: a quote inside is doubled, so the
+// value stays one literal whatever was typed.
+QString EntreComillas(const QString& valor)
+{
+    return QString(valor).replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+// The blanks between an item's readable text and the code kept at its end.
+const QString kSeparadorCodigo = QString(100, QLatin1Char(' '));
+
+// Unchecked, checked or greyed, as the print reads the option boxes.
+bool Marcada(const ui::CheckBox* c)
+{
+    return c->Value() != ui::vbUnchecked;
+}
+
+} // namespace
+
+Rp_BalanceSS::Rp_BalanceSS()
+    : ReportDialogFrame(QStringLiteral("Rp_BalanceSS"), kTitulo, 6420, 3720, 6480)
+{
+    validaAntesDe.pantalla = false;
+    validaAntesDe.impresora = false;
+    validaAntesDe.mensaje = false;
+    pasosCarga.registrarAcceso = false;   // the dialog records the access after its own steps
+
+    frmEjercicio = AgregarMarco(QStringLiteral("frmEjercicio"), QString(), 0, 930, 6405, 495);
+    ui::Label* l5 = lblTitulo.Add(5, frmEjercicio);
+    l5->Caption(QStringLiteral("Ejercicio"));
+    l5->Move(900, 180, 855, 195);
+    ui::TextBox* t0 = AgregarCaja(0, frmEjercicio, 1800, 615, QStringLiteral("MV_EJERCICIOS"), QStringLiteral("PERIODO"),
+                                  0, 135);
+    lblDescPeriodo = add<ui::Label>(QStringLiteral("lblDescPeríodo"), frmEjercicio);
+    lblDescPeriodo->Caption(QStringLiteral("...."));
+    lblDescPeriodo->Move(2580, 180, 2895, 195);
+    lblDescPeriodo->FontName(QStringLiteral("Small Fonts"));
+
+    static const char* const kMarcos[] = {"Fecha", "Cuenta"};
+    for (int i = 0; i < 2; ++i) {
+        ui::Frame* f = frmCuentas.Add(i);
+        f->Caption(QString::fromUtf8(kMarcos[i]));
+        f->Move(0, i == 0 ? 1425 : 1950, 6405, 555);
+    }
+    ui::Label* l2 = lblTitulo.Add(2, frmCuentas[0]);
+    l2->Caption(QStringLiteral("Desde "));
+    l2->Move(900, 240, 615, 195);
+    ui::Label* l3 = lblTitulo.Add(3, frmCuentas[0]);
+    l3->Caption(QStringLiteral("Hasta"));
+    l3->Move(3200, 240, 615, 195);
+    ui::TextBox* t1 = AgregarCaja(1, frmCuentas[0], 1800, 1215, QStringLiteral("FECHA"), QStringLiteral("FECHA_DESDE"),
+                                  10, 195);
+    ui::TextBox* t2 = AgregarCaja(2, frmCuentas[0], 4000, 1455, QStringLiteral("FECHA"), QStringLiteral("FECHA_Hasta"),
+                                  10, 195);
+    ui::Label* l0 = lblTitulo.Add(0, frmCuentas[1]);
+    l0->Caption(QStringLiteral("Desde"));
+    l0->Move(900, 240, 615, 195);
+    ui::Label* l1 = lblTitulo.Add(1, frmCuentas[1]);
+    l1->Caption(QStringLiteral("Hasta"));
+    l1->Move(3200, 240, 615, 195);
+    ui::TextBox* t3 = AgregarCaja(3, frmCuentas[1], 1800, 1215, QStringLiteral("MA_CUENTAS"),
+                                  QStringLiteral("CUENTA_DESDE"), 15, 195);
+    ui::TextBox* t4 = AgregarCaja(4, frmCuentas[1], 4000, 1455, QStringLiteral("MA_CUENTAS"),
+                                  QStringLiteral("CUENTA_Hasta"), 15, 195);
+
+    Frame3 = AgregarMarco(QStringLiteral("Frame3"), QString(), 0, 2445, 6405, 465);
+    auto casilla = [this](const QString& nombre, const QString& caption, ui::Control* dentro, double left, double top,
+                          double width) {
+        ui::CheckBox* c = add<ui::CheckBox>(nombre, dentro);
+        c->Caption(caption);
+        c->Move(left, top, width, 255);
+        return c;
+    };
+    chkExcProforma = casilla(QStringLiteral("chkExcProforma"), QStringLiteral("Excluir Proformas"), Frame3, 135, 135, 1650);
+    chkExcCierre = casilla(QStringLiteral("chkExcCierre"), QStringLiteral("Excluir Ast. Cierre"), Frame3, 1830, 135, 1620);
+    chkAperturaClientes = casilla(QStringLiteral("chkAperturaClientes"), QStringLiteral("Apertura de Clientes/Proveedores"),
+                                  Frame3, 3480, 135, 2850);
+    ChkMensual = casilla(QStringLiteral("ChkMensual"), QStringLiteral("Mostrar &Saldos Mensuales"), nullptr, 45, 2955, 2655);
+    ChkSinMovimientos = casilla(QStringLiteral("ChkSinMovimientos"), QStringLiteral("&Incluir cuentas sin movimientos"),
+                                nullptr, 2760, 2940, 3015);
+    ChkSinMovimientos->Visible(false);
+    ChkCCosto = casilla(QStringLiteral("ChkCCosto"), QStringLiteral("&Por Centro de Costo "), nullptr, 45, 3195, 2655);
+    CmbMoneda = add<ui::ComboBox>(QStringLiteral("CmbMoneda"));
+    CmbMoneda->Style(ui::vbComboDropdownList);
+    CmbMoneda->Move(4560, 3240, 1815, 315);
+    CmbMoneda->Visible(false);
+    ChkUnidades = casilla(QStringLiteral("ChkUnidades"), QStringLiteral("&Por Unidad de Negocio"), nullptr, 45, 3435, 2655);
+
+    lstCcosto = add<ui::ListBox>(QStringLiteral("lstCcosto"));
+    lstCcosto->Style(ui::vbListBoxCheckbox);
+    lstCcosto->Move(0, 3735, 6420, 960);
+    frmUnidadDeNegocio = AgregarMarco(QStringLiteral("frmUnidadDeNegocio"), QStringLiteral("Unidades de Negocio"), 0,
+                                      4710, 6405, 1620);
+    lstUnidadNegocio = add<ui::ListBox>(QStringLiteral("lstUnidadNegocio"), frmUnidadDeNegocio);
+    lstUnidadNegocio->Style(ui::vbListBoxCheckbox);
+    lstUnidadNegocio->Move(120, 240, 6210, 1185);
+
+    OrdenTabulacion({{t0, 0}, {t1, 1}, {t2, 2}, {t3, 3}, {t4, 4}, {frmCuentas[0], 5}, {frmCuentas[1], 8},
+                     {frmEjercicio, 11}, {CmbMoneda, 14}, {ChkMensual, 15}, {ChkCCosto, 16}, {lstCcosto, 17},
+                     {ChkSinMovimientos, 18}, {frmUnidadDeNegocio, 19}, {lstUnidadNegocio, 20}, {ChkUnidades, 21},
+                     {Frame3, 22}, {chkExcCierre, 23}, {chkExcProforma, 24}, {chkAperturaClientes, 25}});
+
+    ChkMensual->Click = [this] { ChkMensual_Click(); };
+    ChkCCosto->Click = [this] { ChkCCosto_Click(); };
+    ChkUnidades->Click = [this] { ChkUnidades_Click(); };
+    CmbMoneda->KeyPress = [this](int& KeyAscii) { CmbMoneda_KeyPress(KeyAscii); };
+}
+
+Rp_BalanceSS::~Rp_BalanceSS() = default;
+
+void Rp_BalanceSS::Reporte(const QString& NombreRep, const QStringList& Orden, const QString& Formula,
+                           const QString& gConnString, const FormulaOpcional& TituloParametro,
+                           const FormulaOpcional& TituloParametro1, const FormulaOpcional& TituloParametro2,
+                           const FormulaOpcional& TituloParametro3, const FormulaOpcional& TituloParametro4,
+                           const QString& SR1, const QString& SR2, const QString& SR3)
+{
+    impresion_.Reporte(NombreRep, Orden, Formula, gConnString, TituloParametro, TituloParametro1, TituloParametro2,
+                       TituloParametro3, TituloParametro4, SR1, SR2, SR3);
+}
+
+// --- load and unload ------------------------------------------------------------------------
+
+void Rp_BalanceSS::AlCargar(EtapaCarga etapa)
+{
+    if (etapa != EtapaCarga::TrasLimpiar)
+        return;
+    data::DB_Dll& db = data::gDB();
+    const QString periodo = app::Cfg(QStringLiteral("periodo"));
+    Caja(QStringLiteral("PERIODO"))->Text(periodo);
+    lblDescPeriodo->Caption(TextoDe(db.DatosTabla(QStringLiteral("mv_ejercicios"), periodo, QStringLiteral("descripcion"),
+                                                  QStringLiteral("periodo"), 3)));
+    const QString ejercicio = Caja(QStringLiteral("PERIODO"))->Text();
+    Caja(QStringLiteral("FECHA_DESDE"))
+        ->Text(TextoDe(db.DatosTabla(QStringLiteral("MV_EJERCICIOS"), ejercicio, QStringLiteral("FECHA DESDE"),
+                                     QStringLiteral("PERIODO"), 3)));
+    Caja(QStringLiteral("FECHA_HASTA"))
+        ->Text(TextoDe(db.DatosTabla(QStringLiteral("MV_EJERCICIOS"), ejercicio, QStringLiteral("FECHA HASTA"),
+                                     QStringLiteral("PERIODO"), 3)));
+    LlenarUnidades();
+
+    chkExcProforma->Visible(false);
+    if (vb::Trim(app::gUsuarioLogeado).isEmpty()) {
+        chkExcProforma->Visible(true);
+    } else if (EsSi(app::Cfg(QStringLiteral("UsaFacturaProforma")))
+               && db.ExisteEnTabla(QStringLiteral("TA_USUARIOS"), db.gUsuario, QStringLiteral("NOMBRE"), nullptr, 8,
+                                   QStringLiteral("NOMBRE=") + data::ComillasSQL(app::gUsuarioLogeado)
+                                       + QStringLiteral(" AND VERPROFORMA=1"))) {
+        chkExcProforma->Visible(true);
+    }
+    app::ValidarAcceso(Caption(), false);
+    maker::gFunciones().FormularioAbierto(this, QString());
+}
+
+void Rp_BalanceSS::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    vb::RunIgnoringErrors({
+        [] { app::RegistrarEgreso(); },
+        [this] { maker::gFunciones().FormularioAbierto(this, QString()); },
+        [this] { Hide(); },
+    });
+    ui::EndProgram();
+}
+
+void Rp_BalanceSS::txtfields_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    (void)Index, (void)Shift, (void)X, (void)Y;
+    if (Button == ui::vbRightButton)
+        MostrarConsulta();
+}
+
+// --- lists and options ----------------------------------------------------------------------
+
+void Rp_BalanceSS::LlenarUnidades()
+{
+    EjecutarPasos(QStringLiteral("LlenarUnidades"), {
+        [this] {
+            data::gDB().AbrirRecordset(QStringLiteral("select codigo, descripcion from V_TA_UNIDADNEGOCIO order by codigo"),
+                                       rsListas_, &data::gDB().gCnn, 0, 1, -1, true);
+        },
+        [this] {
+            if (rsListas_.State() == 0 || rsListas_.Eof())
+                return;
+            lstUnidadNegocio->Clear();
+            const maker::Funciones& f = maker::gFunciones();
+            while (!rsListas_.Eof()) {
+                const QString codigo = TextoDe(f.ValorNoNulo(rsListas_.Fields(QStringLiteral("codigo")).Value()));
+                const QString descripcion =
+                    TextoDe(f.ValorNoNulo(rsListas_.Fields(QStringLiteral("descripcion")).Value()));
+                lstUnidadNegocio->AddItem(vb::Trim(codigo) + QStringLiteral(" - ") + descripcion + kSeparadorCodigo
+                                          + codigo);
+                rsListas_.MoveNext();
+            }
+        },
+        [this] { MarcarLista(lstUnidadNegocio, true); },
+        [this] {
+            // An empty list has no first item to make current.
+            if (lstUnidadNegocio->ListCount() > 0)
+                lstUnidadNegocio->ListIndex(0);
+        },
+        [this] {
+            if (lstUnidadNegocio->ListCount() <= 1) {
+                Height(frmUnidadDeNegocio->Top() + 400);
+                frmUnidadDeNegocio->Visible(false);
+                ChkUnidades->Visible(false);
+            } else if (ChkUnidades->Value() == ui::vbChecked) {
+                Height(frmUnidadDeNegocio->Top() + frmUnidadDeNegocio->Height() + 400);
+                frmUnidadDeNegocio->Visible(true);
+                ChkUnidades->Visible(true);
+            }
+        },
+    });
+}
+
+void Rp_BalanceSS::CargaMoneda()
+{
+    const bool varias = EsSi(app::Cfg(QStringLiteral("UsaMultilesMonedas")));
+    CmbMoneda->Visible(varias);
+    CmbMoneda->Clear();
+    if (varias) {
+        ado::Recordset rs;
+        data::gDB().AbrirRecordset(QStringLiteral("SELECT * FROM TA_MONEDAS ORDER BY CODIGO"), rs, &data::gDB().gCnn, 0,
+                                   1, -1, true);
+        if (rs.State() != 0 && !rs.Eof()) {
+            while (!rs.Eof()) {
+                CmbMoneda->AddItem(vb::UCase(vb::Trim(
+                    TextoDe(maker::gFunciones().ValorNoNulo(rs.Fields(QStringLiteral("Descripcion")).Value())))));
+                rs.MoveNext();
+            }
+            CmbMoneda->ListIndex(0);
+        }
+        data::gDB().CierraRecordset(rs);
+    }
+    CmbMoneda->Visible(varias);
+}
+
+void Rp_BalanceSS::CmbMoneda_KeyPress(int& KeyAscii)
+{
+    KeyAscii = 0;
+}
+
+void Rp_BalanceSS::ChkMensual_Click()
+{
+    if (ChkMensual->Value() != ui::vbChecked)
+        return;
+    ChkUnidades->Value(ui::vbUnchecked);
+    ChkCCosto->Value(ui::vbUnchecked);
+    chkExcProforma->Value(ui::vbUnchecked);
+    chkExcCierre->Value(ui::vbUnchecked);
+}
+
+void Rp_BalanceSS::ChkCCosto_Click()
+{
+    if (ChkCCosto->Value() != ui::vbChecked) {
+        lstCcosto->Clear();
+        return;
+    }
+    data::DB_Dll& db = data::gDB();
+    db.AbrirRecordset(QStringLiteral("SELECT CODIGO,DESCRIPCION FROM TA_CCOSTO ORDER BY CODIGO"), rsListas_, &db.gCnn, 0,
+                      1, -1, true);
+    lstCcosto->Clear();
+    if (rsListas_.State() != 0) {
+        while (!rsListas_.Eof()) {
+            const QString codigo = vb::Trim(TextoDe(rsListas_.Fields(QStringLiteral("CODIGO")).Value()));
+            const QVariant descripcion = rsListas_.Fields(QStringLiteral("DESCRIPCION")).Value();
+            // A cost centre without a description shows only its code, kept at the end.
+            const QString legible = vb::IsNull(descripcion)
+                                        ? QString()
+                                        : QStringLiteral("(") + codigo + QStringLiteral(")   ") + TextoDe(descripcion);
+            lstCcosto->AddItem(legible + kSeparadorCodigo + codigo);
+            lstCcosto->Selected(lstCcosto->NewIndex(), true);
+            rsListas_.MoveNext();
+        }
+        db.CierraRecordset(rsListas_);
+    }
+    if (lstCcosto->ListCount() > 0)
+        lstCcosto->ListIndex(0);
+    ChkMensual->Value(ui::vbUnchecked);
+    ChkUnidades->Value(ui::vbUnchecked);
+}
+
+void Rp_BalanceSS::ChkUnidades_Click()
+{
+    const int valor = ChkUnidades->Value();
+    if (valor == ui::vbChecked) {
+        Height(frmUnidadDeNegocio->Height() + frmUnidadDeNegocio->Top() + 400);
+        frmUnidadDeNegocio->Visible(true);
+        ChkMensual->Value(ui::vbUnchecked);
+        ChkCCosto->Value(ui::vbUnchecked);
+    } else if (valor == ui::vbUnchecked) {
+        Height(frmUnidadDeNegocio->Top() + 400);
+        frmUnidadDeNegocio->Visible(false);
+    }
+}
+
+// --- list helpers ---------------------------------------------------------------------------
+
+int Rp_BalanceSS::ListaACodigos(ui::ListBox* lista, QStringList& codigos, int largo)
+{
+    int cuantos = 0;
+    for (int i = 0; i < lista->ListCount(); ++i)
+        if (lista->Selected(i))
+            ++cuantos;
+    if (cuantos > 0) {
+        codigos.clear();
+        // The code as the code columns store it: a numeric code right-aligned in the length taken.
+        const maker::Funciones& f = maker::gFunciones();
+        for (int i = 0; i < lista->ListCount(); ++i)
+            if (lista->Selected(i))
+                codigos << f.CodigoParaConsulta(vb::Right(lista->List(i), largo), largo);
+    }
+    return cuantos;
+}
+
+QString Rp_BalanceSS::ArmarCondicion(const QString& campo, const QString& operador, const QStringList& valores,
+                                     const QString& conector, const QString& comilla, bool incluirNulos)
+{
+    if (valores.isEmpty())
+        return QStringLiteral("1=1");
+    auto valor = [&comilla](const QString& v) {
+        // A quote inside a value is written twice, so that it stays inside its literal.
+        return comilla.isEmpty() ? v : QString(v).replace(comilla, comilla + comilla);
+    };
+    QString texto = campo + operador + comilla + valor(valores[0]) + comilla;
+    for (int i = 1; i < valores.size(); ++i)
+        texto += conector + campo + operador + comilla + valor(valores[i]) + comilla;
+    if (incluirNulos)
+        texto += conector + campo + QStringLiteral(" is null ");
+    return texto;
+}
+
+void Rp_BalanceSS::MarcarLista(ui::ListBox* lista, bool marcar)
+{
+    for (int i = 0; i < lista->ListCount(); ++i)
+        lista->Selected(i, marcar);
+}
+
+// --- look-up and validation -----------------------------------------------------------------
+
+void Rp_BalanceSS::MostrarConsulta()
+{
+    ui::TextBox* caja = txtfields[IndiceActual];
+    if (vb::Trim(caja->Tag()).isEmpty())
+        return;
+    const QString campo = vb::UCase(vb::Trim(caja->DataField()));
+    if (campo == QLatin1String("PERIODO")) {
+        caja->Text(ConsultarTabla(QStringLiteral("SELECT PERIODO,DESCRIPCION FROM MV_EJERCICIOS"),
+                                  QStringLiteral("Periodo")));
+        return;
+    }
+    if (campo == QLatin1String("CUENTA_DESDE") || campo == QLatin1String("CUENTA_HASTA")) {
+        caja->Text(ConsultarTabla(QStringLiteral("MA_CUENTAS"), QStringLiteral("codigo")));
+    } else if (campo == QLatin1String("FECHA_DESDE") || campo == QLatin1String("FECHA_HASTA")) {
+        caja->Text(maker::gFunciones().ElegirFecha());
+    } else {
+        return;
+    }
+    int KeyCode = ui::vbKeyReturn;
+    txtfields_KeyDown(IndiceActual, KeyCode, 0);
+}
+
+void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
+{
+    QString texto;
+    QString campo;
+    QString desde;   // the from-date box, as a date read back as text
+    data::DB_Dll& db = data::gDB();
+    EjecutarPasos(QStringLiteral("Campo_Valida"), {
+        [&] { DatoInvalido = false; },
+        [&] {
+            texto = vb::Trim(Texto->Text());
+            campo = vb::UCase(vb::Trim(Texto->DataField()));
+        },
+        [&]() -> vb::StepResult {
+            if (campo != QLatin1String("PERIODO"))
+                return vb::StepResult::Next;
+            if (texto.isEmpty()) {
+                Rechazar(Index, QStringLiteral("Debe informar un Periodo"));
+                return vb::StepResult::Exit;
+            }
+            if (!db.ExisteEnTabla(QStringLiteral("MV_EJERCICIOS"), texto, QStringLiteral("PERIODO"), nullptr, 3,
+                                  QString(), true)) {
+                Rechazar(Index, QStringLiteral("El ejercicio informado no existe!!!"));
+                return vb::StepResult::Exit;
+            }
+            lblDescPeriodo->Caption(TextoDe(db.DatosTabla(QStringLiteral("mv_ejercicios"), texto,
+                                                          QStringLiteral("descripcion"), QStringLiteral("periodo"), 3)));
+            if (!ValidandoTodo) {
+                Caja(QStringLiteral("FECHA_DESDE"))
+                    ->Text(TextoDe(db.DatosTabla(QStringLiteral("MV_EJERCICIOS"), texto, QStringLiteral("FECHA DESDE"),
+                                                 QStringLiteral("PERIODO"), 3)));
+                Caja(QStringLiteral("FECHA_HASTA"))
+                    ->Text(TextoDe(db.DatosTabla(QStringLiteral("MV_EJERCICIOS"), texto, QStringLiteral("FECHA HASTA"),
+                                                 QStringLiteral("PERIODO"), 3)));
+            }
+            return vb::StepResult::Exit;
+        },
+        [&]() -> vb::StepResult {
+            if (campo != QLatin1String("CUENTA_DESDE") && campo != QLatin1String("CUENTA_HASTA"))
+                return vb::StepResult::Next;
+            // An account that is not found stays as typed.
+            if (!texto.isEmpty())
+                CuentaExistente(Texto, rsCuenta_);
+            if (campo == QLatin1String("CUENTA_HASTA")) {
+                const maker::Funciones& f = maker::gFunciones();
+                const QString hasta = f.AlinearIzquierda(vb::Trim(Texto->Text()), 15);
+                const QString de = f.AlinearIzquierda(Caja(QStringLiteral("CUENTA_DESDE"))->Text(), 15);
+                if (vb::StrComp(hasta, de, vb::Compare::Text) < 0)
+                    Rechazar(Index, QStringLiteral("Cuenta desde mayor a Cuenta Hasta"));
+            }
+            return vb::StepResult::Exit;
+        },
+        [&]() -> vb::StepResult {
+            if (campo != QLatin1String("FECHA_DESDE"))
+                return vb::StepResult::Next;
+            if (texto.isEmpty())
+                return vb::StepResult::Exit;
+            if (!vb::IsDate(texto)) {
+                Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
+                return vb::StepResult::Exit;
+            }
+            // Checked against the start of the exercise only; with no exercise to compare with,
+            // the exercise box tells what is wrong.
+            const QString ejercicio = Valor(QStringLiteral("PERIODO"));
+            const QString inicio =
+                ejercicio.isEmpty() ? QString()
+                                    : TextoDe(db.DatosTabla(QStringLiteral("MV_EJERCICIOS"), ejercicio,
+                                                            QStringLiteral("FECHA DESDE"), QStringLiteral("PERIODO"), 3));
+            if (vb::IsDate(inicio) && vb::CDate(texto) < vb::CDate(inicio))
+                Rechazar(Index, QStringLiteral("La fecha no pertenece al período"));
+            return vb::StepResult::Exit;
+        },
+        [&]() -> vb::StepResult {
+            if (campo != QLatin1String("FECHA_HASTA") || texto.isEmpty())
+                return vb::StepResult::Exit;
+            return vb::StepResult::Next;
+        },
+        // The to-date's own statements.
+        [&] {
+            const QString caja = Valor(QStringLiteral("FECHA_DESDE"));
+            if (!caja.isEmpty()) {
+                FechaDesde = vb::CDate(caja);
+                desde = vb::CStr(FechaDesde);
+            }
+        },
+        [&]() -> vb::StepResult {
+            if (vb::IsDate(texto))
+                return vb::StepResult::Next;
+            Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
+            return vb::StepResult::Exit;
+        },
+        [&] {
+            FechaHasta = vb::CDate(texto);
+            if (!Valor(QStringLiteral("FECHA_DESDE")).isEmpty() && !desde.isEmpty() && FechaHasta < vb::CDate(desde))
+                Rechazar(Index, QStringLiteral("La fecha desde es mayor que la fecha Hasta"));
+        },
+    });
+}
+
+// --- print ----------------------------------------------------------------------------------
+
+void Rp_BalanceSS::ImprimirReporte()
+{
+    data::DB_Dll& db = data::gDB();
+    const maker::Funciones& f = maker::gFunciones();
+    report::DLL_Print& impresion = report::gDllPrint();
+
+    // 1. Who may not see proformas always gets the reports without them.
+    if (!app::EsVerdadero(TextoDe(db.DatosTabla(QStringLiteral("TA_USUARIOS"), db.gUsuario,
+                                                QStringLiteral("VerProforma"), QStringLiteral("nombre"), 8))))
+        chkExcProforma->Value(ui::vbChecked);
+
+    // 2. The ranges as the boxes hold them before the validation.
+    const QString cuentaDesde = Valor(QStringLiteral("CUENTA_DESDE"));
+    const QString cuentaHasta = Valor(QStringLiteral("CUENTA_HASTA"));
+    const QString fechaDesde = Valor(QStringLiteral("FECHA_DESDE"));
+    const QString fechaHasta = Valor(QStringLiteral("FECHA_HASTA"));
+
+    // 3. Every box.
+    {
+        struct Validando {
+            bool& flag;
+            explicit Validando(bool& b) : flag(b) { flag = true; }
+            ~Validando() { flag = false; }
+        } validando(ValidandoTodo);
+        for (ui::TextBox* caja : txtfields) {
+            CampoValida(caja->Index(), caja);
+            if (DatoInvalido)
+                return;
+        }
+    }
+
+    // 4.
+    if (fechaDesde.isEmpty() || fechaHasta.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Debe informar un rango de fechas!!!"), ui::vbInformation,
+                   QStringLiteral("Aviso al operador"));
+        return;
+    }
+
+    // 5. The currency.
+    QString moneda;
+    QString textoMoneda;
+    if (EsSi(app::Cfg(QStringLiteral("UsaMultilesMonedas")))) {
+        if (CmbMoneda->Visible()) {
+            moneda = vb::Trim(QString::number(CmbMoneda->ListIndex() + 1));
+            textoMoneda = QStringLiteral(" Moneda: ") + CmbMoneda->Text();
+        }
+    } else {
+        moneda = QStringLiteral("1");
+    }
+
+    // 6. The business units.
+    QStringList unidades;
+    if (ChkUnidades->Value() == ui::vbChecked) {
+        if (ListaACodigos(lstUnidadNegocio, unidades, 4) == 0) {
+            MarcarLista(lstUnidadNegocio, true);
+            if (ListaACodigos(lstUnidadNegocio, unidades, 4) == 0)
+                return;
+        }
+    }
+
+    // 7. Report, view and selection formula.
+    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
+    QString reporte;
+    QString formula;
+    QString error;
+    if (ChkMensual->Value() == ui::vbUnchecked) {
+        const QString vista = QStringLiteral("ve_saldosctafhAcum");
+        reporte = QStringLiteral("rp_hv743_2");
+        rangos.resize(1);
+        rangos[0].Campo = QStringLiteral("{") + vista + QStringLiteral(".codigo}");
+        rangos[0].Desde = cuentaDesde;
+        rangos[0].Hasta = cuentaHasta;
+        rangos[0].Tipo = 129;
+        rangos[0].SinTrim = -1;
+        app::ArmarFormulaSeleccion(rangos, formula, error);
+        if (!error.isEmpty()) {
+            ui::MsgBox(error, ui::vbOKOnly, ui::App.Title());
+            return;
+        }
+        if (ChkCCosto->Value() == ui::vbChecked)
+            reporte = QStringLiteral("rp_hv743_2cc");
+        if (ChkUnidades->Value() == ui::vbChecked) {
+            reporte = QStringLiteral("rp_hv743_2Unidad");
+            QString unidadesFormula = vb::Trim(formula).isEmpty() ? QString() : formula + QStringLiteral(" and ");
+            unidadesFormula += QStringLiteral(" ({Ve_SaldosCtaFhAcum_1.fecha} =") + f.FechaFormula(fechaDesde)
+                               + QStringLiteral(" AND {Ve_SaldosCtaFhAcum.fecha} =") + f.FechaFormula(fechaHasta)
+                               + QStringLiteral(") ");
+            unidadesFormula += QStringLiteral(" AND ( ")
+                               + ArmarCondicion(QStringLiteral(" {Ve_SaldosCtaFhAcum.UnidadNegocio} "),
+                                                QStringLiteral(" = "), unidades, QStringLiteral(" OR "),
+                                                QStringLiteral("'"), false)
+                               + QStringLiteral(")");
+            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("{Ve_SaldosCtaFhAcum_1.fecha} ="),
+                                                QStringLiteral("{VE_SALDOSCTAFH.fecha}  >="));
+            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("{Ve_SaldosCtaFhAcum.fecha} ="),
+                                                QStringLiteral("{VE_SALDOSCTAFH.fecha}  <="));
+            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("Ve_SaldosCtaFhAcum_1"),
+                                                QStringLiteral("VE_SALDOSCTAFH"));
+            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("Ve_SaldosCtaFhAcum"),
+                                                QStringLiteral("VE_SALDOSCTAFH"));
+            formula = unidadesFormula;
+        } else {
+            formula.clear();
+        }
+    } else {
+        const QString vista = QStringLiteral("ve_saldosctafh");
+        reporte = QStringLiteral("rp_hv743a");
+        rangos.resize(2);
+        rangos[0].Campo = QStringLiteral("{ve_saldosctafh.fecha}");
+        rangos[0].Desde = fechaDesde;
+        rangos[0].Hasta = fechaHasta;
+        rangos[0].Tipo = 7;
+        rangos[1].Campo = QStringLiteral("{") + vista + QStringLiteral(".codigo}");
+        rangos[1].Desde = cuentaDesde;
+        rangos[1].Hasta = cuentaHasta;
+        rangos[1].Tipo = 129;
+        app::ArmarFormulaSeleccion(rangos, formula, error);
+    }
+
+    // 8.
+    if (!vb::Trim(error).isEmpty()) {
+        ui::MsgBox(error, ui::vbCritical, QStringLiteral("Aviso al operador"));
+        return;
+    }
+
+    // 9. The formula texts.
+    const QString empresa = QStringLiteral("Empresa = '") + app::Cfg(QStringLiteral("NOMBRE")) + QLatin1Char('\'');
+    const QString ordenado = QStringLiteral("Ordenado = ' Fecha : ") + fechaDesde + QStringLiteral(" - ") + fechaHasta
+                             + QStringLiteral(" Cuenta : ") + cuentaDesde + QStringLiteral(" - ") + cuentaHasta
+                             + QStringLiteral(" (") + textoMoneda + QStringLiteral(")'");
+
+    // 10.
+    ui::DoEvents();
+
+    // 11. The condition text of the stored procedures.
+    QString where;
+    if (!cuentaDesde.isEmpty())
+        where = QStringLiteral(" CODIGO>='") + EntreComillas(cuentaDesde) + QStringLiteral("' ");
+    if (!cuentaHasta.isEmpty()) {
+        if (vb::Trim(where).isEmpty())
+            where = QStringLiteral(" CODIGO<='") + EntreComillas(cuentaHasta) + QStringLiteral("' ");
+        else
+            where += QStringLiteral(" AND CODIGO<='") + EntreComillas(cuentaHasta) + QStringLiteral("' ");
+    }
+    if (!vb::Trim(where).isEmpty())
+        where = QStringLiteral(" AND (") + where + QStringLiteral(")");
+
+    auto codigoDeItem = [&f](ui::ListBox* lista, int i) {
+        return EntreComillas(f.CodigoParaConsulta(vb::Trim(lista->List(i).mid(99)), 4));
+    };
+    if (ChkUnidades->Value() == ui::vbChecked) {
+        QString texto;
+        bool todos = true;
+        for (int i = 0; i < lstUnidadNegocio->ListCount(); ++i) {
+            if (!lstUnidadNegocio->Selected(i)) {
+                todos = false;
+                continue;
+            }
+            const QString codigo = codigoDeItem(lstUnidadNegocio, i);
+            texto += (texto.isEmpty() ? QStringLiteral(" (UNEGOCIO='") : QStringLiteral(" OR UNEGOCIO='")) + codigo
+                     + QStringLiteral("' ");
+        }
+        if (!vb::Trim(texto).isEmpty() && !todos)
+            where += QStringLiteral(" AND ") + texto + QStringLiteral(") ");
+    }
+    if (ChkCCosto->Value() == ui::vbChecked) {
+        QString texto;
+        bool todos = true;
+        for (int i = 0; i < lstCcosto->ListCount(); ++i) {
+            if (!lstCcosto->Selected(i)) {
+                todos = false;
+                continue;
+            }
+            const QString codigo = codigoDeItem(lstCcosto, i);
+            texto += (texto.isEmpty() ? QStringLiteral(" MV_ASIENTOSCCOSTO.CCOSTO='")
+                                      : QStringLiteral(" OR MV_ASIENTOSCCOSTO.CCOSTO='"))
+                     + codigo + QStringLiteral("' ");
+        }
+        if (!vb::Trim(texto).isEmpty() && !todos)
+            where += QStringLiteral(" AND (") + texto + QStringLiteral(") ");
+    }
+    if (Marcada(chkExcProforma))
+        where += QStringLiteral(" and NOT (TC = 'FP' OR TC = 'NCFP'  OR TC = 'NDFP'  OR TC = 'CBFP'  OR TC = 'FPC'  "
+                                "OR TC = 'NCCP'  OR TC = 'PGFP')");
+    if (Marcada(chkExcCierre))
+        where += QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
+
+    // 12. The parameters of the stored procedures.
+    ControlReporte& control = impresion_.control();
+    if (reporte != QLatin1String("rp_hv743a") && reporte != QLatin1String("rp_hv743_2Unidad")) {
+        control.setIndexed(dispid::ParameterFields, 0,
+                           QStringLiteral("@FECHAD;") + Caja(QStringLiteral("fecha_desde"))->Text() + QStringLiteral(";TRUE"));
+        control.setIndexed(dispid::ParameterFields, 1,
+                           QStringLiteral("@FECHAH;") + Caja(QStringLiteral("fecha_hasta"))->Text() + QStringLiteral(";TRUE"));
+        control.setIndexed(dispid::ParameterFields, 2, QStringLiteral("@WHERE;") + where + QStringLiteral(";TRUE"));
+        if (ChkCCosto->Value() == ui::vbUnchecked)
+            control.setIndexed(dispid::ParameterFields, 3,
+                               QStringLiteral("@APERTURA;") + vb::Trim(QString::number(chkAperturaClientes->Value()))
+                                   + QStringLiteral(";TRUE"));
+    }
+
+    // 13. The final choice and the print.
+    control.setProperty(124, true);
+    control.setProperty(126, true);
+    const QStringList orden{QString()};
+    if (ChkMensual->Value() == ui::vbUnchecked && ChkUnidades->Value() == ui::vbUnchecked) {
+        control.setProperty(115, false);
+        if (ChkCCosto->Value() == ui::vbUnchecked)
+            reporte = Marcada(chkExcProforma) ? QStringLiteral("RP_HV743_2_BYSTORE_SPROF")
+                                              : QStringLiteral("RP_HV743_2_BYSTORE");
+        Reporte(reporte, orden, QString(), app::gConexionReportes, empresa, ordenado, QString(), moneda, QString(),
+                QString(), QString(), QString());
+    } else {
+        control.setProperty(115, ChkCCosto->Value() != ui::vbChecked);
+        if (Marcada(chkExcProforma))
+            reporte = QStringLiteral("rp_hv743A_SPROF");
+        Reporte(reporte, orden, formula, app::gConexionReportes, empresa, ordenado, QString(), moneda, QString(),
+                QString(), QString(), QString());
+    }
+
+    // 14. The file of "Mensaje" to the send dialog; a print that wrote no file has nothing to send.
+    if (impresion.Destino() == impresion.DestinoArchivo() && impresion_.Impreso())
+        EntregarArchivo();
+
+    // 15, 16.
+    impresion.Finalizar(20);
+    control.invoke(112);
+}
+
+} // namespace balances

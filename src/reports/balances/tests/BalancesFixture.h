@@ -1,0 +1,356 @@
+#pragma once
+
+// What the tests of the balance dialogs stand on: a database (the demo company, or the schema
+// with a small ledger of the test's own), the program's connection on it as ADMIN, the report
+// runner reading the project's report files, message boxes and modal windows answered by the
+// test, the send dialog replaced by a recorder, and helpers to drive a dialog and read its print.
+
+#include "reports/cashflow_assets/EnvioReporte.h"
+#include "reports/cashflow_assets/ReportDialogFrame.h"
+
+#include "app/Globals.h"
+#include "controls/TBarRep.h"
+#include "data/DB_Dll.h"
+#include "data/DataHooks.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "platform/maker/ElegirFecha.h"
+#include "platform/maker/Funciones.h"
+#include "platform/report/DLL_Print.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Program.h"
+#include "support/db/ProgramDatabase.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace balancestest {
+
+inline QString LeerArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// The text of a PDF as pdftotext lays it out.
+inline QString TextoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString CarpetaCapturas()
+{
+    const QString carpeta = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
+    QDir().mkpath(carpeta);
+    return carpeta;
+}
+
+// The first page of a PDF as a PNG under the screenshots folder, for a person to look at.
+inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
+{
+    const QString base = CarpetaCapturas() + QLatin1Char('/') + nombre;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
+    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
+}
+
+// The line of a text that holds `inicio`, its blanks squeezed to one ("" when none does).
+inline QString Renglon(const QString& texto, const QString& inicio)
+{
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+        const QString limpia = linea.simplified();
+        if (limpia.startsWith(inicio))
+            return limpia;
+    }
+    return {};
+}
+
+// A small ledger that can be added up by hand: exercise 1 (2025), a chart of six levels (widths
+// 1, 1, 1, 2, 2 and 3) with one postable account under each chapter, two business units and two
+// cost centres. The entries, all in 2025:
+//   02/01 opening           Caja 10.000,00 D         Capital 10.000,00 H
+//   15/01 sale FC           Cliente Alfa 1.210,50 D  Ventas 1.210,50 H
+//   20/01 expense           Gastos 300,25 D          Caja 300,25 H   (cost centres 1: 200,25, 2: 100,00)
+//   31/01 summary entry     Caja 7.777,77 D          Ventas 7.777,77 H  (left out of every balance)
+//   10/02 collection        Caja 1.000,00 D          Cliente Alfa 1.000,00 H
+//   15/02 purchase          Gastos 450,00 D          Proveedor Beta 450,00 H (cost centre 2)
+//   28/02 proforma FP       Cliente Alfa 99,99 D     Ventas 99,99 H
+//   05/03 sale, unit 2      Caja 500,00 D            Ventas 500,00 H
+//   31/12 closing           Ventas 1.810,49 D        Gastos 750,25 H, Capital 1.060,24 H
+// Debits and credits of the year: 15.371,23 each.
+inline QString LibroChico()
+{
+    return QStringLiteral(R"SQL(
+INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES
+ ('NOMBRE', 'Comercial Ejemplo S.R.L.'), ('PERIODO', '1'),
+ ('DIGITOS_CAPITULO', '1'), ('DIGITOS_SUBCAPITULO', '1'), ('DIGITOS_RUBRO', '1'),
+ ('DIGITOS_SUBRUBRO', '2'), ('DIGITOS_CUENTA', '2'), ('DIGITOS_SUBCUENTA', '3'),
+ ('USAMULTILESMONEDAS', 'NO'), ('USAFACTURAPROFORMA', 'SI');
+INSERT INTO TA_USUARIOS (NOMBRE, DESCRIPCION, Administrador, ADMINCENTRAL, VerProforma, UNegocio) VALUES
+ ('ADMIN', 'Administrador', 1, 1, 1, '   1');
+INSERT INTO MV_EJERCICIOS (PERIODO, DESCRIPCION, [FECHA DESDE], [FECHA HASTA], Cerrado, Cancelacion, Cierre) VALUES
+ (1, 'Ejercicio 2025', '2025-01-01', '2025-12-31', 0, 0, 0);
+INSERT INTO TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   1', 'Casa Central'), ('   2', 'Sucursal Norte');
+INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('   1', 'Administración'), ('   2', 'Ventas');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, TIPOVISTA) VALUES
+ ('1', 'ACTIVO', 1, NULL), ('11', 'ACTIVO CORRIENTE', 1, NULL), ('111', 'CAJA Y BANCOS', 1, NULL),
+ ('11101', 'Caja', 1, NULL), ('1110101', 'Caja', 1, NULL), ('1110101001', 'Caja central', 0, NULL),
+ ('113', 'CRÉDITOS POR VENTAS', 1, NULL), ('11301', 'Deudores por ventas', 1, NULL),
+ ('1130101', 'Clientes', 1, NULL), ('1130101001', 'Cliente Alfa S.A.', 0, 'CL'),
+ ('2', 'PASIVO', 1, NULL), ('21', 'PASIVO CORRIENTE', 1, NULL), ('211', 'DEUDAS COMERCIALES', 1, NULL),
+ ('21101', 'Proveedores', 1, NULL), ('2110101', 'Proveedores', 1, NULL),
+ ('2110101001', 'Proveedor Beta S.R.L.', 0, 'PR'),
+ ('3', 'PATRIMONIO NETO', 1, NULL), ('31', 'APORTES DE LOS PROPIETARIOS', 1, NULL), ('311', 'CAPITAL', 1, NULL),
+ ('31101', 'Capital', 1, NULL), ('3110101', 'Capital', 1, NULL), ('3110101001', 'Capital suscripto', 0, NULL),
+ ('4', 'RESULTADOS POSITIVOS', 1, NULL), ('41', 'INGRESOS', 1, NULL), ('411', 'VENTAS', 1, NULL),
+ ('41101', 'Ventas', 1, NULL), ('4110101', 'Ventas de mercaderías', 1, NULL), ('4110101001', 'Ventas', 0, NULL),
+ ('5', 'RESULTADOS NEGATIVOS', 1, NULL), ('52', 'GASTOS', 1, NULL), ('521', 'GASTOS OPERATIVOS', 1, NULL),
+ ('52101', 'Gastos generales', 1, NULL), ('5210101', 'Gastos de administración', 1, NULL),
+ ('5210101001', 'Gastos varios', 0, NULL);
+INSERT INTO MV_ASIENTOS (ID, PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], FECHA, CUENTA, [DEBE-HABER], IMPORTE, TC, UNEGOCIO,
+                         ESRESUMEN, ESCIERRE, ES_SALDO_APERTURA) VALUES
+ (1, 1, 1, 1, '2025-01-02', '1110101001', 'D', 10000.00, 'AS', '   1', 0, 0, 1),
+ (2, 1, 1, 1, '2025-01-02', '3110101001', 'H', 10000.00, 'AS', '   1', 0, 0, 1),
+ (3, 1, 1, 2, '2025-01-15', '1130101001', 'D', 1210.50, 'FC', '   1', 0, 0, 0),
+ (4, 1, 1, 2, '2025-01-15', '4110101001', 'H', 1210.50, 'FC', '   1', 0, 0, 0),
+ (5, 1, 1, 3, '2025-01-20', '5210101001', 'D', 300.25, 'AS', '   1', 0, 0, 0),
+ (6, 1, 1, 3, '2025-01-20', '1110101001', 'H', 300.25, 'AS', '   1', 0, 0, 0),
+ (7, 1, 1, 4, '2025-01-31', '1110101001', 'D', 7777.77, 'ÿRS', '   1', 1, 0, 0),
+ (8, 1, 1, 4, '2025-01-31', '4110101001', 'H', 7777.77, 'ÿRS', '   1', 1, 0, 0),
+ (9, 1, 2, 1, '2025-02-10', '1110101001', 'D', 1000.00, 'CB', '   1', 0, 0, 0),
+ (10, 1, 2, 1, '2025-02-10', '1130101001', 'H', 1000.00, 'CB', '   1', 0, 0, 0),
+ (11, 1, 2, 2, '2025-02-15', '5210101001', 'D', 450.00, 'FCC', '   1', 0, 0, 0),
+ (12, 1, 2, 2, '2025-02-15', '2110101001', 'H', 450.00, 'FCC', '   1', 0, 0, 0),
+ (13, 1, 2, 3, '2025-02-28', '1130101001', 'D', 99.99, 'FP', '   1', 0, 0, 0),
+ (14, 1, 2, 3, '2025-02-28', '4110101001', 'H', 99.99, 'FP', '   1', 0, 0, 0),
+ (15, 1, 3, 1, '2025-03-05', '1110101001', 'D', 500.00, 'FC', '   2', 0, 0, 0),
+ (16, 1, 3, 1, '2025-03-05', '4110101001', 'H', 500.00, 'FC', '   2', 0, 0, 0),
+ (17, 1, 12, 1, '2025-12-31', '4110101001', 'D', 1810.49, 'AS', '   1', 0, 1, 0),
+ (18, 1, 12, 1, '2025-12-31', '5210101001', 'H', 750.25, 'AS', '   1', 0, 1, 0),
+ (19, 1, 12, 1, '2025-12-31', '3110101001', 'H', 1060.24, 'AS', '   1', 0, 1, 0);
+INSERT INTO MV_ASIENTOSCCOSTO (IDASIENTO, PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], CUENTA, [DEBE-HABER], CCOSTO,
+                               PORCENTAJE, IMPORTE) VALUES
+ (5, 1, 1, 3, '5210101001', 'D', '   1', 66.6944, 200.25),
+ (5, 1, 1, 3, '5210101001', 'D', '   2', 33.3056, 100.00),
+ (11, 1, 2, 2, '5210101001', 'D', '   2', 100, 450.00);
+)SQL");
+}
+
+// The database, the program's connection as ADMIN (login "sa"), the report runner on the
+// project's report files, a fixed machine, boxes and modal windows answered by the test.
+class Base : public testdb::ProgramDatabaseTest {
+protected:
+    // The rows the database is made of besides the schema: the demo company by default.
+    virtual QString filas() const { return LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")); }
+
+    void SetUp() override
+    {
+        ui::resetProgramEnd();
+        cerrarBase();
+        base = testdb::makeTestDatabase(filas());
+        data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
+        data::DB_Dll& db = data::gDB();
+        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
+        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
+        ASSERT_TRUE(db.gOpenFlag);
+        directo = base.open();
+
+        app::gClaveEstacion = QStringLiteral("ESTACION1|operador");
+        app::gConexionReportes = QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave#9");
+        app::gIdControlAcceso.clear();
+        app::gArchivoAdjunto.clear();
+        app::gFechaElegida.clear();
+        app::gRangos.clear();
+        app::gConsultaSettings.gConnString.clear();
+        app::gConsultaSettings.gUsarMascarasConsultas = true;
+        app::gConsultaSettings.gRutaMascaraConsultas = QStringLiteral(REPORTES_BINARY_DIR "/bin/consultas.qxm");
+
+        report::DLL_Print& p = report::gDllPrint();
+        p.pPathSistema = QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/");
+        p.setDestino(0);
+        p.setPrinterOutputFile(QString());
+        p.AsignarPropiedad(QStringLiteral("PrintFileName"), QString());
+        p.PedirImpresora = false;
+
+        envios.clear();
+        anteriorEnvio = cashflow_assets::InstalarEnvioReporte([this](const cashflow_assets::EnvioReporte& e) {
+            envios.push_back(e);
+            if (alEnviar)
+                alEnviar(e);
+        });
+    }
+
+    void TearDown() override
+    {
+        cashflow_assets::InstalarEnvioReporte(std::move(anteriorEnvio));
+        cerrarVistasPrevias();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<ui::Form*>(w); f && f->isVisible())
+                f->closeForEnd();
+        testdb::closeQuietly(directo);
+        cerrarBase();
+        data::hooks().nombrePrograma = nullptr;
+        app::gUsuarioLogeado.clear();
+        ui::resetProgramEnd();
+    }
+
+    static void cerrarBase()
+    {
+        data::DB_Dll& db = data::gDB();
+        testdb::closeQuietly(db.gCnn);
+        db.gOpenFlag = false;
+        db.gEsAdmin = false;
+        db.gDBName.clear();
+        db.gConnString.clear();
+    }
+
+    static void cerrarVistasPrevias()
+    {
+        while (report::PreviewWindow* w = report::lastPreview())
+            delete w;
+    }
+
+    // The program's styles and toolbar icons in the program folder, so that a dialog looks as it
+    // does in the program.
+    static void copiarRecursosDelPrograma()
+    {
+        for (const char* carpeta : {"Styles", "img_menu"}) {
+            const QDir origen(QStringLiteral(REPORTES_BINARY_DIR "/bin/") + QLatin1String(carpeta));
+            const QString destino = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QLatin1String(carpeta));
+            QDir().mkpath(destino);
+            for (const QString& archivo : origen.entryList(QDir::Files))
+                if (!QFileInfo::exists(destino + QLatin1Char('/') + archivo))
+                    QFile::copy(origen.filePath(archivo), destino + QLatin1Char('/') + archivo);
+        }
+    }
+
+    // A path in the program folder where no file is.
+    static QString archivoNuevo(const QString& nombre)
+    {
+        const QString ruta = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombre);
+        QFile::remove(ruta);
+        return ruta;
+    }
+
+    // The dialog on screen, loaded and active.
+    template <class D>
+    std::unique_ptr<D> abrir()
+    {
+        auto d = std::make_unique<D>();
+        uitest::showActive(*d);
+        QApplication::processEvents();
+        return d;
+    }
+
+    // A toolbar item pressed as the mouse presses it.
+    static void pulsar(cashflow_assets::ReportDialogFrame& d, const QString& clave)
+    {
+        const short i = d.TBarRep1->FindItem(clave);
+        ASSERT_GE(i, 0) << clave.toStdString();
+        d.TBarRep1->RaiseItemClick(i);
+        QApplication::processEvents();
+    }
+
+    // Text typed into a box (the keys go through its filter).
+    static void escribir(cashflow_assets::ReportDialogFrame& d, const QString& campo, const QString& texto)
+    {
+        ui::TextBox* caja = d.Caja(campo);
+        caja->SetFocus();
+        QApplication::processEvents();
+        uitest::typeText(caja, texto);
+    }
+    // Enter in a box; the focus move is carried out.
+    static void enter(cashflow_assets::ReportDialogFrame& d, const QString& campo)
+    {
+        ui::TextBox* caja = d.Caja(campo);
+        caja->SetFocus();
+        QApplication::processEvents();
+        uitest::keyClick(caja, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    // The field key of the box holding the focus.
+    static QString cajaConFoco(cashflow_assets::ReportDialogFrame& d)
+    {
+        for (ui::TextBox* c : d.txtfields)
+            if (c->focusTarget()->hasFocus())
+                return c->DataField();
+        return {};
+    }
+
+    // The text of the preview window the last print opened; with `captura` its first page is
+    // also left as a PNG of that name.
+    QString textoVistaPrevia(const QString& nombrePdf, const QString& captura = {})
+    {
+        report::PreviewWindow* w = report::lastPreview();
+        if (!w)
+            return {};
+        const QString pdf = archivoNuevo(nombrePdf + QStringLiteral(".pdf"));
+        w->saveAsPdf(pdf);
+        if (!captura.isEmpty()) {
+            EXPECT_TRUE(PrimeraPaginaPng(pdf, captura));
+        }
+        return TextoPdf(pdf);
+    }
+
+    // The look-up window answered by picking the row whose first column holds `codigo`.
+    static void elegirEnConsulta(uitest::Modals& modals, const QString& codigo, QStringList* filas = nullptr)
+    {
+        modals.expect<lookup::Lib_FrmCons3>([codigo, filas](lookup::Lib_FrmCons3& w) {
+            ui::ListItem* elegido = nullptr;
+            for (ui::ListItem* item : w.ListView1->ListItems()) {
+                if (filas)
+                    *filas << item->Text();
+                if (item->Text().trimmed() == codigo)
+                    elegido = item;
+            }
+            ASSERT_NE(elegido, nullptr) << codigo.toStdString();
+            w.ListView1->SelectedItem(elegido);
+            w.CmdAceptar->Value(true);
+        });
+    }
+    static void elegirFecha(uitest::Modals& modals, const QDate& fecha)
+    {
+        modals.expect<maker::FrmElegirFecha>([fecha](maker::FrmElegirFecha& w) {
+            w.Fecha(fecha);
+            w.bcAceptar->Value(true);
+        });
+    }
+
+    std::vector<cashflow_assets::EnvioReporte> envios;
+    std::function<void(const cashflow_assets::EnvioReporte&)> alEnviar;
+    cashflow_assets::EnviarReporte anteriorEnvio;
+};
+
+// The small ledger of LibroChico in place of the demo company.
+class LibroChicoBase : public Base {
+protected:
+    QString filas() const override { return LibroChico(); }
+};
+
+} // namespace balancestest
