@@ -54,6 +54,22 @@ TEST_F(ReciboErrores, EndingTheBuildFromTheErrorDialogKeepsTheStationsEarlierRow
     EXPECT_EQ(Anteriores(), (QStringList{"anterior 1", "anterior 2"}));
 }
 
+TEST_F(ReciboErrores, EndingTheBuildWhileARowIsBeingAddedKeepsTheEarlierRowsToo)
+{
+    base.exec("CREATE TRIGGER PRUEBA_FILA AFTER INSERT ON AUX_MV_CPTE WHEN NEW.COLUMNA2 LIKE 'FC-%' "
+              "BEGIN INSERT INTO PRUEBA_CLAVE VALUES (1); END;");
+    boxes.answer(ui::vbAbort);
+
+    EXPECT_FALSE(Generar("CB", "000100000101X", {}, 2, 6));
+
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(Anteriores(), (QStringList{"anterior 1", "anterior 2"}));
+    // The connection is usable afterwards: the next build runs.
+    base.exec("DROP TRIGGER PRUEBA_FILA");
+    EXPECT_TRUE(Generar("CB", "000100000101X", {}, 2, 6));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM AUX_MV_CPTE WHERE USUARIO = 'ESTACION1|operador'"), 12);
+}
+
 TEST_F(ReciboErrores, IgnoringAnErrorGoesOnWithTheNextStatement)
 {
     RechazarRelleno();
