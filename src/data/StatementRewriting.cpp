@@ -46,9 +46,11 @@ bool limiteDespues(QChar c)
         || c == u'\t' || c == u',';
 }
 
-// Replaces `name` by `view` wherever it stands as a whole name.
+// Replaces `name` by `view` wherever it stands as a whole name outside the quoted literals: a
+// value that happens to spell a table's name is data, not a name.
 QString reemplazarNombre(const QString& sql, const QString& name, const QString& view)
 {
+    const QList<bool> lit = marcasLiteral(sql);
     QString out;
     out.reserve(sql.size() + 16);
     qsizetype from = 0;
@@ -57,11 +59,33 @@ QString reemplazarNombre(const QString& sql, const QString& name, const QString&
         const qsizetype end = pos + name.size();
         const bool before = pos == 0 || limiteAntes(sql[pos - 1]);
         const bool after = end == sql.size() || limiteDespues(sql[end]);
-        if (before && after) {
+        if (before && after && !lit[pos]) {
             out += QStringView(sql).mid(from, pos - from);
             out += view;
             from = end;
             pos = end;
+        } else {
+            ++pos;
+        }
+    }
+    out += QStringView(sql).mid(from);
+    return out;
+}
+
+// Replaces every occurrence of `text` (any case) outside the quoted literals.
+QString reemplazarTexto(const QString& sql, const QString& text, const QString& by)
+{
+    const QList<bool> lit = marcasLiteral(sql);
+    QString out;
+    out.reserve(sql.size());
+    qsizetype from = 0;
+    qsizetype pos = 0;
+    while ((pos = sql.indexOf(text, pos, CI)) >= 0) {
+        if (!lit[pos]) {
+            out += QStringView(sql).mid(from, pos - from);
+            out += by;
+            from = pos + text.size();
+            pos = from;
         } else {
             ++pos;
         }
@@ -91,22 +115,7 @@ bool ContienePrefijoAdmin(const QString& sql)
 
 QString QuitarPrefijoAdmin(const QString& sql)
 {
-    const QList<bool> lit = marcasLiteral(sql);
-    QString out;
-    out.reserve(sql.size());
-    qsizetype from = 0;
-    qsizetype pos = 0;
-    while ((pos = sql.indexOf(kAdmin, pos, CI)) >= 0) {
-        if (!lit[pos]) {
-            out += QStringView(sql).mid(from, pos - from);
-            from = pos + kAdmin.size();
-            pos = from;
-        } else {
-            ++pos;
-        }
-    }
-    out += QStringView(sql).mid(from);
-    return out;
+    return reemplazarTexto(sql, kAdmin, QString());
 }
 
 int ContarMarcadores(const QString& sql)
@@ -139,8 +148,8 @@ QString SS_TSinonimos(const QString& sql, const RestrictedContext& ctx)
     QString s = reemplazarNombre(sql, QStringLiteral("MA_CUENTAS"), QStringLiteral("SS_MA_CUENTAS"));
     // One exempt table anywhere gives the whole statement the real chart of accounts.
     if (ContienePrefijoAdmin(s)) {
-        s.replace(QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"), CI);
-        s.replace(QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"), CI);
+        s = reemplazarTexto(s, QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
+        s = reemplazarTexto(s, QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
     }
     if (!ProgramaSinVistaDeposito(ctx.programa))
         s = reemplazarNombre(s, QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("SS_V_TA_DEPOSITO"));
