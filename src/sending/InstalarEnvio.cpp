@@ -1,0 +1,35 @@
+#include "sending/InstalarEnvio.h"
+
+#include "sending/FrmEnviar.h"
+
+#include "app/Dll_Texto.h"
+#include "platform/report/DLL_Print.h"
+#include "platform/vb/VbStrings.h"
+#include "reports/cashflow_assets/EnvioReporte.h"
+
+namespace sending {
+
+void EnviarArchivo(const QString& archivo, const QString& asunto, bool mostrarAntes)
+{
+    FrmEnviar* f = FrmEnviarCompartido().get();
+    f->archAdjunto = archivo;
+    // Writing the subject loads the dialog: its load exports a saved report and attaches the PDF.
+    f->Load();
+    f->txtfields[app::gTexto().ClsID(QStringLiteral("Asunto"), f->txtfields)]->Text(asunto);
+    // A file of another kind goes into the attachment list as it is.
+    if (!vb::UCase(archivo).contains(QLatin1String(".RPT")) && f->txtAttach->Text().isEmpty())
+        f->txtAttach->Text(archivo);
+    f->MostrarAntes = mostrarAntes;
+    f->Show(ui::vbModal);
+}
+
+void InstalarEnvio()
+{
+    cashflow_assets::InstalarEnvioReporte([](const cashflow_assets::EnvioReporte& envio) {
+        EnviarArchivo(envio.archAdjunto, envio.asunto, envio.MostrarAntes);
+    });
+    report::gDllPrint().setEmailHandler(
+        [](const QString& archivo, const QString& asunto) { EnviarArchivo(archivo, asunto, true); });
+}
+
+} // namespace sending
