@@ -106,10 +106,10 @@ Rp_BalanceSS::Rp_BalanceSS()
         c->Move(left, top, width, 255);
         return c;
     };
-    chkExcProforma = casilla(QStringLiteral("chkExcProforma"), QStringLiteral("Excluir Proformas"), Frame3, 135, 135, 1650);
-    chkExcCierre = casilla(QStringLiteral("chkExcCierre"), QStringLiteral("Excluir Ast. Cierre"), Frame3, 1830, 135, 1620);
+    chkExcProforma = casilla(QStringLiteral("chkExcProforma"), QStringLiteral("Excluir Proformas"), Frame3, 135, 135, 1680);
+    chkExcCierre = casilla(QStringLiteral("chkExcCierre"), QStringLiteral("Excluir Ast. Cierre"), Frame3, 1830, 135, 1640);
     chkAperturaClientes = casilla(QStringLiteral("chkAperturaClientes"), QStringLiteral("Apertura de Clientes/Proveedores"),
-                                  Frame3, 3480, 135, 2850);
+                                  Frame3, 3480, 135, 2900);
     ChkMensual = casilla(QStringLiteral("ChkMensual"), QStringLiteral("Mostrar &Saldos Mensuales"), nullptr, 45, 2955, 2655);
     ChkSinMovimientos = casilla(QStringLiteral("ChkSinMovimientos"), QStringLiteral("&Incluir cuentas sin movimientos"),
                                 nullptr, 2760, 2940, 3015);
