@@ -123,7 +123,10 @@ bool FrmEnviar::EnviarPyMail()
         }
         correo->Seguridad = SeguridadSmtp;
         correo->ArchivoCA = ajustes.archivoCA;
-        if (!correo->Conectar(servidor, CuentaMail.Usuario, CuentaMail.Password, puerto)) {
+        // An account set not to authenticate logs in with nothing: its password is not sent.
+        const bool autenticar = app::EsVerdadero(vb::Trim(CuentaMail.Autenticacion));
+        if (!correo->Conectar(servidor, autenticar ? CuentaMail.Usuario : QString(),
+                              autenticar ? CuentaMail.Password : QString(), puerto)) {
             aviso(QStringLiteral("No se ha podido autenticar en el server SMTP con los parametros indicados\r\n"
                                  "Verifique los puertos habituales son: 587 465 25 verifique tambien usuario y "
                                  "contraseña\r\ny vuelva a intentarlo"));
@@ -292,8 +295,10 @@ void FrmEnviar::publicarAdjuntos()
 
     QString primera = entradas[0];
     QString dia = sys::services().now().date().toString(QStringLiteral("yyyyMMdd"));
-    const qsizetype punto = primera.indexOf(QLatin1Char('.'));
-    QString despues = punto >= 0 ? primera.mid(punto + 1) : QString();
+    // What follows the first "." of the file's name (a folder's name may hold one too).
+    const QString nombrePrimera = primera.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    const qsizetype punto = nombrePrimera.indexOf(QLatin1Char('.'));
+    QString despues = punto >= 0 ? nombrePrimera.mid(punto + 1) : QString();
     bool no1 = false, no2 = false, no3 = false;
     uploadAdjuntoWeb(primera, dia, despues, no1, no2, no3);
 }

@@ -486,59 +486,64 @@ bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote)
     QString remote;
     qint64 total = 0;
     qint64 counter = 0;
+    qint64 bloquesLeidos = 0;
+    bool fin = false;
     ui::ProgressBar* pb = nullptr;
     std::unique_ptr<net::FtpTransfer> transfer;
     QFile file;
     bool escrito = true;
     QByteArray buffer;
-    struct Fin {
+    struct EnCurso {
         bool& flag;
         bool owner = false;
-        ~Fin()
+        ~EnCurso()
         {
             if (owner)
                 flag = false;
         }
-    } fin{transferring_};
+    } enCurso{transferring_};
 
     const vb::StepErrorHandler handler = [](const vb::VbError& e, int, const QString&) {
         return app::ManejarError(e, 18, QStringLiteral("ftpdownloadfile"));
     };
-    // The steps of one block, under the same error dialog as the routine.
-    auto bloque = [&](qint64 n, const QString& tagLectura) -> vb::StepResult {
-        vb::StepRunner pasos(handler);
-        bool salir = false;
-        pasos.Step(QStringLiteral("InternetReadFile"), [&]() -> vb::StepResult {
-            buffer.resize(static_cast<qsizetype>(n));
-            qint64 leidos = 0;
-            while (leidos < n) {
-                const qint64 r = transfer->read(buffer.data() + leidos, n - leidos);
-                if (r <= 0) {
-                    if (r == 0)
-                        RegistrarError(kFtpDropped, mensajeDe(kFtpDropped), tagLectura);
-                    else
-                        RegistrarError(transfer->error(), tagLectura);
-                    file.close();
-                    salir = true;
-                    return vb::StepResult::Exit;
-                }
-                leidos += r;
-            }
-            return vb::StepResult::Next;
-        });
-        pasos.Step(QStringLiteral("Put"), [&] {
-            if (!file.isOpen()) {
-                escrito = false;
-                vb::Raise(vb::err::BadFileNameOrNumber, QStringLiteral("cFTP"));
-            }
-            if (file.write(buffer) != buffer.size()) {
-                escrito = false;
-                throw vb::VbError(61, vb::ErrorDescription(61), QStringLiteral("cFTP"));
-            }
-        });
-        if (pasos.Run() == vb::RunOutcome::Left || salir)
+    // Runs steps under the routine's error dialog; an answer that leaves the dialog leaves the
+    // routine too.
+    auto pasos = [&](std::initializer_list<vb::RoutineStep> lista) {
+        if (vb::RunSteps(handler, lista) == vb::RunOutcome::Left)
             throw SalirDeLaRutina{};
+    };
+    // The next block: 255 bytes, fewer only at the end of the file, which a text transfer may
+    // reach before or after the size the listing gave.
+    auto leerBloque = [&]() -> vb::StepResult {
+        const QString tag = bloquesLeidos < total / kBloque ? QStringLiteral("InternetReadFile") : QStringLiteral("InternetReadFile2");
+        buffer.resize(kBloque);
+        qint64 leidos = 0;
+        while (leidos < kBloque) {
+            const qint64 r = transfer->read(buffer.data() + leidos, kBloque - leidos);
+            if (r < 0) {
+                RegistrarError(transfer->error(), tag);
+                file.close();
+                throw SalirDeLaRutina{};
+            }
+            if (r == 0)
+                break;
+            leidos += r;
+        }
+        buffer.resize(static_cast<qsizetype>(leidos));
+        fin = leidos < kBloque;
         return vb::StepResult::Next;
+    };
+    auto escribir = [&] {
+        if (buffer.isEmpty())
+            return;
+        if (!file.isOpen()) {
+            escrito = false;
+            vb::Raise(vb::err::BadFileNameOrNumber, QStringLiteral("cFTP"));
+        }
+        if (file.write(buffer) != buffer.size()) {
+            escrito = false;
+            throw vb::VbError(61, vb::ErrorDescription(61), QStringLiteral("cFTP"));
+        }
     };
 
     vb::StepRunner rutina(handler);
@@ -577,7 +582,7 @@ bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote)
                 return vb::StepResult::Exit;
             }
             transferring_ = true;
-            fin.owner = true;
+            enCurso.owner = true;
             return vb::StepResult::Next;
         })
         .Step([&] {
@@ -587,27 +592,22 @@ bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote)
                 vb::Raise(vb::err::PathFileAccess, QStringLiteral("cFTP"));
             counter = 0;
         })
-        .Step([&]() -> vb::StepResult {
-            const qint64 bloques = total / kBloque;
-            for (qint64 i = 0; i < bloques; ++i) {
-                bloque(kBloque, QStringLiteral("InternetReadFile"));
-                vb::RunOutcome fin = vb::RunSteps(handler, {
+        .Step([&] {
+            for (;;) {
+                pasos({leerBloque, escribir});
+                if (fin)
+                    break;
+                ++bloquesLeidos;
+                pasos({
                     [&] { ui::DoEvents(); },
                     [&] { counter += kBloque; },
                     [&] { raiseProgress(counter, total); },
                     [&] { pb->Value(static_cast<double>(std::min(counter, total))); },
                 });
-                if (fin == vb::RunOutcome::Left)
-                    throw SalirDeLaRutina{};
             }
-            return vb::StepResult::Next;
         })
         .Step([&] {
-            if (total % kBloque != 0)
-                bloque(total % kBloque, QStringLiteral("InternetReadFile2"));
-        })
-        .Step([&] {
-            counter += total % kBloque;
+            counter += buffer.size();
             total = counter;
         })
         .Step([&] { raiseProgress(counter, total); })

@@ -114,7 +114,9 @@ async def main():
                     require_starttls=args.mode == "starttls",
                     authenticator=auth,
                     auth_required=auth is not None,
-                    auth_require_tls=args.mode == "starttls",
+                    # Without a user no AUTH is offered; with one, on the plain and TLS
+                    # sessions as well as after STARTTLS.
+                    auth_require_tls=auth is None or args.mode == "starttls",
                     auth_exclude_mechanism=args.exclude_auth)
 
     loop = asyncio.get_running_loop()
