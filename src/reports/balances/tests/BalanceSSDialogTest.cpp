@@ -8,6 +8,7 @@
 
 #include "app/AbrirReporte.h"
 #include "platform/report/CrystalReport.h"
+#include "platform/ui/App.h"
 
 using balances::Rp_BalanceSS;
 using balancestest::Renglon;
@@ -363,6 +364,39 @@ TEST_F(DialogoBalance, UnaCajaInvalidaOSinFechasNoImprime)
         EXPECT_FALSE(d->ocupado());
         boxes.clear();
     }
+}
+
+TEST_F(DialogoBalance, ElArmadoDeLaFormulaRechazaElRangoLeidoAntesDeValidar)
+{
+    // "bna" passes the box's check as account 1110201001, but the print reads the box before
+    // that, and "bna" sorts after "2".
+    ui::App.Title(QStringLiteral("Reportes"));
+    struct Caso {
+        bool mensual;
+        const char* texto;
+        int estilo;
+        const char* titulo;
+    } casos[] = {
+        {false, "Desde Mayor que Hasta, Campo : {ve_saldosctafhAcum.codigo}", ui::vbOKOnly, "Reportes"},
+        {true, "Desde Mayor que Hasta, Campo : {ve_saldosctafh.codigo}", ui::vbCritical, "Aviso al operador"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto d = abrir<Rp_BalanceSS>();
+        d->ChkMensual->Value(c.mensual ? 1 : 0);
+        d->Caja("CUENTA_DESDE")->Text("bna");
+        d->Caja("CUENTA_HASTA")->Text("2");
+        boxes.answer(ui::vbOK);
+        pulsar(*d, "PANTALLA");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.texto);
+        EXPECT_EQ(boxes.last().style, c.estilo);
+        EXPECT_EQ(boxes.last().title, c.titulo);
+        EXPECT_EQ(report::openPreviewCount(), 0);
+        EXPECT_EQ(d->CrystalReport1.property(report::CrystalReport::ReportFileName), QVariant());
+        boxes.clear();
+    }
+    ui::App.Title(QString());
 }
 
 TEST_F(DialogoBalance, LasConsultasSeEligenPorElCampoDeLaCaja)

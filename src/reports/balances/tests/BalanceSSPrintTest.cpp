@@ -344,6 +344,30 @@ TEST_F(ImpresionBalance, MensajeEntregaElArchivoAlEnvioConElTituloDelDialogo)
     EXPECT_FALSE(d->ocupado());
 }
 
+TEST_F(ImpresionBalance, ElPedidoEnteroLlegaAlControlEnOrdenYSeEnviaAntesDeCerrarElTrabajo)
+{
+    using namespace balancestest::control;
+    Grabador grabador;
+    d->impresion().usarControl(&grabador);
+    size_t alEnviarHabia = 0;
+    alEnviar = [&](const cashflow_assets::EnvioReporte&) { alEnviarHabia = grabador.llamadas.size(); };
+    d->chkAperturaClientes->Value(1);
+    pulsar(*d, "COMPARTIR");
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{I(81, 0, Str("@FECHAD;01/01/2025;TRUE")), I(81, 1, Str("@FECHAH;31/12/2025;TRUE")),
+                             I(81, 2, Str("@WHERE;;TRUE")), I(81, 3, Str("@APERTURA;1;TRUE")), P(124, QVariant(true)),
+                             P(126, QVariant(true)), P(115, QVariant(false)), P(20, QVariant(app::gConexionReportes)),
+                             P(94, QVariant(base.name)), P(95, Str("sa")), P(96, Str("Clave#9")),
+                             P(3, QVariant(enCarpeta("RP_HV743_2_BYSTORE"))), P(13, Str("")),
+                             I(29, 0, QVariant(kEmpresa)), I(29, 1, QVariant(kOrdenadoAnio)), I(29, 2, Str("")),
+                             I(29, 3, Str("1")), I(29, 4, Str("")), I(30, 0, Str("")), P(108, Str("")), P(24, Lng(2))}
+        + Limpieza() + std::vector<Llamada>{M(112)};
+    EXPECT_EQ(grabador.llamadas, esperadas);
+    ASSERT_EQ(envios.size(), 1u);
+    // The send dialog came after the run and before the end of the job.
+    EXPECT_EQ(alEnviarHabia, esperadas.size() - 1);
+}
+
 TEST_F(ImpresionBalance, UnReporteQueFallaSeInformaYNoSeEnvia)
 {
     // No report files in the report folder: the control's error reaches the operator.

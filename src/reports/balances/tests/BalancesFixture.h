@@ -5,6 +5,7 @@
 // runner reading the project's report files, message boxes and modal windows answered by the
 // test, the send dialog replaced by a recorder, and helpers to drive a dialog and read its print.
 
+#include "reports/balances/Reporte.h"
 #include "reports/cashflow_assets/EnvioReporte.h"
 #include "reports/cashflow_assets/ReportDialogFrame.h"
 
@@ -19,6 +20,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Program.h"
+#include "platform/vb/VbError.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
@@ -26,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QMetaType>
 #include <QProcess>
 #include <QTest>
 
@@ -160,6 +164,82 @@ INSERT INTO MV_ASIENTOSCCOSTO (IDASIENTO, PERIODO, MES_OPERATIVO, [NUMERO ASIENT
  (11, 1, 2, 2, '5210101001', 'D', '   2', 100, 450.00);
 )SQL");
 }
+
+
+// What the print routines set on the report control, as a recorder in its place sees it.
+namespace control {
+
+// One call on the control: P a property, I an indexed property, M a method.
+struct Llamada {
+    char tipo = 'P';
+    int id = 0;
+    int indice = -1;
+    QVariant valor;
+
+    bool operator==(const Llamada& o) const
+    {
+        return tipo == o.tipo && id == o.id && indice == o.indice && valor.metaType() == o.valor.metaType()
+               && valor == o.valor;
+    }
+};
+
+inline void PrintTo(const Llamada& l, std::ostream* os)
+{
+    *os << l.tipo << l.id;
+    if (l.indice >= 0)
+        *os << '(' << l.indice << ')';
+    *os << " = " << l.valor.metaType().name() << ' ' << l.valor.toString().toStdString();
+}
+
+inline QVariant Str(const char* s) { return QVariant(QString::fromUtf8(s)); }
+inline QVariant Int(qint16 v) { return QVariant::fromValue<qint16>(v); }
+inline QVariant Lng(qint32 v) { return QVariant::fromValue<qint32>(v); }
+inline Llamada P(int id, const QVariant& v) { return {'P', id, -1, v}; }
+inline Llamada I(int id, int i, const QVariant& v) { return {'I', id, i, v}; }
+inline Llamada M(int id) { return {'M', id, -1, QVariant()}; }
+
+// The clean-up after a run, in its order.
+inline std::vector<Llamada> Limpieza()
+{
+    return {P(48, Str("")), P(47, Str("")), P(49, Str("")), P(16, Int(1)), P(12, Str("")), P(25, Lng(0)),
+            P(53, Str("")), P(52, Str("")), P(38, Str("")), P(35, Str("")), P(37, Str("")), P(36, Str(""))};
+}
+
+inline std::vector<Llamada> operator+(std::vector<Llamada> a, const std::vector<Llamada>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Records what the routines set; a number may be told to fail a given number of times.
+class Grabador : public balances::ControlReporte {
+public:
+    void setProperty(int id, const QVariant& value) override { registrar({'P', id, -1, value}); }
+    void setIndexed(int id, int index, const QVariant& value) override { registrar({'I', id, index, value}); }
+    void invoke(int id) override { registrar({'M', id, -1, QVariant()}); }
+
+    void fallar(int id, long numero, int veces = 1) { fallas_[id] = {numero, veces}; }
+
+    std::vector<Llamada> llamadas;
+
+private:
+    void registrar(const Llamada& l)
+    {
+        auto it = fallas_.find(l.id);
+        if (it != fallas_.end() && it->veces > 0) {
+            --it->veces;
+            throw vb::VbError(it->numero, QStringLiteral("Falla del control"), QStringLiteral("Control"));
+        }
+        llamadas.push_back(l);
+    }
+    struct Falla {
+        long numero;
+        int veces;
+    };
+    QMap<int, Falla> fallas_;
+};
+
+} // namespace control
 
 // The database, the program's connection as ADMIN (login "sa"), the report runner on the
 // project's report files, a fixed machine, boxes and modal windows answered by the test.

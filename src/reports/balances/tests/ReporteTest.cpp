@@ -1,5 +1,7 @@
 // The print on the dialog's own report control: every number set, in order, with its value and
 // type; the destinations; the printer dialog; the error answers of both routines.
+#include "BalancesFixture.h"
+
 #include "reports/balances/Reporte.h"
 
 #include "platform/maker/DialogoComun.h"
@@ -21,75 +23,7 @@
 namespace {
 
 using balances::ImpresionEnControl;
-
-// One call on the control: P a property, I an indexed property, M a method.
-struct Llamada {
-    char tipo = 'P';
-    int id = 0;
-    int indice = -1;
-    QVariant valor;
-
-    bool operator==(const Llamada& o) const
-    {
-        return tipo == o.tipo && id == o.id && indice == o.indice && valor.metaType() == o.valor.metaType()
-               && valor == o.valor;
-    }
-};
-
-void PrintTo(const Llamada& l, std::ostream* os)
-{
-    *os << l.tipo << l.id;
-    if (l.indice >= 0)
-        *os << '(' << l.indice << ')';
-    *os << " = " << l.valor.metaType().name() << ' ' << l.valor.toString().toStdString();
-}
-
-QVariant Str(const char* s) { return QVariant(QString::fromUtf8(s)); }
-QVariant Int(qint16 v) { return QVariant::fromValue<qint16>(v); }
-QVariant Lng(qint32 v) { return QVariant::fromValue<qint32>(v); }
-Llamada P(int id, const QVariant& v) { return {'P', id, -1, v}; }
-Llamada I(int id, int i, const QVariant& v) { return {'I', id, i, v}; }
-
-// The clean-up after a run, in its order.
-std::vector<Llamada> Limpieza()
-{
-    return {P(48, Str("")), P(47, Str("")), P(49, Str("")), P(16, Int(1)), P(12, Str("")), P(25, Lng(0)),
-            P(53, Str("")), P(52, Str("")), P(38, Str("")), P(35, Str("")), P(37, Str("")), P(36, Str(""))};
-}
-
-std::vector<Llamada> operator+(std::vector<Llamada> a, const std::vector<Llamada>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Records what the routines set; a number may be told to fail a given number of times.
-class Grabador : public balances::ControlReporte {
-public:
-    void setProperty(int id, const QVariant& value) override { registrar({'P', id, -1, value}); }
-    void setIndexed(int id, int index, const QVariant& value) override { registrar({'I', id, index, value}); }
-    void invoke(int id) override { registrar({'M', id, -1, QVariant()}); }
-
-    void fallar(int id, long numero, int veces = 1) { fallas_[id] = {numero, veces}; }
-
-    std::vector<Llamada> llamadas;
-
-private:
-    void registrar(const Llamada& l)
-    {
-        auto it = fallas_.find(l.id);
-        if (it != fallas_.end() && it->veces > 0) {
-            --it->veces;
-            throw vb::VbError(it->numero, QStringLiteral("Falla del control"), QStringLiteral("Control"));
-        }
-        llamadas.push_back(l);
-    }
-    struct Falla {
-        long numero;
-        int veces;
-    };
-    QMap<int, Falla> fallas_;
-};
+using namespace balancestest::control;
 
 class Reporte : public ::testing::Test {
 protected:
