@@ -777,10 +777,17 @@ QString FtpClient::resolve(const QString& name) const { return FtpResolvePath(d-
 
 FtpTransfer::FtpTransfer(std::unique_ptr<State> state) : s(std::move(state)) {}
 
-FtpTransfer::~FtpTransfer()
+FtpTransfer::~FtpTransfer() { abort(); }
+
+void FtpTransfer::abort()
 {
-    if (s->open && s->owner)
-        close();
+    if (!isOpen())
+        return;
+    s->owner->endTransfer(*s);
+    if (!s->done) {
+        s->done = true;
+        s->result = CURLE_ABORTED_BY_CALLBACK;
+    }
 }
 
 bool FtpTransfer::forReading() const { return s->reading; }

@@ -80,8 +80,9 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// A remote file open for reading or for writing, block by block. Closing it (or dropping it)
-// ends the transfer; until then the client takes no other command.
+// A remote file open for reading or for writing, block by block. Closing it ends the transfer;
+// dropping it without closing breaks the transfer off (an upload is then not confirmed). Until
+// then the client takes no other command.
 class FtpTransfer {
 public:
     ~FtpTransfer();
@@ -98,6 +99,9 @@ public:
     // Ends the transfer: an upload waits for the server to confirm the file; a download that
     // was not read to its end is broken off. False when the server did not confirm it.
     bool close();
+    // Breaks the transfer off at once; the connection is closed and opened afresh by the next
+    // command.
+    void abort();
     // What went wrong; the client's lastError() says the same.
     const FtpError& error() const;
 

@@ -318,6 +318,15 @@ TEST_F(FtpClientTest, BlockTransfersMoveEveryByteAndKeepTheConnectionBusy)
     ASSERT_TRUE(entries);
     EXPECT_EQ(entries->size(), 1);
 
+    // An upload broken off is not confirmed, and the next command finds the connection again.
+    auto broken = client.openForWriting("cortado.bin");
+    ASSERT_TRUE(broken);
+    ASSERT_TRUE(broken->write(data.left(1000)));
+    broken->abort();
+    EXPECT_FALSE(broken->isOpen());
+    EXPECT_FALSE(broken->write(data.left(10)));
+    ASSERT_TRUE(client.list()) << client.lastError().detail.toStdString();
+
     EXPECT_FALSE(client.openForReading("falta.bin"));
     EXPECT_EQ(client.lastError().replyCode, 550);
     auto emptyUpload = client.openForWriting("vacio.bin");
