@@ -6,6 +6,7 @@
 #include "reports/cashflow_assets/CnCashRp.h"
 
 #include "platform/maker/VentanaProgreso.h"
+#include "platform/ui/BasicControls.h"
 
 namespace {
 
@@ -166,10 +167,25 @@ TEST_F(MotorCashConFalla, AbandonarDejaLoAnteriorYPasarPorAltoPierdeSoloEsaFila)
     const QStringList controlAntes = control();
     const QStringList saldosAntes = saldosComoTexto("9");
 
-    // Retry runs the same insert again; then the operator leaves.
-    boxes.answer(ui::vbRetry);
+    // Retry runs the same insert again; then the operator leaves. Meanwhile the progress window
+    // shows the last entry read, of February.
+    QString caption, leyenda, detalle;
+    bool cancelable = true;
+    boxes.answerWith([&](const ui::RecordedBox&) {
+        if (maker::FrmProgreso* w = maker::gProgreso().Ventana()) {
+            caption = w->Caption();
+            leyenda = w->lblLeyenda->Caption();
+            detalle = w->lblDetalle->Caption();
+            cancelable = w->cmdCancelar->Enabled();
+        }
+        return ui::vbRetry;
+    });
     boxes.answer(ui::vbAbort);
     armar("9");
+    EXPECT_EQ(caption, "Actualizando Saldos");
+    EXPECT_EQ(leyenda, "Actualizando Saldos...");
+    EXPECT_EQ(detalle, "Asiento:  2 6");
+    EXPECT_FALSE(cancelable);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_TRUE(boxes.last().text.contains("fila rechazada")) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains("ArmarSaldosCash")) << boxes.last().text.toStdString();

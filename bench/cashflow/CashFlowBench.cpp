@@ -1,0 +1,147 @@
+// The cash-flow balance rebuild (ArmarSaldosCash) over a generated ledger of 24 months: a
+// structure over the twelve months of the first year with 20 main cash accounts and 300 filed
+// accounts in ten groups (half of them money out, a tenth of the accounts filed twice). Reports
+// journal lines read per second, the control rows written and the resident memory, which must
+// not grow with the ledger (each month is read as it comes).
+#include "reports/cashflow_assets/CnCashRp.h"
+
+#include "data/DB_Dll.h"
+#include "platform/ado/EmbeddedDatabase.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+long residentKb()
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// The ledger of that many lines, made once, with the program's connection open on it.
+bool abrirLibro(qint64 lineas)
+{
+    static std::map<qint64, bool> hechos;
+    const QString nombre = QStringLiteral("CASH%1").arg(lineas);
+    data::DB_Dll& db = data::gDB();
+    if (!hechos[lineas]) {
+        const QString ruta = ado::embeddedDatabasePath(nombre);
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QProcess p;
+        p.start(QStringLiteral("python3"), {QStringLiteral(REPORTES_SOURCE_DIR "/db/generate-ledger"), ruta,
+                                            QStringLiteral("--lines"), QString::number(lineas), QStringLiteral("--force")});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
+            return false;
+        }
+        hechos[lineas] = true;
+    }
+    if (db.gCnn.State() != 0)
+        db.gCnn.Close();
+    db.gServidor = QStringLiteral("sqlite:");
+    db.gDBName = nombre;
+    db.gUsuario = QStringLiteral("sa");
+    db.gUserPassWord = QStringLiteral("sa");
+    db.OpenServerADODB(false, 3, QString(), false, false);
+    if (!db.gOpenFlag)
+        return false;
+    db.gEsAdmin = true;
+
+    // The structure, on the postable accounts of the generated chart.
+    QStringList cuentas;
+    ado::Recordset rs = db.gCnn.Execute(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS WHERE Titulo = 0 ORDER BY CODIGO"));
+    while (!rs.Eof()) {
+        cuentas << rs.Fields(0).Value().toString();
+        rs.MoveNext();
+    }
+    rs.Close();
+    if (cuentas.size() < 320)
+        return false;
+    db.gCnn.Execute(QStringLiteral("DELETE FROM [MA_CASH-FLOW]; DELETE FROM MA_CASH_CTAS_PRINCIPALES; "
+                                   "DELETE FROM [MA_CASH-DETALLE]; DELETE FROM MA_CASH_CONTROL"));
+    QString periodos;
+    QStringList columnas;
+    for (int m = 1; m <= 12; ++m) {
+        columnas << QStringLiteral("[Periodo %1]").arg(m);
+        periodos += QStringLiteral(", '%1/2024'").arg(m, 2, 10, QLatin1Char('0'));
+    }
+    db.gCnn.Execute(QStringLiteral("INSERT INTO [MA_CASH-FLOW] (CODIGO, NOMBRE, %1) VALUES ('1', 'Banco de pruebas'%2)")
+                        .arg(columnas.join(QStringLiteral(", ")), periodos));
+    db.gCnn.BeginTrans();
+    for (int i = 0; i < 20; ++i)
+        db.gCnn.Execute(QStringLiteral("INSERT INTO MA_CASH_CTAS_PRINCIPALES (CODIGO_CASH, Cuenta) VALUES ('1', ?)"),
+                        QVariantList{cuentas[i]});
+    for (int i = 20; i < 320; ++i) {
+        const int grupo = i % 10;
+        const QString nombreGrupo = (grupo % 2 ? QStringLiteral("(-) Egresos %1") : QStringLiteral("Ingresos %1")).arg(grupo);
+        const QString subgrupo = QStringLiteral("Subgrupo %1").arg(i % 3);
+        db.gCnn.Execute(QStringLiteral("INSERT INTO [MA_CASH-DETALLE] (CODIGO_CASH, NOMBRE_GRUPO, NOMBRE_SUBGRUPO, "
+                                       "CUENTA) VALUES ('1', ?, ?, ?)"),
+                        QVariantList{nombreGrupo, subgrupo, cuentas[i]});
+        if (i % 10 == 0)
+            db.gCnn.Execute(QStringLiteral("INSERT INTO [MA_CASH-DETALLE] (CODIGO_CASH, NOMBRE_GRUPO, NOMBRE_SUBGRUPO, "
+                                           "CUENTA) VALUES ('1', '(-) Egresos 9', ?, ?)"),
+                            QVariantList{subgrupo, cuentas[i]});
+    }
+    db.gCnn.CommitTrans();
+    return true;
+}
+
+void BM_ArmarSaldosCash(benchmark::State& state)
+{
+    const qint64 lineas = state.range(0);
+    if (!abrirLibro(lineas)) {
+        state.SkipWithError("the ledger could not be made");
+        return;
+    }
+    ui::ScriptedResponder respuestas;
+    respuestas.acceptAll();
+    for (auto _ : state) {
+        QString codigo = QStringLiteral("1");
+        cashflow_assets::ArmarSaldosCash(codigo);
+    }
+    if (!respuestas.boxes().empty()) {
+        state.SkipWithError(respuestas.boxes().front().text.toUtf8().constData());
+        return;
+    }
+    ado::Recordset rs = data::gDB().gCnn.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CASH_CONTROL"));
+    state.counters["filas_control"] = rs.Fields(0).Value().toDouble();
+    rs.Close();
+    // Half the ledger falls in the structure's months.
+    state.counters["lineas_por_s"] =
+        benchmark::Counter(double(lineas) / 2 * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rss_kb"] = double(residentKb());
+}
+BENCHMARK(BM_ArmarSaldosCash)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("REPORTES_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
