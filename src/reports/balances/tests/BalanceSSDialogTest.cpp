@@ -295,6 +295,25 @@ TEST_F(DialogoBalance, CadaCajaSeValidaAlPulsarEnter)
     }
 }
 
+TEST_F(DialogoBalance, UnaFechaDesdeIlegibleLlegaAlDialogoDeErroresAlValidarLaHasta)
+{
+    for (int respuesta : {ui::vbIgnore, ui::vbAbort}) {
+        SCOPED_TRACE(respuesta);
+        auto d = abrir<Rp_BalanceSS>();
+        d->Caja("FECHA_DESDE")->Text("xx/yy");
+        d->Caja("FECHA_HASTA")->Text("31/03/2025");
+        boxes.answer(respuesta);
+        enter(*d, "FECHA_HASTA");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith("Ha ocurrido el siguiente error (13)")) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains("Rutina: Campo_Valida"));
+        EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
+        // No order check without a from-date; the box is left valid either way.
+        EXPECT_FALSE(d->datoInvalido());
+        boxes.clear();
+    }
+}
+
 TEST_F(DialogoBalance, ElEjercicioValidoTraeSuDescripcionYSusFechasYLaCuentaSuCodigo)
 {
     auto d = abrir<Rp_BalanceSS>();
