@@ -99,17 +99,21 @@ struct Trabajo {
     }
 };
 
-// The record selection, sort field and report files of each document type.
-void SeleccionPorTipo(Trabajo& t)
+// The record selection, sort field and report files of each document type. A condition that
+// carries the complement is a statement of its own under the job's error handling, since that
+// value must be a number.
+void SeleccionPorTipo(Trabajo& t, const Rutina& r)
 {
     const QString& tipo = t.tipo;
     const QString id = t.idLimpio();
     if (EnLista(tipo, {"OT", "PR", "RM", "FC", "NC", "NCFP", "ND", "FP", "NP", "GF", "TK", "TKFC", "REC"})) {
         t.unir(QStringLiteral(" {V_MV_CPTE.TC} = ") + TextoFormula(t.codigoTipo()));
         if (!t.sinFiltro)
-            t.unir(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
-                   + QStringLiteral(" AND {V_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento)
-                   + QStringLiteral(" AND {Aux_MV_CPte.USUARIO} = ") + TextoFormula(ClaveEstacionNueva()));
+            r([&] {
+                t.unir(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
+                       + QStringLiteral(" AND {V_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento)
+                       + QStringLiteral(" AND {Aux_MV_CPte.USUARIO} = ") + TextoFormula(ClaveEstacionNueva()));
+            });
         const bool segundoFormulario = Igual(t.clave.trimmed(), QStringLiteral("OT2"));
         t.elegir(t.claveTipoLetra(), QString(), id);
         if (segundoFormulario) {
@@ -172,8 +176,10 @@ void SeleccionPorTipo(Trabajo& t)
             t.unir(QStringLiteral("{AUX_MV_CPTE.TC} = ") + TextoFormula(t.codigoTipo()));
             t.unir(QStringLiteral("{AUX_MV_CPTE.USUARIO} = ") + TextoFormula(app::gUsuarioAux));
             if (!t.sinFiltro)
-                t.unir(QStringLiteral(" {AUX_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
-                       + QStringLiteral(" AND {AUX_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento));
+                r([&] {
+                    t.unir(QStringLiteral(" {AUX_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
+                           + QStringLiteral(" AND {AUX_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento));
+                });
             t.elegir(QStringLiteral("LiqOPG"));
         } else {
             t.unir(QStringLiteral("{V_MV_CPTE.TC} = ") + TextoFormula(t.codigoTipo()));
@@ -184,16 +190,20 @@ void SeleccionPorTipo(Trabajo& t)
     } else if (EnLista(tipo, {"CB", "CBCT", "CBFP"})) {
         t.orden = QStringList{QString()};
         t.unir(QStringLiteral(" {AUX_MV_CPTE.TC} = ") + TextoFormula(t.codigoTipo()));
-        t.unir(QStringLiteral(" {AUX_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
-               + QStringLiteral(" AND {AUX_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento));
+        r([&] {
+            t.unir(QStringLiteral(" {AUX_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
+                   + QStringLiteral(" AND {AUX_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento));
+        });
         t.unir(QStringLiteral(" {AUX_MV_CPTE.USUARIO} = ") + TextoFormula(app::gUsuarioAux));
         t.elegir(t.claveTipoLetra());
     } else if (Igual(tipo, QStringLiteral("AutOt"))) {
         t.unir(QStringLiteral(" {V_MV_CPTE.TC} = ") + TextoFormula(maker::gFunciones().CodigoParaConsulta(QStringLiteral("OT"), 4)));
         if (!t.sinFiltro)
-            t.unir(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
-                   + QStringLiteral(" AND {V_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento)
-                   + QStringLiteral(" AND {Aux_MV_CPte.USUARIO} = ") + TextoFormula(ClaveEstacionNueva()));
+            r([&] {
+                t.unir(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = ") + TextoFormula(id)
+                       + QStringLiteral(" AND {V_MV_CPTE.IDCOMPLEMENTO} = ") + NumeroSinComillas(t.complemento)
+                       + QStringLiteral(" AND {Aux_MV_CPte.USUARIO} = ") + TextoFormula(ClaveEstacionNueva()));
+            });
         t.orden0(QStringLiteral("+{Aux_Mv_Cpte.ID}"));
         t.elegir(QStringLiteral("AutOT"));
         t.archivos.fill(t.clave);
@@ -463,7 +473,7 @@ void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const 
             t.orden0(QString());
             r([&] { t.elegir(QStringLiteral("STK5")); });
         }
-        r([&] { SeleccionPorTipo(t); });
+        SeleccionPorTipo(t, r);
 
         // How an invoice was paid, at its foot.
         if (EnLista(TC, {"FC", "FP"}))

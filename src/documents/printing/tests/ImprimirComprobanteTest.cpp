@@ -370,12 +370,24 @@ TEST_F(ImprimirComprobanteTest, TextsInTheSelectionCannotEndTheirQuotes)
     EXPECT_TRUE(formula.contains(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '0001'' OR ''x''=''x'")));
     // The complement goes in unquoted, so it must be a number; the job reports it and leaves.
     formula.clear();
+    grabador.fines.clear();
     boxes.answer(ui::vbAbort);
     destino = -1;
     printing::ImprimirComprobante(QStringLiteral("FC"), kFactura, QStringLiteral("0 OR 1=1"), QStringLiteral("FC"), orden,
                                   formula, {}, destino, false, fecha, QString(), esContable, false);
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (13)")));
     EXPECT_EQ(formula, QStringLiteral(" {V_MV_CPTE.TC} = 'FC'"));
+    EXPECT_TRUE(grabador.fines.empty());
+
+    // Ignoring it leaves that one condition out and goes on to print.
+    formula.clear();
+    grabador.impresiones.clear();
+    boxes.answer(ui::vbIgnore);
+    printing::ImprimirComprobante(QStringLiteral("FC"), kFactura, QStringLiteral("0 OR 1=1"), QStringLiteral("FC"), orden,
+                                  formula, {}, destino, false, fecha, QString(), esContable, true);
+    EXPECT_EQ(formula, QStringLiteral(" {V_MV_CPTE.TC} = 'FC'"));
+    EXPECT_EQ(grabador.impresiones.size(), 1u);
+    EXPECT_EQ(grabador.fines, std::vector<int>{30});
 }
 
 TEST_F(ImprimirComprobanteTest, TheInvoiceReachesAPdfWithItsLines)
