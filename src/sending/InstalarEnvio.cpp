@@ -1,11 +1,11 @@
 #include "sending/InstalarEnvio.h"
 
 #include "sending/FrmEnviar.h"
+#include "sending/FrmImgNew.h"
 
 #include "app/Dll_Texto.h"
 #include "platform/report/DLL_Print.h"
 #include "platform/vb/VbStrings.h"
-#include "reports/cashflow_assets/EnvioReporte.h"
 
 namespace sending {
 
@@ -23,13 +23,19 @@ void EnviarArchivo(const QString& archivo, const QString& asunto, bool mostrarAn
     f->Show(ui::vbModal);
 }
 
+void VerImagen(const QString& imagen)
+{
+    FrmImgNew visor;
+    visor.pImagen = imagen;
+    visor.Show(ui::vbModal);
+    visor.Unload();
+}
+
 void InstalarEnvio()
 {
-    cashflow_assets::InstalarEnvioReporte([](const cashflow_assets::EnvioReporte& envio) {
-        EnviarArchivo(envio.archAdjunto, envio.asunto, envio.MostrarAntes);
-    });
     report::gDllPrint().setEmailHandler(
         [](const QString& archivo, const QString& asunto) { EnviarArchivo(archivo, asunto, true); });
+    extensionesEnvio().VerImagen = VerImagen;
 }
 
 } // namespace sending

@@ -1,4 +1,4 @@
-#include "reports/balances/RegistroBalanceSS.h"
+#include "reports/balances/Instalacion.h"
 
 #include "reports/balances/Rp_BalanceSS.h"
 
@@ -6,7 +6,7 @@
 
 namespace balances {
 
-void registerBalanceSSReport()
+void Instalar()
 {
     app::RegistrarReporte(QStringLiteral("RP_BALANCESS"), app::MostrarDialogo<Rp_BalanceSS>());
 }
