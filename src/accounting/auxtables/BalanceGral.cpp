@@ -1,0 +1,443 @@
+// The balance sheet's work table AUX_BALANCEGRAL and the exchange rates it converts with.
+//
+// The journal is read once: one statement adds up every account's lines in ten-thousandths
+// (whole numbers, so the sums are exact on every engine), each line converted on its own when
+// the balance is in another currency. The roll-up to the parent levels is done here on those
+// few account totals, in Currency, and the rows go back in a handful of inserts, all inside
+// one transaction.
+#include "accounting/auxtables/clsStufLibContable.h"
+
+#include "app/ConsultasContables.h"
+#include "app/Globals.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/maker/Funciones.h"
+#include "platform/maker/VentanaProgreso.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/VbConvert.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbFormat.h"
+#include "platform/vb/VbStrings.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace auxtables {
+
+namespace {
+
+const QString kRutinaBalance = QStringLiteral("GeneraAuxiliarBalanceGral");
+
+// The level columns of AUX_BALANCEGRAL, shortest code first.
+const std::array<const char*, 6> kColumnasNivel = {"CAPITULO", "SUBCAPITULO", "RUBRO", "SUBRUBRO", "CUENTA",
+                                                   "SUBCUENTA"};
+
+// Rows per INSERT: well inside the bound-value limit of every engine.
+constexpr int kFilasPorInsercion = 50;
+
+// The most missing rates listed by name in the warning; the rest are counted.
+constexpr int kFaltantesListados = 25;
+
+const QStringList& TiposProforma()
+{
+    static const QStringList tipos{QStringLiteral("FP"),  QStringLiteral("NCFP"), QStringLiteral("NDFP"),
+                                   QStringLiteral("CBFP"), QStringLiteral("FPC"), QStringLiteral("NCCP"),
+                                   QStringLiteral("PGFP")};
+    return tipos;
+}
+
+// The currency number of a balance whose amounts are converted: TA_COTIZACION keeps rates for
+// the currencies 2 to 5 (its columns MONEDA2 ... MONEDA5).
+std::optional<int> MonedaConvertida(const QString& moneda)
+{
+    bool ok = false;
+    const int n = vb::Trim(moneda).toInt(&ok);
+    if (ok && n >= 2 && n <= 5)
+        return n;
+    return std::nullopt;
+}
+
+// A date box's text; blank leaves that end of the range open. A text that is no date is VB's
+// error 13, as CDate raises it.
+std::optional<QDate> FechaDeTexto(const QString& texto)
+{
+    const QString t = vb::Trim(texto);
+    if (t.isEmpty())
+        return std::nullopt;
+    return vb::CDate(t).date();
+}
+
+// The code lengths of the six levels, from the configuration; a level of width 0 repeats the
+// length before it and takes no code of its own.
+std::array<int, 6> LargosDeNiveles()
+{
+    app::CargarDigitosNiveles();
+    app::CargarLargosNiveles();
+    return {app::gLargoCapitulo, app::gLargoSubcapitulo, app::gLargoRubro,
+            app::gLargoSubrubro, app::gLargoCuenta,      app::gLargoSubcuenta};
+}
+
+// The level (1 to 6) of a code length: the first level of that length; 0 when none has it.
+int NivelDeLargo(const std::array<int, 6>& largos, int largo)
+{
+    for (size_t i = 0; i < largos.size(); ++i)
+        if (largos[i] > 0 && largos[i] == largo)
+            return int(i) + 1;
+    return 0;
+}
+
+// The codes of a selected-code list ("|1|11|111|"), trimmed and in capitals: the server compares
+// account codes without regard to letter case or trailing blanks.
+QSet<QString> CodigosDeLista(const QString& lista)
+{
+    QSet<QString> codigos;
+    for (const QString& parte : lista.split(QLatin1Char('|'))) {
+        const QString c = vb::UCase(vb::Trim(parte));
+        if (!c.isEmpty())
+            codigos.insert(c);
+    }
+    return codigos;
+}
+
+qint64 EnteroDe(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (ok)
+        return n;
+    // A sum the engine hands back as a real number still holds a whole count.
+    return qint64(std::llround(v.toDouble()));
+}
+
+// The statement that adds up the journal: one row per account (and, for a converted balance,
+// one more per account and day whose lines have no rate), with the debit and credit totals in
+// ten-thousandths of the balance's currency and the number of lines.
+struct RangoLineas {
+    std::optional<QDate> desde;
+    std::optional<QDate> hasta;
+    QString cuentaDesde;   // blank: open
+    QString cuentaHasta;
+};
+
+QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, const FiltroLineasBalance& filtro,
+                       QVariantList& valores)
+{
+    QString condicion = QStringLiteral(" WHERE A.ESRESUMEN = 0");
+    QVariantList valoresCondicion;
+    auto agregar = [&](const QString& texto) { condicion += QStringLiteral(" AND ") + texto; };
+    if (rango.desde) {
+        agregar(QStringLiteral("A.FECHA >= ?"));
+        valoresCondicion << *rango.desde;
+    }
+    if (rango.hasta) {
+        // Lines stamped with a time of the last day count too.
+        agregar(QStringLiteral("A.FECHA < ?"));
+        valoresCondicion << rango.hasta->addDays(1);
+    }
+    if (!rango.cuentaDesde.isEmpty()) {
+        agregar(QStringLiteral("A.CUENTA >= ?"));
+        valoresCondicion << rango.cuentaDesde;
+    }
+    if (!rango.cuentaHasta.isEmpty()) {
+        agregar(QStringLiteral("A.CUENTA <= ?"));
+        valoresCondicion << rango.cuentaHasta;
+    }
+    auto lista = [](const QStringList& codigos, QVariantList& destino) {
+        QStringList marcas;
+        for (const QString& c : codigos) {
+            marcas << QStringLiteral("?");
+            destino << c;
+        }
+        return marcas.join(QStringLiteral(", "));
+    };
+    QStringList tipos;
+    for (const QString& t : filtro.tiposComprobante)
+        if (!vb::Trim(t).isEmpty())
+            tipos << vb::Trim(t);
+    if (!tipos.isEmpty())
+        agregar(QStringLiteral("A.TC IN (") + lista(tipos, valoresCondicion) + QLatin1Char(')'));
+    if (filtro.sinProformas)
+        agregar(QStringLiteral("(A.TC IS NULL OR A.TC NOT IN (") + lista(TiposProforma(), valoresCondicion)
+                + QStringLiteral("))"));
+    if (filtro.sinCierre)
+        agregar(QStringLiteral("(A.ESCIERRE = 0 OR A.ESCIERRE IS NULL)"));
+
+    if (!moneda) {
+        valores = valoresCondicion;
+        return QStringLiteral("SELECT A.CUENTA, "
+                              "SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN CAST(ROUND(A.IMPORTE * 10000.0, 0) AS BIGINT) "
+                              "ELSE 0 END) AS DEBE, "
+                              "SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN 0 ELSE CAST(ROUND(A.IMPORTE * 10000.0, 0) AS BIGINT) "
+                              "END) AS HABER, "
+                              "NULL AS SINCOTIZACION, COUNT(*) AS LINEAS "
+                              "FROM MV_ASIENTOS A")
+            + condicion + QStringLiteral(" GROUP BY A.CUENTA");
+    }
+
+    // A line's own rate counts when the line is of the balance's currency and carries one; 1 is
+    // what a line gets when nobody gave it a rate, never a rate of a foreign currency.
+    const QString columna = QStringLiteral("MONEDA") + QString::number(*moneda);
+    valores = QVariantList{QString::number(*moneda)} + valoresCondicion;
+    return QStringLiteral(
+               "SELECT X.CUENTA, "
+               "SUM(CASE WHEN X.DH = 'D' THEN X.IMPORTE ELSE 0 END) AS DEBE, "
+               "SUM(CASE WHEN X.DH = 'D' THEN 0 ELSE X.IMPORTE END) AS HABER, "
+               "X.SINCOTIZACION, COUNT(*) AS LINEAS "
+               "FROM (SELECT Y.CUENTA, Y.DH, "
+               "CASE WHEN Y.COTIZACION > 0 THEN CAST(ROUND(Y.IMPORTE * 10000.0 / Y.COTIZACION, 0) AS BIGINT) "
+               "ELSE 0 END AS IMPORTE, "
+               "CASE WHEN Y.COTIZACION > 0 THEN NULL ELSE Y.DIA END AS SINCOTIZACION "
+               "FROM (SELECT A.CUENTA, A.[DEBE-HABER] AS DH, A.IMPORTE, CAST(A.FECHA AS DATE) AS DIA, "
+               "CASE WHEN LTRIM(A.MONEDA) = ? AND A.COTIZACION > 0 AND A.COTIZACION <> 1 THEN A.COTIZACION "
+               "ELSE C.COTIZACION END AS COTIZACION "
+               "FROM MV_ASIENTOS A "
+               "LEFT JOIN (SELECT CAST(T.FECHA_HORA AS DATE) AS DIA, T.%1 AS COTIZACION FROM TA_COTIZACION T "
+               "WHERE T.ID IN (SELECT MAX(U.ID) FROM TA_COTIZACION U GROUP BY CAST(U.FECHA_HORA AS DATE))) C "
+               "ON C.DIA = CAST(A.FECHA AS DATE)")
+               .arg(columna)
+        + condicion + QStringLiteral(") Y) X GROUP BY X.CUENTA, X.SINCOTIZACION");
+}
+
+// The rows of the balance written in a few statements of many rows each.
+class InsercionBalance {
+public:
+    InsercionBalance(ado::Connection& cnn, const QString& usuario) : cnn_(cnn), usuario_(usuario) {}
+
+    void Agregar(const FilaBalanceGral& fila)
+    {
+        valores_ << usuario_ << fila.cuenta << QDate::currentDate();
+        for (int nivel = 1; nivel <= 6; ++nivel) {
+            if (nivel == fila.nivel) {
+                valores_ << fila.debe.toVariant() << fila.haber.toVariant();
+            } else {
+                valores_ << QVariant(QMetaType::fromType<double>()) << QVariant(QMetaType::fromType<double>());
+            }
+        }
+        if (++pendientes_ == kFilasPorInsercion)
+            Escribir();
+    }
+
+    void Escribir()
+    {
+        if (pendientes_ == 0)
+            return;
+        QString sql = QStringLiteral("INSERT INTO AUX_BALANCEGRAL (USUARIO, CUENTA, Fecha");
+        for (const char* c : kColumnasNivel)
+            sql += QStringLiteral(", %1_D, %1_H").arg(QLatin1String(c));
+        sql += QStringLiteral(") VALUES ");
+        const QString marcas = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 0; i < pendientes_; ++i)
+            sql += (i ? QStringLiteral(", ") : QString()) + marcas;
+        cnn_.Execute(sql, valores_);
+        valores_.clear();
+        pendientes_ = 0;
+    }
+
+private:
+    ado::Connection& cnn_;
+    QString usuario_;
+    QVariantList valores_;
+    int pendientes_ = 0;
+};
+
+// The progress window of a fill, closed however the fill ends.
+class Progreso {
+public:
+    Progreso() { maker::gProgreso().Abrir(QStringLiteral("Generando Balance..."), true); }
+    ~Progreso() { maker::gProgreso().Cerrar(); }
+    Progreso(const Progreso&) = delete;
+    Progreso& operator=(const Progreso&) = delete;
+    // False when the operator asked to stop.
+    bool Avanzar(const QString& detalle)
+    {
+        bool detener = false;
+        maker::gProgreso().Avanzar(detener, QStringLiteral("Espere por favor..."), detalle);
+        return !detener;
+    }
+};
+
+// The operator stopped the fill: nothing to report, the previous rows stay.
+struct FillDetenido {};
+
+} // namespace
+
+bool clsStufLibContable::GeneraAuxiliarBalanceGral(const QString& Periodo_Desde, const QString& Periodo_Hasta,
+                                                   const QString& Cuenta_Desde, const QString& Cuenta_Hasta,
+                                                   const QString& CuentasSeleccionadas, const QString& Moneda,
+                                                   const FiltroLineasBalance& Filtro)
+{
+    data::DB_Dll& db = data::gDB();
+    for (;;) {
+        faltantesBalance_.clear();
+        filasBalance_.clear();
+        if (!db.AsegurarConexion())
+            return false;
+        try {
+            LlenarBalanceGral(Periodo_Desde, Periodo_Hasta, Cuenta_Desde, Cuenta_Hasta, CuentasSeleccionadas, Moneda,
+                              Filtro);
+        } catch (const FillDetenido&) {
+            faltantesBalance_.clear();
+            filasBalance_.clear();
+            return false;
+        } catch (const vb::VbError& error) {
+            faltantesBalance_.clear();
+            filasBalance_.clear();
+            const int respuesta =
+                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, kRutinaBalance);
+            if (respuesta == ui::vbRetry)
+                continue;
+            return false;
+        }
+        if (!faltantesBalance_.empty())
+            AvisarCotizacionesFaltantes();
+        return true;
+    }
+}
+
+void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& hasta, const QString& cuentaDesde,
+                                           const QString& cuentaHasta, const QString& seleccion,
+                                           const QString& moneda, const FiltroLineasBalance& filtro)
+{
+    data::DB_Dll& db = data::gDB();
+    ado::Connection& cnn = db.gCnn;
+    const std::array<int, 6> largos = LargosDeNiveles();
+    const std::optional<QDate> fechaDesde = FechaDeTexto(desde);
+    const std::optional<QDate> fechaHasta = FechaDeTexto(hasta);
+    const QString codigoDesde = vb::Trim(cuentaDesde);
+    const QString codigoHasta = vb::Trim(cuentaHasta);
+    const bool porLista = !vb::Trim(seleccion).isEmpty();
+    const QSet<QString> elegidas = CodigosDeLista(seleccion);
+    const std::optional<int> convertida = MonedaConvertida(moneda);
+    const QString usuario = vb::Trim(app::gClaveEstacion);
+
+    // The lengths a code is cut to, shortest first, each with its level.
+    std::vector<std::pair<int, int>> cortes;
+    for (int largo : largos)
+        if (largo > 0 && (cortes.empty() || cortes.back().first < largo))
+            cortes.emplace_back(largo, NivelDeLargo(largos, largo));
+
+    // A selected list takes the place of the account range.
+    RangoLineas rango;
+    rango.desde = fechaDesde;
+    rango.hasta = fechaHasta;
+    if (!porLista) {
+        rango.cuentaDesde = codigoDesde;
+        rango.cuentaHasta = codigoHasta;
+    }
+    QVariantList valores;
+    QString sql = SentenciaSumas(convertida, rango, filtro, valores);
+    // Restricted users read their own views of the journal, as every statement of theirs does.
+    sql = db.SS_TSinonimos(sql);
+
+    Progreso progreso;
+    if (!progreso.Avanzar(QStringLiteral("Sumando el diario")))
+        throw FillDetenido{};
+
+    cnn.BeginTrans();
+    try {
+        cnn.Execute(QStringLiteral("DELETE FROM AUX_BALANCEGRAL WHERE USUARIO = ?"), QVariantList{usuario});
+
+        std::map<QString, FilaBalanceGral> filas;   // by code, in code order
+        std::map<std::pair<QString, QDate>, int> faltantes;
+        {
+            ado::Recordset rs = cnn.Execute(sql, valores);
+            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+                const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
+                if (cuenta.isEmpty())
+                    continue;
+                if (porLista && !elegidas.contains(vb::UCase(cuenta)))
+                    continue;
+                const QVariant sinCotizacion = rs.Fields(3).Value();
+                if (sinCotizacion.isValid() && !sinCotizacion.isNull()) {
+                    faltantes[{cuenta, vb::CDate(sinCotizacion).date()}] += int(EnteroDe(rs.Fields(4).Value()));
+                    continue;
+                }
+                const vb::Currency debe = vb::Currency::fromRaw(EnteroDe(rs.Fields(1).Value()));
+                const vb::Currency haber = vb::Currency::fromRaw(EnteroDe(rs.Fields(2).Value()));
+                for (const auto& [largo, nivel] : cortes) {
+                    if (largo > cuenta.size())
+                        break;
+                    const QString codigo = cuenta.left(largo);
+                    auto [it, nueva] = filas.try_emplace(codigo);
+                    if (nueva) {
+                        it->second.cuenta = codigo;
+                        it->second.nivel = nivel;
+                    }
+                    it->second.debe += debe;
+                    it->second.haber += haber;
+                }
+            }
+        }
+
+        if (!progreso.Avanzar(QStringLiteral("Grabando el balance")))
+            throw FillDetenido{};
+        InsercionBalance insercion(cnn, usuario);
+        for (const auto& [codigo, fila] : filas) {
+            insercion.Agregar(fila);
+            filasBalance_.push_back(fila);
+        }
+        insercion.Escribir();
+        cnn.CommitTrans();
+        for (const auto& [clave, lineas] : faltantes)
+            faltantesBalance_.push_back({clave.first, clave.second, lineas});
+    } catch (...) {
+        try {
+            cnn.RollbackTrans();
+        } catch (const vb::VbError&) {
+            // A connection that went away has taken its transaction with it.
+        }
+        throw;
+    }
+}
+
+void clsStufLibContable::AvisarCotizacionesFaltantes() const
+{
+    int lineas = 0;
+    for (const CotizacionFaltante& f : faltantesBalance_)
+        lineas += f.lineas;
+    QString texto = QStringLiteral("No hay cotización de la moneda para %1 líneas del diario, que no se incluyen en "
+                                   "el balance. Cuentas y días sin cotización:")
+                        .arg(lineas);
+    int listados = 0;
+    for (const CotizacionFaltante& f : faltantesBalance_) {
+        if (listados == kFaltantesListados)
+            break;
+        texto += QStringLiteral("\n") + f.cuenta + QStringLiteral("  ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        ++listados;
+    }
+    const int resto = int(faltantesBalance_.size()) - listados;
+    if (resto > 0)
+        texto += QStringLiteral("\n... y %1 más").arg(resto);
+    ui::MsgBox(texto, ui::vbExclamation, QStringLiteral("Aviso al operador"));
+}
+
+std::optional<double> clsStufLibContable::ObtieneCotizacion(const QDate& Fecha, const QString& Moneda)
+{
+    const std::optional<int> moneda = MonedaConvertida(Moneda);
+    if (!moneda || !Fecha.isValid())
+        return std::nullopt;
+    const QString columna = QStringLiteral("MONEDA") + QString::number(*moneda);
+    ado::Recordset rs;
+    data::gDB().AbrirRecordset(QStringLiteral("SELECT TOP 1 %1 FROM TA_COTIZACION WHERE FECHA_HORA >= ? AND "
+                                              "FECHA_HORA < ? ORDER BY ID DESC")
+                                   .arg(columna),
+                               QVariantList{Fecha, Fecha.addDays(1)}, rs, &data::gDB().gCnn, 0, 1, -1, true);
+    std::optional<double> cotizacion;
+    if (rs.State() != 0 && !rs.Eof()) {
+        const QVariant v = rs.Fields(0).Value();
+        if (v.isValid() && !v.isNull() && vb::CDbl(v) > 0)
+            cotizacion = vb::CDbl(v);
+    }
+    if (rs.State() != 0)
+        rs.Close();
+    return cotizacion;
+}
+
+} // namespace auxtables
