@@ -118,7 +118,9 @@ qint64 EnteroDe(const QVariant& v)
 
 // The statement that adds up the journal: one row per account (and, for a converted balance,
 // one more per account and day whose lines have no rate), with the debit and credit totals in
-// ten-thousandths of the balance's currency and the number of lines.
+// ten-thousandths of the balance's currency and the number of lines. The account is grouped as
+// its trimmed text, which sorts without the server's text rule and without walking the lines in
+// account order; codes that differ only in letter case are put together afterwards.
 struct RangoLineas {
     std::optional<QDate> desde;
     std::optional<QDate> hasta;
@@ -171,14 +173,14 @@ QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, cons
 
     if (!moneda) {
         valores = valoresCondicion;
-        return QStringLiteral("SELECT A.CUENTA, "
+        return QStringLiteral("SELECT RTRIM(A.CUENTA) AS CUENTA, "
                               "SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN CAST(ROUND(A.IMPORTE * 10000.0, 0) AS BIGINT) "
                               "ELSE 0 END) AS DEBE, "
                               "SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN 0 ELSE CAST(ROUND(A.IMPORTE * 10000.0, 0) AS BIGINT) "
                               "END) AS HABER, "
                               "NULL AS SINCOTIZACION, COUNT(*) AS LINEAS "
                               "FROM MV_ASIENTOS A")
-            + condicion + QStringLiteral(" GROUP BY A.CUENTA");
+            + condicion + QStringLiteral(" GROUP BY RTRIM(A.CUENTA)");
     }
 
     // A line's own rate counts when the line is of the balance's currency and carries one; 1 is
@@ -194,12 +196,14 @@ QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, cons
                "CASE WHEN Y.COTIZACION > 0 THEN CAST(ROUND(Y.IMPORTE * 10000.0 / Y.COTIZACION, 0) AS BIGINT) "
                "ELSE 0 END AS IMPORTE, "
                "CASE WHEN Y.COTIZACION > 0 THEN NULL ELSE Y.DIA END AS SINCOTIZACION "
-               "FROM (SELECT A.CUENTA, A.[DEBE-HABER] AS DH, A.IMPORTE, CAST(A.FECHA AS DATE) AS DIA, "
-               "CASE WHEN LTRIM(A.MONEDA) = ? AND A.COTIZACION > 0 AND A.COTIZACION <> 1 THEN A.COTIZACION "
+               "FROM (SELECT RTRIM(A.CUENTA) AS CUENTA, A.[DEBE-HABER] AS DH, A.IMPORTE, CAST(A.FECHA AS DATE) AS DIA, "
+               "CASE WHEN A.COTIZACION > 0 AND A.COTIZACION <> 1 AND LTRIM(A.MONEDA) = ? THEN A.COTIZACION "
                "ELSE C.COTIZACION END AS COTIZACION "
                "FROM MV_ASIENTOS A "
-               "LEFT JOIN (SELECT CAST(T.FECHA_HORA AS DATE) AS DIA, T.%1 AS COTIZACION FROM TA_COTIZACION T "
-               "WHERE T.ID IN (SELECT MAX(U.ID) FROM TA_COTIZACION U GROUP BY CAST(U.FECHA_HORA AS DATE))) C "
+               "LEFT JOIN (SELECT M.DIA, T.%1 AS COTIZACION "
+               "FROM (SELECT CAST(U.FECHA_HORA AS DATE) AS DIA, MAX(U.ID) AS ID FROM TA_COTIZACION U "
+               "GROUP BY CAST(U.FECHA_HORA AS DATE)) M "
+               "INNER JOIN TA_COTIZACION T ON T.ID = M.ID) C "
                "ON C.DIA = CAST(A.FECHA AS DATE)")
                .arg(columna)
         + condicion + QStringLiteral(") Y) X GROUP BY X.CUENTA, X.SINCOTIZACION");
@@ -344,19 +348,26 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
     try {
         cnn.Execute(QStringLiteral("DELETE FROM AUX_BALANCEGRAL WHERE USUARIO = ?"), QVariantList{usuario});
 
-        std::map<QString, FilaBalanceGral> filas;   // by code, in code order
-        std::map<std::pair<QString, QDate>, int> faltantes;
+        // By the code in capitals, as the server compares codes; each row keeps the code as the
+        // first line of it spells it.
+        std::map<QString, FilaBalanceGral> filas;
+        std::map<std::pair<QString, QDate>, CotizacionFaltante> faltantes;
         {
             ado::Recordset rs = cnn.Execute(sql, valores);
             for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
                 const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
                 if (cuenta.isEmpty())
                     continue;
-                if (porLista && !elegidas.contains(vb::UCase(cuenta)))
+                const QString clave = vb::UCase(cuenta);
+                if (porLista && !elegidas.contains(clave))
                     continue;
                 const QVariant sinCotizacion = rs.Fields(3).Value();
                 if (sinCotizacion.isValid() && !sinCotizacion.isNull()) {
-                    faltantes[{cuenta, vb::CDate(sinCotizacion).date()}] += int(EnteroDe(rs.Fields(4).Value()));
+                    const QDate dia = vb::CDate(sinCotizacion).date();
+                    auto [it, nueva] = faltantes.try_emplace({clave, dia});
+                    if (nueva)
+                        it->second = {cuenta, dia, 0};
+                    it->second.lineas += int(EnteroDe(rs.Fields(4).Value()));
                     continue;
                 }
                 const vb::Currency debe = vb::Currency::fromRaw(EnteroDe(rs.Fields(1).Value()));
@@ -364,10 +375,9 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
                 for (const auto& [largo, nivel] : cortes) {
                     if (largo > cuenta.size())
                         break;
-                    const QString codigo = cuenta.left(largo);
-                    auto [it, nueva] = filas.try_emplace(codigo);
+                    auto [it, nueva] = filas.try_emplace(clave.left(largo));
                     if (nueva) {
-                        it->second.cuenta = codigo;
+                        it->second.cuenta = cuenta.left(largo);
                         it->second.nivel = nivel;
                     }
                     it->second.debe += debe;
@@ -385,8 +395,8 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
         }
         insercion.Escribir();
         cnn.CommitTrans();
-        for (const auto& [clave, lineas] : faltantes)
-            faltantesBalance_.push_back({clave.first, clave.second, lineas});
+        for (const auto& [clave, faltante] : faltantes)
+            faltantesBalance_.push_back(faltante);
     } catch (...) {
         try {
             cnn.RollbackTrans();

@@ -412,6 +412,15 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
     }
 }
 
+QVariant Layout::valueOfTotal(const std::vector<QVariant>& values, size_t column) const
+{
+    size_t at = def_.columns.size();
+    for (size_t i = 0; i < column; ++i)
+        if (!def_.columns[i].totalColumn.isEmpty())
+            ++at;
+    return at < values.size() ? values[at] : QVariant();
+}
+
 void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys)
 {
     if (!pageOpen_)
@@ -461,9 +470,10 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
             cells[i] = wrap(text, avail, c.bold ? bold_ : body_, m_);
         lines = std::max<size_t>(lines, cells[i].size());
         if (c.total) {
+            const QVariant tv = c.totalColumn.isEmpty() ? v : valueOfTotal(values, i);
             bool ok = false;
-            const Amount a = Amount::fromVariant(v, &ok);
-            if (ok && v.isValid() && !v.isNull()) {
+            const Amount a = Amount::fromVariant(tv, &ok);
+            if (ok && tv.isValid() && !tv.isNull()) {
                 for (size_t g = 0; g < groupTotals_.size(); ++g) {
                     groupTotals_[g][i] += a;
                     groupUsed_[g][i] = true;

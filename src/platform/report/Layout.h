@@ -54,7 +54,9 @@ public:
     Layout(const ReportDefinition& def, const FormulaValues& formulas, TextMeasurer& measurer, PageSink sink,
            QDateTime printed = QDateTime::currentDateTime());
 
-    // One detail row: the values of the report's columns, and the values of its groups' fields.
+    // One detail row: the values of the report's columns, then the fields of the columns whose
+    // total adds another field (`total {T.F}`, in column order), and the values of its groups'
+    // fields.
     void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys);
     // Closes the open groups, prints the totals and the last page.
     void finish();
@@ -66,6 +68,8 @@ public:
 
 private:
     struct Placed;
+    // The value the total of column `column` adds when it totals another field.
+    QVariant valueOfTotal(const std::vector<QVariant>& values, size_t column) const;
     QString expand(const QString& tpl, const QVariant* groupValue) const;
     quint8 fontIndex(const FontSpec& f);
     double lineHeightOf(const TextLine& l);

@@ -277,7 +277,11 @@ ReportDefinition parseReportDefinition(const QString& text, const QString& name)
                     else if (is(t[i], "center")) c.align = Align::Center;
                     else fail(name, lineNo, QStringLiteral("alineación desconocida \"%1\"").arg(t[i].text));
                 } else if (is(t[i], "format") && i + 1 < t.size()) c.format = t[++i].text;
-                else if (is(t[i], "total")) c.total = true;
+                else if (is(t[i], "total")) {
+                    c.total = true;
+                    if (i + 1 < t.size() && !t[i + 1].quoted && t[i + 1].text.startsWith('{'))
+                        splitField(t[++i].text, c.totalTable, c.totalColumn, name, lineNo);
+                }
                 else if (is(t[i], "nowrap")) c.wrap = false;
                 else if (is(t[i], "bold")) c.bold = true;
                 else fail(name, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));

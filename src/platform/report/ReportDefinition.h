@@ -32,6 +32,10 @@ struct ColumnDef {
     bool alignGiven = false;
     QString format;  // "#,##0.00", "0", "dd/mm/yyyy", ... ; empty: by value type
     bool total = false;
+    // With `total {T.F}` the total line adds that field instead of the column's own values, so
+    // that a listing of several levels can total only one of them.
+    QString totalTable;
+    QString totalColumn;
     bool wrap = true;
     bool bold = false;
 };

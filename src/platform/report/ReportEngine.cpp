@@ -241,6 +241,12 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         ordered << sql;
         order << sql + (descending ? QStringLiteral(" DESC") : QString());
     };
+    for (const ColumnDef& c : def.columns) {
+        if (c.totalColumn.isEmpty())
+            continue;
+        st.totalIndex.push_back(int(select.size()));
+        select << fieldSql(c.totalTable, c.totalColumn, QStringLiteral("total de la columna"));
+    }
     for (const GroupDef& g : def.groups) {
         const QString sql = fieldSql(g.table, g.column, QStringLiteral("grupo del reporte"));
         st.groupIndex.push_back(int(select.size()));
@@ -395,10 +401,13 @@ RunResult runReport(const PrintRequest& request, const QString& folder, TextMeas
     SavedReportWriter* out = pages.get();
     Layout layout(def, formulas, *measurer, [out](Page&& p) { out->addPage(p); });
     auto cursor = dataSource().query(st.sql, st.values);
-    std::vector<QVariant> values(st.columnIndex.size()), keys(st.groupIndex.size());
+    // The fields of `total {T.F}` follow the columns' values, in column order.
+    std::vector<QVariant> values(st.columnIndex.size() + st.totalIndex.size()), keys(st.groupIndex.size());
     while (cursor->next()) {
         for (size_t i = 0; i < st.columnIndex.size(); ++i)
             values[i] = cursor->value(st.columnIndex[i]);
+        for (size_t i = 0; i < st.totalIndex.size(); ++i)
+            values[st.columnIndex.size() + i] = cursor->value(st.totalIndex[i]);
         for (size_t i = 0; i < st.groupIndex.size(); ++i)
             keys[i] = cursor->value(st.groupIndex[i]);
         layout.addRow(values, keys);

@@ -58,6 +58,7 @@ struct BuiltStatement {
     QVariantList values;
     std::vector<int> columnIndex;  // result column of each report column
     std::vector<int> groupIndex;   // result column of each group field
+    std::vector<int> totalIndex;   // result column of each `total {T.F}` field, in column order
 };
 BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& request, const FormulaValues& formulas,
                               ReportDataSource& source);

@@ -97,6 +97,39 @@ TEST(Layout, GroupTotalsAreExactAndRightAligned)
     EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
 }
 
+TEST(Layout, TotalOfAnotherFieldAddsOnlyTheRowsThatHoldIt)
+{
+    // A listing of two levels: the parents carry their children's sums, so the total adds the
+    // parents alone, through a field that only their rows hold.
+    const ReportDefinition d = parseReportDefinition(
+        "source query NIVELES\n"
+        "sql\n  SELECT 1\nend\n"
+        "column {NIVELES.codigo}\n"
+        "column {NIVELES.importe} format \"#,##0.00\" total {NIVELES.delnivel1}\n"
+        "column {NIVELES.propio} format \"#,##0.00\" total\n",
+        "RP_X");
+    ASSERT_EQ(d.columns.size(), 3u);
+    EXPECT_EQ(d.columns[1].totalTable, "NIVELES");
+    EXPECT_EQ(d.columns[1].totalColumn, "delnivel1");
+    EXPECT_TRUE(d.columns[2].totalColumn.isEmpty());
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(d, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    // codigo, importe, propio, then the total field of the second column.
+    layout.addRow({"1", "300.50", "1", "300.50"}, {});
+    layout.addRow({"11", "200.25", "1", QVariant()}, {});
+    layout.addRow({"12", "100.25", "1", QVariant()}, {});
+    layout.addRow({"2", "-300.50", "1", "-300.50"}, {});
+    layout.finish();
+    std::vector<QString> totales;
+    for (const Page& p : pages)
+        for (const PageText& t : p.texts)
+            if (t.band == Band::Summary && t.column >= 0)
+                totales.push_back(t.text);
+    EXPECT_EQ(totales, (std::vector<QString>{"0,00", "4,00"}));
+}
+
 TEST(Layout, GroupHeaderNeverAloneAtPageFoot)
 {
     const Laid l = lay(fixture(), 400, 7);
