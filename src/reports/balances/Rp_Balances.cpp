@@ -130,19 +130,21 @@ Rp_Balances::Rp_Balances()
     Frame2 = marco(QStringLiteral("Frame2"), QString(), 1845, 465);
     ui::OptionButton* o0 = optTipo.Add(0, Frame2);
     o0->Caption(QStringLiteral("Resumido. Nivel"));
-    o0->Move(120, 150, 1575, 255);
-    etiqueta(lblTitulo.Add(0, Frame2), QStringLiteral("Nivel"), 1740, 180, 420);
+    o0->Move(60, 150, 1830, 255);
+    // The option's caption already names the level; the label stays, out of sight, under the
+    // option so that the combo box reads as the option's own.
+    etiqueta(lblTitulo.Add(0, Frame2), QStringLiteral("Nivel"), 1200, 180, 420)->Visible(false);
     CmbNivel = add<ui::ComboBox>(QStringLiteral("CmbNivel"), Frame2);
     CmbNivel->Style(ui::vbComboDropdown);
-    CmbNivel->Move(2175, 105, 615, 315);
+    CmbNivel->Move(1920, 105, 600, 315);
     for (const char* n : {"1", "2", "3", "4", "5", "6"})
         CmbNivel->AddItem(QLatin1String(n));
     ui::OptionButton* o1 = optTipo.Add(1, Frame2);
     o1->Caption(QStringLiteral("Selectivo"));
-    o1->Move(2985, 150, 1155, 255);
+    o1->Move(2700, 150, 1200, 255);
     CmbMoneda = add<ui::ComboBox>(QStringLiteral("CmbMoneda"), Frame2);
     CmbMoneda->Style(ui::vbComboDropdownList);
-    CmbMoneda->Move(4200, 105, 2055, 315);
+    CmbMoneda->Move(3915, 105, 2400, 315);
     CmbMoneda->Visible(false);
 
     Frame3 = marco(QStringLiteral("Frame3"), QString(), 2310, 465);
@@ -150,12 +152,14 @@ Rp_Balances::Rp_Balances()
         ui::CheckBox* c = add<ui::CheckBox>(nombre, Frame3);
         c->Caption(caption);
         c->Move(left, 150, width, 255);
+        // The three captions share one row of the frame; a point less keeps them whole.
+        c->FontSize(7.5);
         return c;
     };
-    chkExcCierre = casilla(QStringLiteral("chkExcCierre"), QStringLiteral("Excluir Ast. Cierre"), 120, 1695);
+    chkExcCierre = casilla(QStringLiteral("chkExcCierre"), QStringLiteral("Excluir Ast. Cierre"), 60, 1740);
     chkAperturaClientes = casilla(QStringLiteral("chkAperturaClientes"),
-                                  QStringLiteral("Apertura de Clientes/Proveedores"), 1860, 2850);
-    chkExcProforma = casilla(QStringLiteral("chkExcProforma"), QStringLiteral("Excluir Proformas"), 4770, 1545);
+                                  QStringLiteral("Apertura de Clientes/Proveedores"), 1830, 2835);
+    chkExcProforma = casilla(QStringLiteral("chkExcProforma"), QStringLiteral("Excluir Proformas"), 4680, 1680);
 
     Label14 = add<ui::Label>(QStringLiteral("Label14"), SSTab1, 1);
     Label14->Caption(QStringLiteral("Comprobantes Incluidos"));
@@ -173,7 +177,7 @@ Rp_Balances::Rp_Balances()
     List1->Move(0, 3720, 6780, 1260);
     CmdDeseleccionarTodo = add<ui::CommandButton>(QStringLiteral("CmdDeseleccionarTodo"));
     CmdDeseleccionarTodo->Caption(QStringLiteral("&Deseleccionar Todo"));
-    CmdDeseleccionarTodo->Move(4920, 4995, 1860, 270);
+    CmdDeseleccionarTodo->Move(4680, 4995, 2100, 270);
 
     OrdenTabulacion({{t0, 0},          {t3, 1},         {t4, 2},          {t1, 3},         {t2, 4},
                      {List1, 5},       {CmdDeseleccionarTodo, 6},         {SSTab1, 7},     {frmEjercicio, 8},
