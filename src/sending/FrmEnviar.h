@@ -130,7 +130,7 @@ public:
     bool EnviarPyMail();
     std::unique_ptr<mail::ZuZirev> getPyMail();
 
-    // --- the dialog's procedures that its Parts share ---
+    // --- the dialog's procedures that its panels share ---
     void CargarCuentaMail();
     void EnvioExitoso();
     void EnvioFallido();
