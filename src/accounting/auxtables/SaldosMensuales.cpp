@@ -203,8 +203,9 @@ namespace {
 
 const QString kRutina = QStringLiteral("GeneraAuxiliarSaldosMensuales");
 
-// Rows per INSERT: ten values a row stay well inside SQL Server's 2,100 parameters.
-constexpr int kFilasPorInsercion = 100;
+// Rows per INSERT. The SQLite driver looks each parameter up by its position, which costs in
+// proportion to the statement's parameter count: a few rows per statement is fastest.
+constexpr int kFilasPorInsercion = 16;
 
 struct Ejercicio {
     QDate desde;
@@ -389,7 +390,8 @@ Final LlenarSaldosMensuales(const PedidoSaldos& pedido, ResultadoSaldosMensuales
         "SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN 0 ELSE A.IMPORTE END) AS HABER "
         "FROM MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON C.CODIGO = A.CUENTA "
         "WHERE C.AJUSTE = 1 AND (C.BIENES = 0 OR C.BIENES IS NULL) "
-        "AND NOT EXISTS (SELECT 1 FROM MA_CUENTAS D WHERE D.CODIGO_DEPREC_ACUMULADA = C.CODIGO) "
+        "AND C.CODIGO NOT IN (SELECT D.CODIGO_DEPREC_ACUMULADA FROM MA_CUENTAS D "
+        "WHERE D.CODIGO_DEPREC_ACUMULADA IS NOT NULL) "
         "AND A.ESRESUMEN = 0 AND A.FECHA >= ? AND A.FECHA < ? ");
     if (!pedido.incluirProforma)
         sql += QStringLiteral("AND (A.TC IS NULL OR (A.TC <> 'FP' AND A.TC <> 'CBFP')) ");
