@@ -281,14 +281,8 @@ void FrmEnviar::armarDiseno()
     PicLogo->DblClick = [this] { imglogo_DblClick(); };
     cmdAbrirImg->Click = [this] { cmdAbrirImg_Click(); };
     cmdEnviarWhatsapp->Click = [this] { cmdEnviarWhatsapp_Click(); };
-    CmdBuscar->Click = [this] {
-        if (extensionesEnvio().CmdBuscar_Click)
-            extensionesEnvio().CmdBuscar_Click(*this);
-    };
-    cmdPegar->Click = [this] {
-        if (extensionesEnvio().cmdPegar_Click)
-            extensionesEnvio().cmdPegar_Click(*this);
-    };
+    CmdBuscar->Click = [this] { CmdBuscar_Click(); };
+    cmdPegar->Click = [this] { cmdPegar_Click(); };
     CmdConsultar->Click = [this] { CmdConsultar_Click(); };
     cmdConsultarContacto->Click = [this] { cmdConsultarContacto_Click(); };
     txtfields.LostFocus = [this](int Index) { txtfields_LostFocus(Index); };
@@ -310,6 +304,13 @@ QString FrmEnviar::TextoCaja(const QString& campo)
     // A multi-line box holds its lines with CR LF, as the message texts are stored and mailed.
     if (Caja(campo)->MultiLine())
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return texto;
+}
+
+QString FrmEnviar::TextoWhatsapp() const
+{
+    QString texto = txtMensajeWhatsapp->Text();
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return texto;
 }
 
@@ -474,6 +475,18 @@ void FrmEnviar::cmdEnviarWhatsapp_Click()
 {
     if (extensionesEnvio().cmdEnviarWhatsapp_Click)
         extensionesEnvio().cmdEnviarWhatsapp_Click(*this);
+}
+
+void FrmEnviar::CmdBuscar_Click()
+{
+    if (extensionesEnvio().CmdBuscar_Click)
+        extensionesEnvio().CmdBuscar_Click(*this);
+}
+
+void FrmEnviar::cmdPegar_Click()
+{
+    if (extensionesEnvio().cmdPegar_Click)
+        extensionesEnvio().cmdPegar_Click(*this);
 }
 
 QString FrmEnviar::uploadAdjuntoWeb(QString& archivoOriginal, QString& NombreArchivo, QString& Ext, bool& MantenerNombre,

@@ -1,7 +1,10 @@
 #include "sending/InstalarEnvio.h"
 
+#include "sending/CanalWhatsapp.h"
 #include "sending/FrmEnviar.h"
 #include "sending/FrmImgNew.h"
+#include "sending/LinksDocumento.h"
+#include "sending/ServiciosWeb.h"
 
 #include "app/Dll_Texto.h"
 #include "platform/report/DLL_Print.h"
@@ -35,7 +38,14 @@ void InstalarEnvio()
 {
     report::gDllPrint().setEmailHandler(
         [](const QString& archivo, const QString& asunto) { EnviarArchivo(archivo, asunto, true); });
-    extensionesEnvio().VerImagen = VerImagen;
+    ExtensionesEnvio& e = extensionesEnvio();
+    e.VerImagen = VerImagen;
+    e.uploadAdjuntoWeb = PublicarEnServidor;
+    e.ObtenerLink = ObtenerLinkDocumento;
+    e.optMetodoEnvio_Click = CambiarCanal;
+    e.cmdEnviarWhatsapp_Click = EnviarPorWhatsapp;
+    e.CmdBuscar_Click = BuscarImagen;
+    e.cmdPegar_Click = PegarImagen;
 }
 
 } // namespace sending
