@@ -143,6 +143,8 @@ void CambiarCanal(FrmEnviar& f, int Index)
         f.Frame5[0]->Visible(true);
         f.Frame3->Visible(true);
         f.Frame4->Visible(true);
+        f.cmdSend->Visible(true);
+        f.cmdExit->Visible(true);
         return;
     }
     f.UltimoLink.clear();
@@ -150,6 +152,9 @@ void CambiarCanal(FrmEnviar& f, int Index)
     f.Frame5[0]->Visible(false);
     f.Frame3->Visible(false);
     f.Frame4->Visible(false);
+    // The e-mail side's buttons stand where the WhatsApp frame does, which does not hide them.
+    f.cmdSend->Visible(false);
+    f.cmdExit->Visible(false);
     f.Height(10635);
     f.Caption(QStringLiteral("Formulario Envio de Whatsapp"));
     f.frmEspera->Visible(true);
@@ -214,7 +219,8 @@ void EnviarPorWhatsapp(FrmEnviar& f)
         aviso(QStringLiteral("Debe informar el número de contacto"));
         return;
     }
-    if (vb::Trim(texto).isEmpty()) {
+    // Line breaks alone are no message either.
+    if (texto.trimmed().isEmpty()) {
         aviso(QStringLiteral("Debe informar el mensaje a enviar"));
         return;
     }

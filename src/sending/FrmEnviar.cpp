@@ -459,16 +459,22 @@ void FrmEnviar::optMetodoEnvio_Click(int Index)
         extensionesEnvio().optMetodoEnvio_Click(*this, Index);
 }
 
+// Setting an option that was not set raises its Click, which switches the layout: the switch
+// runs once (the WhatsApp one publishes the attachments), and directly for an option already set.
 void FrmEnviar::Image1_Click()
 {
-    optMetodoEnvio[1]->Value(true);
-    optMetodoEnvio_Click(1);
+    if (optMetodoEnvio[1]->Value())
+        optMetodoEnvio_Click(1);
+    else
+        optMetodoEnvio[1]->Value(true);
 }
 
 void FrmEnviar::Image2_Click()
 {
-    optMetodoEnvio[0]->Value(true);
-    optMetodoEnvio_Click(0);
+    if (optMetodoEnvio[0]->Value())
+        optMetodoEnvio_Click(0);
+    else
+        optMetodoEnvio[0]->Value(true);
 }
 
 void FrmEnviar::cmdEnviarWhatsapp_Click()
