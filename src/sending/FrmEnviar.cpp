@@ -242,6 +242,8 @@ void FrmEnviar::armarDiseno()
 
     frmEspera = add<ui::Frame>(QStringLiteral("frmEspera"));
     frmEspera->Caption(QStringLiteral("Aguarde por favor"));
+    // Painted over the message while it shows, as a VB frame is.
+    frmEspera->BackColor(ui::vbButtonFace);
     frmEspera->Move(120, 1920, 9420, 1335);
     lblSubiendo = add<ui::Label>(QStringLiteral("lblSubiendo"), frmEspera);
     lblSubiendo->Caption(QStringLiteral("SUBIENDO ARCHIVO"));

@@ -5,6 +5,10 @@
 #include "controls/UtilNet.h"
 #include "platform/ui/Keys.h"
 
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
 namespace {
 
 using enviotest::WebTest;
@@ -272,6 +276,66 @@ TEST_F(CanalWhatsappTest, ThePhoneNumbers)
     };
     for (const auto& c : casos)
         EXPECT_EQ(sending::NumeroWhatsapp(QString::fromUtf8(c.telefono)), QString::fromLatin1(c.numero)) << c.telefono;
+}
+
+} // namespace
+
+namespace {
+
+// The program as shipped: a report dialog's "Mensaje" opens the send dialog, whose WhatsApp
+// layout publishes the report on the document server: the module's channels are installed at
+// start-up.
+class ProgramaWhatsappTest : public enviotest::WebTest {};
+
+TEST_F(ProgramaWhatsappTest, TheProgramSwitchesToWhatsappAndPublishesTheReport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString guion = dir.filePath(QStringLiteral("guion.txt"));
+    const QString registro = dir.filePath(QStringLiteral("guion.log"));
+    QDir().mkpath(QStringLiteral(REPORTES_BINARY_DIR "/screenshots"));
+    enviotest::Escribir(guion, "wait \"Bienes de Uso\" 30\n"
+                               "press COMPARTIR\n"
+                               "wait \"Formulario Envio de eMail\" 30\n"
+                               "press Whatsapp\n"
+                               "wait \"Formulario Envio de Whatsapp\" 30\n"
+                               // The caption changes before the publication ends.
+                               "sleep 1500\n"
+                               "shot " REPORTES_BINARY_DIR "/screenshots/FrmEnviar_whatsapp_programa.png\n"
+                               "press SALIR_50\n");
+    QProcess programa;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("REPORTES_GUION"), guion);
+    env.insert(QStringLiteral("REPORTES_GUION_LOG"), registro);
+    programa.setProcessEnvironment(env);
+    programa.setProgram(QStringLiteral(REPORTES_BINARY_DIR "/bin/reportes"));
+    programa.setArguments({QStringLiteral("kbzu@ ;@Menu=RP_BIENES;@Server=sqlite:;@DbName=") + base.name +
+                           QStringLiteral(";@Usuario=sa;@Password=Clave#9;@UsuarioLogeado=ADMIN;")});
+    programa.start();
+    ASSERT_TRUE(programa.waitForStarted(10000));
+    QString log;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 90000) {
+        log = enviotest::Leer(registro);
+        if (log.contains(QLatin1String("\nend")) || log.contains(QLatin1String("failed")) ||
+            programa.state() == QProcess::NotRunning)
+            break;
+        programa.waitForFinished(200);
+    }
+    programa.kill();
+    programa.waitForFinished(10000);
+
+    EXPECT_TRUE(log.contains(QLatin1String("\nend"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("current \"Formulario Envio de Whatsapp\""))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("box "))) << log.toStdString();
+    const auto pedidos = servidor.requests();
+    ASSERT_EQ(pedidos.size(), 1) << log.toStdString();
+    const QString destino = pedidos[0].query.value("ruta_destino").toString();
+    EXPECT_TRUE(destino.startsWith(QLatin1String("/Clientes/77/")) && destino.endsWith(QLatin1String(".PDF")))
+        << destino.toStdString();
+    EXPECT_TRUE(pedidos[0].parts.value(0).data.startsWith("%PDF"));
 }
 
 } // namespace
