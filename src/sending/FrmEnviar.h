@@ -144,7 +144,7 @@ public:
     // A value for the query of the upload: UTF-8, percent-encoded, a blank as "+".
     QString URLEncode(const QString& str);
 
-    // --- the dialog's procedures that its Parts share ---
+    // --- the dialog's procedures that its panels share ---
     void CargarCuentaMail();
     void EnvioExitoso();
     void EnvioFallido();
