@@ -7,6 +7,8 @@
 #include "sending/ServiciosWeb.h"
 
 #include "app/Dll_Texto.h"
+#include "documents/data/GeneraAuxiliarComprobantes.h"
+#include "documents/printing/ImprimirComprobante.h"
 #include "platform/report/DLL_Print.h"
 #include "platform/vb/VbStrings.h"
 
@@ -46,6 +48,17 @@ void InstalarEnvio()
     e.cmdEnviarWhatsapp_Click = EnviarPorWhatsapp;
     e.CmdBuscar_Click = BuscarImagen;
     e.cmdPegar_Click = PegarImagen;
+    // The document links print the document they publish.
+    comprobantesLink().GenerarDatos = [](QString& TC, const QString& Suc, const QString& Nro, const QString& Letra) {
+        docdata::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, QStringLiteral("0"), 3);
+    };
+    comprobantesLink().Imprimir = [](const QString& TC, const QString& IdComprobante, int& Destino) {
+        QStringList orden;
+        QString formula;
+        bool contable = false;
+        printing::ImprimirComprobante(TC, IdComprobante, QStringLiteral("0"), vb::Trim(TC), orden, formula, {}, Destino,
+                                      false, QString(), QString(), contable, true);
+    };
 }
 
 } // namespace sending

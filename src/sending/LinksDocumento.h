@@ -8,8 +8,9 @@ namespace sending {
 
 class FrmEnviar;
 
-// What the document links need of the document modules, which stand beside this one: the
-// program installs it from them at start-up. Until then a full link run stops with an error.
+// What the document links need of the document modules: the module's install function puts
+// their builder and print job here; a test puts its own. Without them a full link run stops
+// with an error.
 struct ComprobantesLink {
     // Builds the printable rows of one document (complement "0", three title rows).
     std::function<void(QString& TC, const QString& Suc, const QString& Nro, const QString& Letra)> GenerarDatos;

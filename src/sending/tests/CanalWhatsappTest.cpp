@@ -1,6 +1,7 @@
 #include "sending/tests/WebFixture.h"
 
 #include "sending/CanalWhatsapp.h"
+#include "sending/LinksDocumento.h"
 
 #include "controls/UtilNet.h"
 #include "platform/ui/Keys.h"
@@ -286,6 +287,23 @@ namespace {
 // layout publishes the report on the document server: the module's channels are installed at
 // start-up.
 class ProgramaWhatsappTest : public enviotest::WebTest {};
+
+TEST_F(ProgramaWhatsappTest, TheInstallFunctionFillsEveryChannel)
+{
+    sending::extensionesEnvio() = sending::ExtensionesEnvio{};
+    sending::comprobantesLink() = sending::ComprobantesLink{};
+    sending::InstalarEnvio();
+    const sending::ExtensionesEnvio& e = sending::extensionesEnvio();
+    EXPECT_TRUE(e.optMetodoEnvio_Click);
+    EXPECT_TRUE(e.cmdEnviarWhatsapp_Click);
+    EXPECT_TRUE(e.CmdBuscar_Click);
+    EXPECT_TRUE(e.cmdPegar_Click);
+    EXPECT_TRUE(e.uploadAdjuntoWeb);
+    EXPECT_TRUE(e.ObtenerLink);
+    EXPECT_TRUE(e.VerImagen);
+    EXPECT_TRUE(sending::comprobantesLink().GenerarDatos);
+    EXPECT_TRUE(sending::comprobantesLink().Imprimir);
+}
 
 TEST_F(ProgramaWhatsappTest, TheProgramSwitchesToWhatsappAndPublishesTheReport)
 {

@@ -112,13 +112,13 @@ struct Request {
     QJsonObject query;    // decoded: key -> first value
     QJsonObject headers;  // lower-case names
     QByteArray body;
-    struct Part {
+    struct FormPart {
         QString name;
         QString filename;
         QString contentType;
         QByteArray data;
     };
-    QList<Part> parts;
+    QList<FormPart> parts;
 
     QString header(const QString& name) const { return headers.value(name.toLower()).toString(); }
 };
