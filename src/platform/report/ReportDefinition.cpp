@@ -282,6 +282,7 @@ ReportDefinition parseReportDefinition(const QString& text, const QString& name)
                     if (i + 1 < t.size() && !t[i + 1].quoted && t[i + 1].text.startsWith('{'))
                         splitField(t[++i].text, c.totalTable, c.totalColumn, name, lineNo);
                 }
+                else if (is(t[i], "closing")) c.total = c.closing = true;
                 else if (is(t[i], "nowrap")) c.wrap = false;
                 else if (is(t[i], "bold")) c.bold = true;
                 else fail(name, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));

@@ -36,6 +36,9 @@ struct ColumnDef {
     // that a listing of several levels can total only one of them.
     QString totalTable;
     QString totalColumn;
+    // A balance rather than a flow: a group's total line shows the value of its last row (of its
+    // innermost group's last rows, added up, when it holds groups), and so does the report's.
+    bool closing = false;
     bool wrap = true;
     bool bold = false;
 };
