@@ -38,7 +38,7 @@ const std::array<const char*, 6> kColumnasNivel = {"CAPITULO", "SUBCAPITULO", "R
                                                    "SUBCUENTA"};
 
 // Rows per INSERT: well inside the bound-value limit of every engine.
-constexpr int kFilasPorInsercion = 50;
+constexpr int kFilasPorInsercion = 10;
 
 // The most missing rates listed by name in the warning; the rest are counted.
 constexpr int kFaltantesListados = 25;
@@ -116,46 +116,42 @@ qint64 EnteroDe(const QVariant& v)
     return qint64(std::llround(v.toDouble()));
 }
 
-// The statement that adds up the journal: one row per account (and, for a converted balance,
-// one more per account and day whose lines have no rate), with the debit and credit totals in
-// ten-thousandths of the balance's currency and the number of lines. The account is grouped as
-// its trimmed text, which sorts without the server's text rule and without walking the lines in
-// account order; codes that differ only in letter case are put together afterwards.
+// The lines a fill reads: its date range, its account range (blank: open), and the voucher
+// types the dialog leaves out.
 struct RangoLineas {
     std::optional<QDate> desde;
     std::optional<QDate> hasta;
-    QString cuentaDesde;   // blank: open
+    QString cuentaDesde;
     QString cuentaHasta;
 };
 
-QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, const FiltroLineasBalance& filtro,
-                       QVariantList& valores)
+// The WHERE of the journal lines of a fill, its values in the order of their markers.
+QString CondicionLineas(const RangoLineas& rango, const FiltroLineasBalance& filtro, QVariantList& valores)
 {
     QString condicion = QStringLiteral(" WHERE A.ESRESUMEN = 0");
-    QVariantList valoresCondicion;
     auto agregar = [&](const QString& texto) { condicion += QStringLiteral(" AND ") + texto; };
     if (rango.desde) {
         agregar(QStringLiteral("A.FECHA >= ?"));
-        valoresCondicion << *rango.desde;
+        valores << *rango.desde;
     }
     if (rango.hasta) {
         // Lines stamped with a time of the last day count too.
         agregar(QStringLiteral("A.FECHA < ?"));
-        valoresCondicion << rango.hasta->addDays(1);
+        valores << rango.hasta->addDays(1);
     }
     if (!rango.cuentaDesde.isEmpty()) {
         agregar(QStringLiteral("A.CUENTA >= ?"));
-        valoresCondicion << rango.cuentaDesde;
+        valores << rango.cuentaDesde;
     }
     if (!rango.cuentaHasta.isEmpty()) {
         agregar(QStringLiteral("A.CUENTA <= ?"));
-        valoresCondicion << rango.cuentaHasta;
+        valores << rango.cuentaHasta;
     }
-    auto lista = [](const QStringList& codigos, QVariantList& destino) {
+    auto lista = [&valores](const QStringList& codigos) {
         QStringList marcas;
         for (const QString& c : codigos) {
             marcas << QStringLiteral("?");
-            destino << c;
+            valores << c;
         }
         return marcas.join(QStringLiteral(", "));
     };
@@ -164,13 +160,44 @@ QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, cons
         if (!vb::Trim(t).isEmpty())
             tipos << vb::Trim(t);
     if (!tipos.isEmpty())
-        agregar(QStringLiteral("A.TC IN (") + lista(tipos, valoresCondicion) + QLatin1Char(')'));
+        agregar(QStringLiteral("A.TC IN (") + lista(tipos) + QLatin1Char(')'));
     if (filtro.sinProformas)
-        agregar(QStringLiteral("(A.TC IS NULL OR A.TC NOT IN (") + lista(TiposProforma(), valoresCondicion)
-                + QStringLiteral("))"));
+        agregar(QStringLiteral("(A.TC IS NULL OR A.TC NOT IN (") + lista(TiposProforma()) + QStringLiteral("))"));
     if (filtro.sinCierre)
         agregar(QStringLiteral("(A.ESCIERRE = 0 OR A.ESCIERRE IS NULL)"));
+    return condicion;
+}
 
+// The rate a line is converted at, or NULL: the line's own when it is a line of the balance's
+// currency with a rate (1 is what a line gets when nobody gave it one, never a rate of a foreign
+// currency), else the day's. Its one marker is the currency's number.
+const QString kCotizacionDeLinea = QStringLiteral(
+    "(CASE WHEN A.COTIZACION > 0 AND A.COTIZACION <> 1 AND LTRIM(A.MONEDA) = ? THEN A.COTIZACION "
+    "ELSE C.COTIZACION END)");
+
+// The lines joined to the rate of their day: the TA_COTIZACION row of the day with the highest
+// ID, when its rate of the currency is above 0.
+QString LineasConCotizacion(int moneda)
+{
+    return QStringLiteral("FROM MV_ASIENTOS A "
+                          "LEFT JOIN (SELECT M.DIA, T.%1 AS COTIZACION "
+                          "FROM (SELECT CAST(U.FECHA_HORA AS DATE) AS DIA, MAX(U.ID) AS ID FROM TA_COTIZACION U "
+                          "GROUP BY CAST(U.FECHA_HORA AS DATE)) M "
+                          "INNER JOIN TA_COTIZACION T ON T.ID = M.ID AND T.%1 > 0) C "
+                          "ON C.DIA = CAST(A.FECHA AS DATE)")
+        .arg(QStringLiteral("MONEDA") + QString::number(moneda));
+}
+
+// The statement that adds up the journal: one row per account with the debit and credit totals
+// in ten-thousandths of the balance's currency (whole numbers, exact on every engine), each line
+// converted on its own, and how many of its lines had no rate. The account is grouped as its
+// trimmed text, which sorts without the server's text rule and without walking the lines in
+// account order; codes that differ only in letter case are put together afterwards.
+QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, const FiltroLineasBalance& filtro,
+                       QVariantList& valores)
+{
+    QVariantList valoresCondicion;
+    const QString condicion = CondicionLineas(rango, filtro, valoresCondicion);
     if (!moneda) {
         valores = valoresCondicion;
         return QStringLiteral("SELECT RTRIM(A.CUENTA) AS CUENTA, "
@@ -178,35 +205,31 @@ QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, cons
                               "ELSE 0 END) AS DEBE, "
                               "SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN 0 ELSE CAST(ROUND(A.IMPORTE * 10000.0, 0) AS BIGINT) "
                               "END) AS HABER, "
-                              "NULL AS SINCOTIZACION, COUNT(*) AS LINEAS "
+                              "0 AS SINCOTIZACION, COUNT(*) AS LINEAS "
                               "FROM MV_ASIENTOS A")
             + condicion + QStringLiteral(" GROUP BY RTRIM(A.CUENTA)");
     }
+    const QString importe = QStringLiteral("CAST(ROUND(A.IMPORTE * 10000.0 / ") + kCotizacionDeLinea
+                            + QStringLiteral(", 0) AS BIGINT)");
+    const QString codigo = QString::number(*moneda);
+    valores = QVariantList{codigo, codigo, codigo} + valoresCondicion;
+    return QStringLiteral("SELECT RTRIM(A.CUENTA) AS CUENTA, SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN ") + importe
+           + QStringLiteral(" END) AS DEBE, SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN NULL ELSE ") + importe
+           + QStringLiteral(" END) AS HABER, SUM(CASE WHEN ") + kCotizacionDeLinea
+           + QStringLiteral(" IS NULL THEN 1 ELSE 0 END) AS SINCOTIZACION, COUNT(*) AS LINEAS ")
+           + LineasConCotizacion(*moneda) + condicion + QStringLiteral(" GROUP BY RTRIM(A.CUENTA)");
+}
 
-    // A line's own rate counts when the line is of the balance's currency and carries one; 1 is
-    // what a line gets when nobody gave it a rate, never a rate of a foreign currency.
-    const QString columna = QStringLiteral("MONEDA") + QString::number(*moneda);
-    valores = QVariantList{QString::number(*moneda)} + valoresCondicion;
-    return QStringLiteral(
-               "SELECT X.CUENTA, "
-               "SUM(CASE WHEN X.DH = 'D' THEN X.IMPORTE ELSE 0 END) AS DEBE, "
-               "SUM(CASE WHEN X.DH = 'D' THEN 0 ELSE X.IMPORTE END) AS HABER, "
-               "X.SINCOTIZACION, COUNT(*) AS LINEAS "
-               "FROM (SELECT Y.CUENTA, Y.DH, "
-               "CASE WHEN Y.COTIZACION > 0 THEN CAST(ROUND(Y.IMPORTE * 10000.0 / Y.COTIZACION, 0) AS BIGINT) "
-               "ELSE 0 END AS IMPORTE, "
-               "CASE WHEN Y.COTIZACION > 0 THEN NULL ELSE Y.DIA END AS SINCOTIZACION "
-               "FROM (SELECT RTRIM(A.CUENTA) AS CUENTA, A.[DEBE-HABER] AS DH, A.IMPORTE, CAST(A.FECHA AS DATE) AS DIA, "
-               "CASE WHEN A.COTIZACION > 0 AND A.COTIZACION <> 1 AND LTRIM(A.MONEDA) = ? THEN A.COTIZACION "
-               "ELSE C.COTIZACION END AS COTIZACION "
-               "FROM MV_ASIENTOS A "
-               "LEFT JOIN (SELECT M.DIA, T.%1 AS COTIZACION "
-               "FROM (SELECT CAST(U.FECHA_HORA AS DATE) AS DIA, MAX(U.ID) AS ID FROM TA_COTIZACION U "
-               "GROUP BY CAST(U.FECHA_HORA AS DATE)) M "
-               "INNER JOIN TA_COTIZACION T ON T.ID = M.ID) C "
-               "ON C.DIA = CAST(A.FECHA AS DATE)")
-               .arg(columna)
-        + condicion + QStringLiteral(") Y) X GROUP BY X.CUENTA, X.SINCOTIZACION");
+// The lines without a rate, by account and day; read only when the sums found some.
+QString SentenciaFaltantes(int moneda, const RangoLineas& rango, const FiltroLineasBalance& filtro,
+                           QVariantList& valores)
+{
+    QVariantList valoresCondicion;
+    const QString condicion = CondicionLineas(rango, filtro, valoresCondicion);
+    valores = valoresCondicion + QVariantList{QString::number(moneda)};
+    return QStringLiteral("SELECT RTRIM(A.CUENTA) AS CUENTA, CAST(A.FECHA AS DATE) AS DIA, COUNT(*) AS LINEAS ")
+           + LineasConCotizacion(moneda) + condicion + QStringLiteral(" AND ") + kCotizacionDeLinea
+           + QStringLiteral(" IS NULL GROUP BY RTRIM(A.CUENTA), CAST(A.FECHA AS DATE)");
 }
 
 // The rows of the balance written in a few statements of many rows each.
@@ -352,6 +375,7 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
         // first line of it spells it.
         std::map<QString, FilaBalanceGral> filas;
         std::map<std::pair<QString, QDate>, CotizacionFaltante> faltantes;
+        bool hayFaltantes = false;
         {
             ado::Recordset rs = cnn.Execute(sql, valores);
             for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
@@ -361,17 +385,12 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
                 const QString clave = vb::UCase(cuenta);
                 if (porLista && !elegidas.contains(clave))
                     continue;
-                const QVariant sinCotizacion = rs.Fields(3).Value();
-                if (sinCotizacion.isValid() && !sinCotizacion.isNull()) {
-                    const QDate dia = vb::CDate(sinCotizacion).date();
-                    auto [it, nueva] = faltantes.try_emplace({clave, dia});
-                    if (nueva)
-                        it->second = {cuenta, dia, 0};
-                    it->second.lineas += int(EnteroDe(rs.Fields(4).Value()));
-                    continue;
-                }
+                hayFaltantes = hayFaltantes || EnteroDe(rs.Fields(3).Value()) > 0;
                 const vb::Currency debe = vb::Currency::fromRaw(EnteroDe(rs.Fields(1).Value()));
                 const vb::Currency haber = vb::Currency::fromRaw(EnteroDe(rs.Fields(2).Value()));
+                // An account whose every line lacked a rate has nothing to carry.
+                if (EnteroDe(rs.Fields(3).Value()) == EnteroDe(rs.Fields(4).Value()))
+                    continue;
                 for (const auto& [largo, nivel] : cortes) {
                     if (largo > cuenta.size())
                         break;
@@ -383,6 +402,23 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
                     it->second.debe += debe;
                     it->second.haber += haber;
                 }
+            }
+        }
+        if (hayFaltantes) {
+            QVariantList valoresFaltantes;
+            const QString sqlFaltantes =
+                db.SS_TSinonimos(SentenciaFaltantes(*convertida, rango, filtro, valoresFaltantes));
+            ado::Recordset rs = cnn.Execute(sqlFaltantes, valoresFaltantes);
+            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+                const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
+                const QString clave = vb::UCase(cuenta);
+                if (cuenta.isEmpty() || (porLista && !elegidas.contains(clave)))
+                    continue;
+                const QDate dia = vb::CDate(rs.Fields(1).Value()).date();
+                auto [it, nueva] = faltantes.try_emplace({clave, dia});
+                if (nueva)
+                    it->second = {cuenta, dia, 0};
+                it->second.lineas += int(EnteroDe(rs.Fields(2).Value()));
             }
         }
 
