@@ -16,6 +16,7 @@
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbStrings.h"
@@ -239,7 +240,7 @@ public:
 
     void Agregar(const FilaBalanceGral& fila)
     {
-        valores_ << usuario_ << fila.cuenta << QDate::currentDate();
+        valores_ << usuario_ << fila.cuenta << vb::Date();
         for (int nivel = 1; nivel <= 6; ++nivel) {
             if (nivel == fila.nivel) {
                 valores_ << fila.debe.toVariant() << fila.haber.toVariant();

@@ -9,6 +9,7 @@
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
 
@@ -162,7 +163,7 @@ protected:
                 f.debe = vb::Currency::fromVariant(d).toString();
                 f.haber = vb::Currency::fromVariant(h).toString();
             }
-            EXPECT_EQ(vb::CDate(r[13]).date(), QDate::currentDate());
+            EXPECT_EQ(vb::CDate(r[13]).date(), vb::Date().date());
             out.push_back(f);
         }
         return out;
