@@ -121,6 +121,23 @@ void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, in
         painter.setPen(QPen(Qt::black, r.width));
         painter.drawLine(r.line);
     }
+    for (const PageImage& im : page.images) {
+        QImage picture;
+        if (!picture.loadFromData(im.data) || picture.isNull() || im.rect.isEmpty())
+            continue;
+        QSizeF size = picture.size();
+        size.scale(im.rect.size(), Qt::KeepAspectRatio);
+        const QRectF target(im.rect.left() + (im.rect.width() - size.width()) / 2, im.rect.top(), size.width(),
+                            size.height());
+        // A small picture (a QR code) is enlarged here pixel by pixel, so that every device shows
+        // its modules sharp instead of blurring them.
+        const int side = std::max(picture.width(), picture.height());
+        if (side > 0 && side < 600) {
+            const int factor = (600 + side - 1) / side;
+            picture = picture.scaled(picture.size() * factor, Qt::KeepAspectRatio, Qt::FastTransformation);
+        }
+        painter.drawImage(target, picture);
+    }
     painter.setPen(Qt::black);
     int current = -1;
     for (const PageText& t : page.texts) {
