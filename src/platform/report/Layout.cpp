@@ -585,6 +585,20 @@ void Layout::placeBlock(const Block& b, Band band, const QVariant* groupValue, c
             break;
         }
         case BlockItem::Kind::Text: {
+            if (item.ifData) {
+                std::vector<FieldRef> shown;
+                collectTextFields(item.text, shown);
+                bool any = false;
+                for (const FieldRef& f : shown) {
+                    const int at = fieldIndex_.value((f.table + '.' + f.column).toLower(), -1);
+                    if (at >= 0 && size_t(at) < row.size()) {
+                        const QVariant& v = row[size_t(at)];
+                        any = any || !(v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty());
+                    }
+                }
+                if (!any)
+                    break;
+            }
             PageText t;
             const FontSpec f{def_.fontFamily, item.size > 0 ? item.size : def_.fontSize, item.bold};
             t.font = fontIndex(f);

@@ -186,6 +186,7 @@ BlockItem blockItem(const std::vector<Tok>& t, const QString& name, int line)
         else if (is(t[i], "center")) b.align = Align::Center;
         else if (is(t[i], "right")) b.align = Align::Right;
         else if (is(t[i], "bold")) b.bold = true;
+        else if (is(t[i], "ifdata")) b.ifData = true;
         else if (is(t[i], "size")) b.size = number(t, ++i, name, line);
         else if (is(t[i], "width")) b.stroke = number(t, ++i, name, line);
         else fail(name, line, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));
@@ -201,16 +202,42 @@ struct Parser {
     QString folder;
     QStringList including;  // the pieces being read, to refuse a piece that includes itself
 
-    void lines(const QString& text, const QString& where, int depth);
+    void lines(const QString& text, const QString& where, int depth, Block* into = nullptr);
+    QString piece(const Tok& named, const QString& shown, int lineNo, int depth);
 };
 
-void Parser::lines(const QString& text, const QString& where, int depth)
+// The text of a piece named by an include line.
+QString Parser::piece(const Tok& named, const QString& shown, int lineNo, int depth)
+{
+    const QString piece = named.text.trimmed();
+    if (piece.isEmpty() || piece.contains('/') || piece.contains('\\') || piece.startsWith('.'))
+        fail(shown, lineNo, QStringLiteral("la pieza \"%1\" debe ser un archivo de la carpeta del reporte").arg(piece));
+    if (depth >= kMaxIncludeDepth || including.contains(piece, Qt::CaseInsensitive))
+        fail(shown, lineNo, QStringLiteral("la pieza \"%1\" se incluye a sí misma").arg(piece));
+    QString file;
+    if (!folder.isEmpty()) {
+        const QDir dir(folder);
+        if (QFileInfo(dir.filePath(piece)).isFile())
+            file = dir.filePath(piece);
+        else
+            for (const QString& entry : dir.entryList(QDir::Files))
+                if (entry.compare(piece, Qt::CaseInsensitive) == 0)
+                    file = dir.filePath(entry);
+    }
+    QFile f(file);
+    if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
+        fail(shown, lineNo, QStringLiteral("no se encuentra la pieza \"%1\"").arg(piece));
+    return QString::fromUtf8(f.readAll());
+}
+
+void Parser::lines(const QString& text, const QString& where, int depth, Block* into)
 {
     // Faults in a piece name the piece and its line.
     const QString shown = where.isEmpty() ? name : name + QStringLiteral(", pieza ") + where;
     const QStringList all = text.split('\n');
     bool inSql = false;
-    Block* block = nullptr;
+    // A piece included inside a block holds pieces of that block only.
+    Block* block = into;
     for (int li = 0; li < all.size(); ++li) {
         const int lineNo = li + 1;
         QString raw = all[li];
@@ -233,36 +260,22 @@ void Parser::lines(const QString& text, const QString& where, int depth)
             if (t.size() < count)
                 fail(shown, lineNo, QStringLiteral("falta %1").arg(QLatin1String(what)));
         };
-        if (block) {
-            if (is(k, "end") && t.size() == 1)
-                block = nullptr;
-            else
-                block->items.push_back(blockItem(t, shown, lineNo));
-            continue;
-        }
         if (is(k, "include")) {
             need(2, "el nombre de la pieza");
-            const QString piece = t[1].text.trimmed();
-            if (piece.isEmpty() || piece.contains('/') || piece.contains('\\') || piece.startsWith('.'))
-                fail(shown, lineNo, QStringLiteral("la pieza \"%1\" debe ser un archivo de la carpeta del reporte").arg(piece));
-            if (depth >= kMaxIncludeDepth || including.contains(piece, Qt::CaseInsensitive))
-                fail(shown, lineNo, QStringLiteral("la pieza \"%1\" se incluye a sí misma").arg(piece));
-            QString file;
-            if (!folder.isEmpty()) {
-                const QDir dir(folder);
-                if (QFileInfo(dir.filePath(piece)).isFile())
-                    file = dir.filePath(piece);
-                else
-                    for (const QString& entry : dir.entryList(QDir::Files))
-                        if (entry.compare(piece, Qt::CaseInsensitive) == 0)
-                            file = dir.filePath(entry);
-            }
-            QFile f(file);
-            if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
-                fail(shown, lineNo, QStringLiteral("no se encuentra la pieza \"%1\"").arg(piece));
-            including << piece;
-            lines(QString::fromUtf8(f.readAll()), piece, depth + 1);
+            const QString text = piece(t[1], shown, lineNo, depth);
+            including << t[1].text.trimmed();
+            lines(text, t[1].text.trimmed(), depth + 1, block);
             including.removeLast();
+            continue;
+        }
+        if (block) {
+            if (is(k, "end") && t.size() == 1) {
+                if (into)
+                    fail(shown, lineNo, QStringLiteral("\"end\" en una pieza de bloque: el bloque termina donde se abrió"));
+                block = nullptr;
+            } else {
+                block->items.push_back(blockItem(t, shown, lineNo));
+            }
             continue;
         }
         if (is(k, "report")) {
@@ -435,7 +448,7 @@ void Parser::lines(const QString& text, const QString& where, int depth)
     }
     if (inSql)
         fail(shown, all.size(), QStringLiteral("falta \"end\" al final del sql"));
-    if (block)
+    if (block && !into)
         fail(shown, all.size(), QStringLiteral("falta \"end\" al final del bloque"));
 }
 

@@ -39,6 +39,7 @@ struct BlockItem {
     Align align = Align::Left;
     bool bold = false;
     double size = 0;      // points; 0 = the report's font size
+    bool ifData = false;  // Text: left out when every field it shows is empty
     QString text;         // Text: placeholders as in the lines, and {table.column} or {table.column:mask}
     FieldRef field;       // Image: the field that holds the picture (PNG, JPEG ...)
 };

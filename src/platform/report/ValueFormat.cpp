@@ -86,6 +86,7 @@ namespace {
 struct Mask {
     bool grouping = false;
     int decimals = 0;
+    int wholeDigits = 0;  // "00" writes 7 as 07, as VB's Format does
     bool given = false;
 };
 
@@ -98,6 +99,7 @@ Mask readMask(const QString& mask)
     const int dot = mask.indexOf('.');
     const QString intPart = dot < 0 ? mask : mask.left(dot);
     m.grouping = intPart.contains(',');
+    m.wholeDigits = int(intPart.count('0'));
     if (dot >= 0) {
         for (int i = dot + 1; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
             ++m.decimals;
@@ -135,7 +137,7 @@ QString writeUnits(qint64 units, int scaleDigits, const Mask& m)
     quint64 pow = 1;
     for (int i = 0; i < decimals; ++i)
         pow *= 10;
-    const QString whole = QString::number(u / pow);
+    const QString whole = QString::number(u / pow).rightJustified(m.wholeDigits, '0');
     QString frac = decimals > 0 ? QString::number(u % pow).rightJustified(decimals, '0') : QString();
     if (!m.given) {
         while (frac.endsWith('0'))

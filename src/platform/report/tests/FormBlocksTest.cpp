@@ -216,6 +216,31 @@ TEST_F(Piezas, AReportTakesItsSharedPiecesAndSetsItsOwnValuesAfterThem)
     EXPECT_EQ(f.get("letra")->toString(), "A");
 }
 
+TEST_F(Piezas, APieceOfABlockAddsItsPiecesWhereItIsIncluded)
+{
+    vb::RegionalScope regional(vb::RegionalSettings::esAR());
+    escribir("cae.rpti", "text 0 0 60 5 ifdata \"CAE Nº {E.CAE}\"\ntext 0 5 60 5 \"Cód. {E.CODIGO:00}\"\n");
+    escribir("DOC.rpt", "source table E\ncolumn {E.A} width 10\nblock summary 12\ntext 0 0 10 5 \"antes\"\n"
+                        "include \"cae.rpti\"\ntext 100 0 10 5 \"después\"\nend\n");
+    const ReportDefinition d = loadReportDefinition(ruta("DOC.rpt"));
+    ASSERT_EQ(d.summaryBlock.items.size(), 4u);
+    EXPECT_EQ(d.summaryBlock.items[1].text, "CAE Nº {E.CAE}");
+    EXPECT_TRUE(d.summaryBlock.items[1].ifData);
+
+    // A text whose fields are all empty is left out; a mask of zeros pads the number.
+    const Laid con = lay(d, {{{"x"}, 1, {"75250926000412", 1}}});
+    EXPECT_TRUE(con.text(0, "CAE Nº 75250926000412"));
+    EXPECT_TRUE(con.text(0, "Cód. 01"));
+    const Laid sin = lay(d, {{{"x"}, 1, {QVariant(), 3}}});
+    EXPECT_FALSE(sin.texts(0, Band::Summary).join('|').contains("CAE"));
+    EXPECT_TRUE(sin.text(0, "Cód. 03"));
+
+    // The block ends where it was opened, never inside a piece.
+    escribir("fin.rpti", "end\n");
+    escribir("MAL.rpt", "source table E\ncolumn {E.A} width 10\nblock summary 12\ninclude \"fin.rpti\"\nend\n");
+    EXPECT_THROW(loadReportDefinition(ruta("MAL.rpt")), vb::VbError);
+}
+
 TEST_F(Piezas, APieceThatCannotBeReadIsAFaultOfTheReportThatNamesIt)
 {
     escribir("ciclo.rpti", "include \"ciclo.rpti\"\n");
