@@ -429,4 +429,50 @@ TEST_F(ImprimirComprobanteTest, TheInvoiceReachesAPdfWithItsLines)
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A-002\\s+Yerba mate 1 kg\\s+2,00\\s+45,10\\s+90,20"))));
 }
 
+// A runner whose next prints fail, as a printer that stops answering does.
+class GrabadorQueFalla : public printingtest::Grabador {
+public:
+    int fallas = 0;
+    bool Imprimir(const QString& reporte, const QStringList& orden, const QString& seleccion, const QString& conexion,
+                  const QVariantList& formulas, const QString& s1, const QString& s2, const QString& s3) override
+    {
+        if (fallas > 0) {
+            --fallas;
+            throw vb::VbError(20540, QStringLiteral("La impresora no responde"), QStringLiteral("Reporte"));
+        }
+        return Grabador::Imprimir(reporte, orden, seleccion, conexion, formulas, s1, s2, s3);
+    }
+};
+
+TEST_F(ImprimirComprobanteTest, AJobLeftOnAnErrorTakesItsFormulasWithIt)
+{
+    Archivo(QStringLiteral("FORMULAS.rpt"),
+            "source table V_MV_CPTE\njoin left AUX_MV_CPTE on AUX_MV_CPTE.TC = V_MV_CPTE.TC\n"
+            "title \"Pago: [{@Prm_ImporteMP}] Empresa: [{@NombreEmpresa}]\"\ncolumn {V_MV_CPTE.TC} width 80\n");
+    Ejecutar(QStringLiteral("UPDATE TA_REPORTES SET Archivo = 'FORMULAS.rpt', Archivo2 = NULL, Archivo3 = NULL, Archivo4 = NULL"));
+    GrabadorQueFalla impresora;
+    impresora.reenviar = true;
+    printing::InstalarEjecutor(&impresora);
+
+    // The first job is left when its print fails: its formulas were already with the runner.
+    impresora.fallas = 1;
+    boxes.answer(ui::vbAbort);
+    Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true,
+             {QStringLiteral("Prm_ImporteMP = '999,00'")});
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("La impresora no responde")));
+    EXPECT_EQ(impresora.fines, std::vector<int>{30});
+
+    // The next print of the process shows its own formulas only.
+    const QString pdf = CarpetaPrograma() + QStringLiteral("siguiente.pdf");
+    QFile::remove(pdf);
+    report::gDllPrint().AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
+    report::gDllPrint().AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
+    Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
+    const QString texto = printingtest::TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pago: [] Empresa: [Casa Central SA]"))) << texto.toStdString();
+    EXPECT_EQ(impresora.fines, (std::vector<int>{30, 30}));
+}
+
 } // namespace
