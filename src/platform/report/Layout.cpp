@@ -314,7 +314,10 @@ void Layout::startPage()
     placeBlock(def_.headerBlock, Band::PageHeader, nullptr, row_);
     if (!def_.headerLines.empty() || def_.headerBlock.isSet())
         y_ += 2;
-    placeColumnHeader();
+    // Titles below the last group's header also head a page the group goes on to.
+    if (def_.columnHeader == ReportDefinition::ColumnHeader::Page
+        || (def_.columnHeader == ReportDefinition::ColumnHeader::Group && anyRow_ && !openingGroups_))
+        placeColumnHeader();
     bodyTop_ = y_;
 }
 
@@ -414,6 +417,7 @@ void Layout::closeGroups(size_t fromLevel)
 
 void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
 {
+    openingGroups_ = true;
     for (size_t lvl = fromLevel; lvl < def_.groups.size(); ++lvl) {
         const GroupDef& g = def_.groups[lvl];
         keys_[lvl] = keys[lvl];
@@ -429,7 +433,12 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
                 placeLine(g.header, Band::GroupHeader, &keys_[lvl], &row_);
             placeBlock(g.headerBlock, Band::GroupHeader, &keys_[lvl], row_);
         }
+        if (lvl + 1 == def_.groups.size() && def_.columnHeader == ReportDefinition::ColumnHeader::Group) {
+            ensureRoom(3 * lhBold_ + lh_);
+            placeColumnHeader();
+        }
     }
+    openingGroups_ = false;
 }
 
 void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys,
@@ -552,6 +561,15 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
 
 double Layout::blockHeight(const Block& b) const { return b.height * kPointsPerMm; }
 
+bool Layout::hasValue(const FieldRef& f, const std::vector<QVariant>& row) const
+{
+    const int at = fieldIndex_.value((f.table + '.' + f.column).toLower(), -1);
+    if (at < 0 || size_t(at) >= row.size())
+        return false;
+    const QVariant& v = row[size_t(at)];
+    return !(v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty());
+}
+
 void Layout::placeBlock(const Block& b, Band band, const QVariant* groupValue, const std::vector<QVariant>& row)
 {
     if (!b.isSet())
@@ -559,6 +577,10 @@ void Layout::placeBlock(const Block& b, Band band, const QVariant* groupValue, c
     const double top = y_;
     ++rowSeq_;
     for (const BlockItem& item : b.items) {
+        if (!item.when.column.isEmpty() && !hasValue(item.when, row))
+            continue;
+        if (!item.unless.column.isEmpty() && hasValue(item.unless, row))
+            continue;
         const QRectF r(left_ + item.x * kPointsPerMm, top + item.y * kPointsPerMm, item.w * kPointsPerMm,
                        item.h * kPointsPerMm);
         switch (item.kind) {
@@ -588,15 +610,7 @@ void Layout::placeBlock(const Block& b, Band band, const QVariant* groupValue, c
             if (item.ifData) {
                 std::vector<FieldRef> shown;
                 collectTextFields(item.text, shown);
-                bool any = false;
-                for (const FieldRef& f : shown) {
-                    const int at = fieldIndex_.value((f.table + '.' + f.column).toLower(), -1);
-                    if (at >= 0 && size_t(at) < row.size()) {
-                        const QVariant& v = row[size_t(at)];
-                        any = any || !(v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty());
-                    }
-                }
-                if (!any)
+                if (std::none_of(shown.begin(), shown.end(), [&](const FieldRef& f) { return hasValue(f, row); }))
                     break;
             }
             PageText t;

@@ -82,6 +82,7 @@ private:
     void ensureRoom(double height);
     void placeLine(const TextLine& l, Band band, const QVariant* groupValue, const std::vector<QVariant>* row = nullptr);
     double blockHeight(const Block& b) const;
+    bool hasValue(const FieldRef& f, const std::vector<QVariant>& row) const;
     void placeBlock(const Block& b, Band band, const QVariant* groupValue, const std::vector<QVariant>& row);
     void placeColumnHeader();
     void placeTotals(const TextLine& label, Band band, const std::vector<Amount>& totals, const std::vector<bool>& used,
@@ -113,6 +114,7 @@ private:
     QHash<QString, int> fieldIndex_;  // "table.column" in small letters -> place in the row's fields
     std::vector<QVariant> row_;       // the fields of the row last added
     std::vector<QVariant> pageRow_;   // the fields of the page's first row
+    bool openingGroups_ = false;      // the last group's header places the column titles itself
 };
 
 } // namespace report

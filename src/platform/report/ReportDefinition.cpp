@@ -187,6 +187,10 @@ BlockItem blockItem(const std::vector<Tok>& t, const QString& name, int line)
         else if (is(t[i], "right")) b.align = Align::Right;
         else if (is(t[i], "bold")) b.bold = true;
         else if (is(t[i], "ifdata")) b.ifData = true;
+        else if ((is(t[i], "when") || is(t[i], "unless")) && i + 1 < t.size()) {
+            FieldRef& f = is(t[i], "when") ? b.when : b.unless;
+            splitField(t[++i].text, f.table, f.column, name, line);
+        }
         else if (is(t[i], "size")) b.size = number(t, ++i, name, line);
         else if (is(t[i], "width")) b.stroke = number(t, ++i, name, line);
         else fail(name, line, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));
@@ -424,6 +428,12 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
             if (d.groups.empty())
                 fail(shown, lineNo, QStringLiteral("%1 sin group antes").arg(k.text));
             (is(k, "groupheader") ? d.groups.back().header : d.groups.back().footer) = lineSpec(t, 1, shown, lineNo);
+        } else if (is(k, "columnheader")) {
+            need(2, "dónde van los títulos de las columnas (page, group o none)");
+            if (is(t[1], "page")) d.columnHeader = ReportDefinition::ColumnHeader::Page;
+            else if (is(t[1], "group")) d.columnHeader = ReportDefinition::ColumnHeader::Group;
+            else if (is(t[1], "none")) d.columnHeader = ReportDefinition::ColumnHeader::None;
+            else fail(shown, lineNo, QStringLiteral("se esperaba page, group o none y se encontró \"%1\"").arg(t[1].text));
         } else if (is(k, "block")) {
             need(3, "la banda y la altura del bloque (block title|header|footer|groupheader|groupfooter|summary ALTO)");
             const Tok& band = t[1];
@@ -458,9 +468,21 @@ void collectLine(const TextLine& l, std::vector<FieldRef>& into)
         collectTextFields(p.text, into);
 }
 
+void addField(const FieldRef& f, std::vector<FieldRef>& into)
+{
+    if (f.column.isEmpty())
+        return;
+    for (const FieldRef& k : into)
+        if (k.table.compare(f.table, Qt::CaseInsensitive) == 0 && k.column.compare(f.column, Qt::CaseInsensitive) == 0)
+            return;
+    into.push_back(f);
+}
+
 void collectBlock(const Block& b, std::vector<FieldRef>& into, const QString& name)
 {
     for (const BlockItem& i : b.items) {
+        addField(i.when, into);
+        addField(i.unless, into);
         if (i.kind == BlockItem::Kind::Text)
             collectTextFields(i.text, into);
         else if (i.kind == BlockItem::Kind::Image) {

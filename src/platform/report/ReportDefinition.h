@@ -40,6 +40,8 @@ struct BlockItem {
     bool bold = false;
     double size = 0;      // points; 0 = the report's font size
     bool ifData = false;  // Text: left out when every field it shows is empty
+    FieldRef when;        // placed only when this field holds a value (no table: always)
+    FieldRef unless;      // placed only when this field is empty (no table: always)
     QString text;         // Text: placeholders as in the lines, and {table.column} or {table.column:mask}
     FieldRef field;       // Image: the field that holds the picture (PNG, JPEG ...)
 };
@@ -129,6 +131,9 @@ struct ReportDefinition {
     Block headerBlock;                  // every page, below the header lines
     Block footerBlock;                  // every page, above the footer lines
     Block summaryBlock;                 // after the report's total line
+    // Where the column titles go: on top of every page, below the header of the last group (and
+    // again on a page that group goes on to), or nowhere.
+    enum class ColumnHeader { Page, Group, None } columnHeader = ColumnHeader::Page;
     // The fields that the texts and pictures show ({table.column}), in the order first named:
     // they are read with every row. A text shows the row it stands beside: the page's first row
     // in titles and page headers and footers, the group's first row in a group header, its last

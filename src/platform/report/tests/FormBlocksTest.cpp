@@ -175,6 +175,27 @@ TEST(FormBlocks, AnEmptyDescriptionShowsTheFirstFallbackThatHoldsText)
     EXPECT_TRUE(def.columns[2].blankZero);
 }
 
+TEST(FormBlocks, PiecesStandOnlyWhenTheirFieldSaysSoAndColumnTitlesFollowEachCopy)
+{
+    const ReportDefinition def = parseReportDefinition(QStringLiteral(
+        "source table R\ncolumnheader group\ncolumn {R.A} title \"Detalle\" width 40\n"
+        "group {R.COPIA}\nblock groupheader 10\n"
+        "text 0 0 90 5 when {E.CAE} \"Electrónico {R.COPIA}\"\n"
+        "text 0 5 90 5 unless {E.CAE} \"Común {R.COPIA}\"\nbox 0 0 10 10 when {E.CAE}\nend\n"), "COPIAS");
+    EXPECT_EQ(def.columnHeader, ReportDefinition::ColumnHeader::Group);
+    const Laid l = lay(def, {{{"uno"}, 1, {"75250926000412", 1}}, {{"dos"}, 2, {QVariant(), 2}}});
+    ASSERT_EQ(l.pages.size(), 1u);
+    // Each copy's header, then its column titles, then its lines.
+    const QStringList todo = [&] {
+        QStringList t;
+        for (const PageText& x : l.pages[0].texts)
+            t << x.text;
+        return t;
+    }();
+    EXPECT_EQ(todo, (QStringList{"Electrónico 1", "Detalle", "uno", "Común 2", "Detalle", "dos"}));
+    EXPECT_EQ(l.pages[0].rules.size(), 4u + 2u + 2u);  // the box of the first copy, the two title rules of each
+}
+
 TEST(FormBlocks, RichTextCellsShowTheirPlainText)
 {
     EXPECT_EQ(Layout::plainText(QStringLiteral("{\\rtf1\\ansi\\deff0 Diagnóstico de cámara\r\n {\\b Falla intermitente} en el "
