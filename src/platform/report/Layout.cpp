@@ -407,7 +407,8 @@ void Layout::closeGroups(size_t fromLevel)
             y_ += 2;
         }
         if (g.footerBlock.isSet()) {
-            ensureRoom(blockHeight(g.footerBlock));
+            ensureRoom(blockHeight(g.footerBlock) + 2);
+            y_ += 2;
             placeBlock(g.footerBlock, Band::GroupFooter, &keys_[lvl], row_);
         }
         std::fill(groupTotals_[lvl].begin(), groupTotals_[lvl].end(), Amount{});
@@ -567,7 +568,11 @@ bool Layout::hasValue(const FieldRef& f, const std::vector<QVariant>& row) const
     if (at < 0 || size_t(at) >= row.size())
         return false;
     const QVariant& v = row[size_t(at)];
-    return !(v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty());
+    if (v.isNull() || !v.isValid())
+        return false;
+    // A lone "." is what the document builders write for a text the document does not have.
+    const QString t = v.toString().trimmed();
+    return !t.isEmpty() && t != QLatin1String(".");
 }
 
 void Layout::placeBlock(const Block& b, Band band, const QVariant* groupValue, const std::vector<QVariant>& row)

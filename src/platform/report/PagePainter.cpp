@@ -157,6 +157,31 @@ void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, in
             if (drawGlyphs(painter, info.fonts[t.font], QPointF(x, t.rect.top() + glyphAscent(info.fonts[t.font])), t.text))
                 continue;
         }
+        // Texts of several lines were wrapped by the glyph measures: drawn line by line from the
+        // same glyphs they keep to the widths they were wrapped to.
+        if (t.advance < 0 && t.font < fonts.size() && t.text.contains('\n')) {
+            const FontSpec& fs = info.fonts[t.font];
+            const QStringList lines = resolvePageCount(t.text, pageCount).split('\n');
+            bool drawn = true;
+            std::vector<double> widths;
+            for (const QString& l : lines) {
+                double w = 0;
+                drawn = drawn && glyphWidth(fs, l, &w);
+                widths.push_back(w);
+            }
+            if (drawn) {
+                const double step = glyphLineHeight(fs);
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    double x = t.rect.left();
+                    if (t.align == 2)
+                        x = t.rect.right() - widths[size_t(i)];
+                    else if (t.align == 1)
+                        x = t.rect.left() + (t.rect.width() - widths[size_t(i)]) / 2;
+                    drawGlyphs(painter, fs, QPointF(x, t.rect.top() + glyphAscent(fs) + double(i) * step), lines[i]);
+                }
+                continue;
+            }
+        }
         int flags = Qt::TextDontClip | Qt::AlignTop;
         flags |= t.align == 1 ? Qt::AlignHCenter : t.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
         painter.drawText(t.rect, flags, resolvePageCount(t.text, pageCount));

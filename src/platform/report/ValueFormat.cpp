@@ -49,7 +49,15 @@ Amount Amount::fromVariant(const QVariant& v, bool* ok)
         a.units = x < 0 ? -roundHalfEven(-x) : roundHalfEven(x);
     } else {
         // Decimal texts ("1234.5678") are read digit by digit, so that nothing is lost to a double.
-        const QString s = v.toString().trimmed();
+        // A text in the regional form ("1.234,56", as the document builders write amounts) is read
+        // with its own signs.
+        QString s = v.toString().trimmed();
+        const QChar decimal = vb::Regional().decimalSeparator.isEmpty() ? QChar('.') : vb::Regional().decimalSeparator[0];
+        if (decimal != '.' && s.contains(decimal)) {
+            if (!vb::Regional().thousandsSeparator.isEmpty())
+                s.remove(vb::Regional().thousandsSeparator);
+            s.replace(decimal, '.');
+        }
         int i = 0;
         bool neg = false;
         if (i < s.size() && (s[i] == '-' || s[i] == '+'))
