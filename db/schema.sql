@@ -260,7 +260,12 @@ CREATE TABLE MV_ASIENTOS (
     tj_observaciones        VARCHAR(255) COLLATE NOCASE,
     TJ_NroCupon             VARCHAR(20) COLLATE NOCASE,
     TJ_NroSocio             VARCHAR(20) COLLATE NOCASE,
-    TJ_cuotas               SMALLINT
+    TJ_cuotas               SMALLINT,
+    -- On the addressee's line of a payment: the gross-income, income-tax and VAT withholdings made
+    -- (the withholding certificates are issued for them).
+    LIVA_Ret_IBtos          MONEY DEFAULT 0,
+    LIVA_Ret_Ganancias      MONEY DEFAULT 0,
+    LIVA_Ret_Perc           MONEY DEFAULT 0
 );
 CREATE INDEX IX_MV_ASIENTOS_ASIENTO ON MV_ASIENTOS (PERIODO, MES_OPERATIVO, [NUMERO ASIENTO]);
 CREATE INDEX IX_MV_ASIENTOS_MES ON MV_ASIENTOS (MES_OPERATIVO, [NUMERO ASIENTO]);
