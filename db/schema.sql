@@ -555,10 +555,11 @@ CREATE TABLE MA_CONTACTOS_CUENTAS (
 );
 
 -- Known mail addresses: the contacts (with the account they are linked to) and the accounts' own
--- addresses.
+-- addresses. A contact's Telefono is its mobile, the number the send dialog saves for it, or its
+-- phone when it has none.
 CREATE VIEW vt_e_mail AS
 SELECT K.email AS email, IFNULL(C.DESCRIPCION, '') AS razonsocial,
-       K.Nombre_y_Apellido AS Contacto, K.Cargo AS Cargo, K.TELEFONO AS Telefono,
+       K.Nombre_y_Apellido AS Contacto, K.Cargo AS Cargo, IFNULL(NULLIF(K.CELULAR, ''), K.TELEFONO) AS Telefono,
        IFNULL(L.CUENTA, K.CuentaRel) AS Cuenta
   FROM MA_CONTACTOS K
   LEFT JOIN MA_CONTACTOS_CUENTAS L ON L.IDCONTACTO = K.IdContacto
