@@ -189,6 +189,9 @@ TEST_F(ClienteCorreoTest, AProgramThatHangsIsEndedWithWhatItStartedAfterAMinute)
     // The clock of the wait is the test's: it runs only once the program is really under way.
     bool enMarcha = false;
     maquina.onPump = [&] {
+        // Only once the wait has begun: the pumps before the start have no program to wait for.
+        if (maquina.monotonic == 0)
+            return;
         QElapsedTimer t;
         t.start();
         while (!enMarcha && t.elapsed() < 10000) {
