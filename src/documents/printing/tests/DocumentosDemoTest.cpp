@@ -134,4 +134,49 @@ TEST_F(DemoTest, EachFamilyOfDocumentsPrintsWithItsOwnLayout)
     }
 }
 
+// Each layout of the choice with a document of the demo company, through the report runner as
+// the print job hands it over.
+TEST_F(DemoTest, EveryOtherLayoutPrintsADocumentOfTheDemo)
+{
+    const QString empresa = QStringLiteral("NombreEmpresa = 'Distribuidora del Plata S.A.'");
+    const QString empresaRM = QStringLiteral("Empresa='Distribuidora del Plata S.A.'");
+    const struct {
+        const char* reporte;
+        const char* seleccion;
+        std::initializer_list<const char*> textos;
+    } casos[] = {
+        {"STK5", "{V_MV_STOCK.TC} = 'STK5' AND {V_MV_STOCK.IDCOMPROBANTE} = '000100000001X'",
+         {"AJUSTE DE STOCK", "Distribuidora del Plata S.A.", "1001", "2.200,00"}},
+        {"CpteCompras", "{C_MV_CPTE.IDCOMPROBANTE} = '000300002406A' AND {C_MV_CPTE.TC} = 'FCC'",
+         {"COMPROBANTE DE COMPRA", "Proveedor: Embotelladora Andina del Sur S.A.", "4.132.921,60", "5.000.835,14"}},
+        {"FCC", "{C_MV_CPTE.IDCOMPROBANTE} = '000300002406A' AND {C_MV_CPTE.TC} = 'FCC'", {"FACTURA DE COMPRA"}},
+        {"RETIGAN", "{V_MV_CPTE.TC} = 'OPG'", {"CERTIFICADO DE RETENCIÓN", "IMPUESTO A LAS GANANCIAS", "Sujeto retenido"}},
+        {"RP_MV_3ros", "({v_mv_cpte.tc} = 'OT')", {"ÓRDENES DE TRABAJO DE TERCEROS", "La Parrilla de Nico S.R.L."}},
+        {"RP_Liq_Com", "{V_MV_CPTE.TC} = 'OT'", {"LIQUIDACIÓN DE COMISIONES", "Total del vendedor"}},
+        {"OP", "{V_MV_CPTE.TC} = 'NP'", {"ORDEN DE PRODUCCIÓN", "Leche entera larga vida 1 l caja x 12", "30,00"}},
+        {"COMANDA_COCINA", "{V_MV_CPTE.TC} = 'NP'", {"COCINA", "Pedido Nº 0002-00000001", "Yerba mate 1 kg caja x 10"}},
+        {"AsientoCCosto", "{MV_ASIENTOS.TC} = 'AS' AND {MV_ASIENTOS.MES_OPERATIVO} = 9 AND {MV_ASIENTOS.PERIODO} = 2",
+         {"Asiento contable con centros de costo", "Centro de costo"}},
+        {"AsientoSueldosCC", "{MV_ASIENTOS.TC} = 'AS' AND {MV_ASIENTOS.MES_OPERATIVO} = 9 AND {MV_ASIENTOS.PERIODO} = 2",
+         {"Asiento de sueldos por centro de costo", "Total del centro de costo"}},
+    };
+    report::DLL_Print& p = report::gDllPrint();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.reporte);
+        const QString pdf = printingtest::CarpetaPrograma() + QLatin1String(c.reporte) + QStringLiteral(".pdf");
+        QFile::remove(pdf);
+        p.AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
+        p.AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
+        p.setDestino(p.DestinoArchivo());
+        p.AsignarFormulas({empresa, QStringLiteral("EMPRESA = 'Distribuidora del Plata S.A.'"), empresaRM,
+                           QStringLiteral("CUIT= 'CUIT:30-71482537-9'")});
+        const bool impreso = p.Imprimir(QString::fromLatin1(c.reporte), {QString()}, QString::fromUtf8(c.seleccion),
+                                        app::gConexionReportes, QVariantList{});
+        p.FinImpresion(30);
+        ASSERT_TRUE(impreso) << p.ultimoMensaje().toStdString();
+        printingtest::Captura(pdf, QString::fromLatin1(c.reporte));
+        Contiene(Compacto(printingtest::TextoPdf(pdf)), c.textos);
+    }
+}
+
 } // namespace

@@ -142,6 +142,7 @@ TEST_F(FormulariosTest, EveryLayoutOfTheChoicePrintsTheSelectionItsTypeIsPrinted
             ASSERT_EQ(grabador.impresiones.size(), 1u);
             EXPECT_TRUE(QFileInfo::exists(pdf)) << p.ultimoMensaje().toStdString();
             impresos[QFileInfo(grabador.impresiones[0].reporte).completeBaseName()] = tc + QLatin1Char(' ') + QLatin1String(clave);
+            printingtest::Captura(pdf, QStringLiteral("vacio-") + QFileInfo(grabador.impresiones[0].reporte).completeBaseName());
         }
     }
     EXPECT_GE(impresos.size(), 30u);
