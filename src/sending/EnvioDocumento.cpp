@@ -43,7 +43,7 @@ bool EnLista(const QString& valor, std::initializer_list<const char*> lista)
 bool EsPago(const QString& tc) { return EnLista(tc, {"PG", "PGFP", "OPG", "IBR", "IVA", "GAN"}); }
 bool EsCompra(const QString& tc) { return EnLista(tc, {"FCC", "NCC", "LNCC", "NDC", "LNDC", "RMC", "FPC", "NCCP"}); }
 
-// A piece of a file name made from an account or a document type: it stays within its folder
+// A fragment of a file name made from an account or a document type: it stays within its folder
 // whatever it holds.
 QString ParteNombre(const QString& texto)
 {

@@ -31,7 +31,7 @@ namespace sending {
 void VerificaeMail(QString& Cuenta, QString& TC, const QVariant& IdComprobante, bool& PorPantalla, bool& ForzarEnvio,
                    const QString& eMailFijo = {});
 
-// A file name from a piece of a web address: "+" as blanks with `Force`, every "%xx" decoded
+// A file name from a fragment of a web address: "+" as blanks with `Force`, every "%xx" decoded
 // ("%25" is a literal "%"), "/" as "\", and blanks as "_" in the result. `Value` comes back
 // decoded, with its blanks. Two characters after a "%" that are not a hexadecimal number are
 // error 13.

@@ -141,7 +141,7 @@ bool isBuiltinPlaceholder(const QString& lower)
            || lower == QLatin1String("value");
 }
 
-// The piece of a block written on one line inside "block ... end".
+// The item of a block written on one line inside "block ... end".
 BlockItem blockItem(const std::vector<Tok>& t, const QString& name, int line)
 {
     BlockItem b;
@@ -204,43 +204,43 @@ struct Parser {
     ReportDefinition& d;
     const QString& name;
     QString folder;
-    QStringList including;  // the pieces being read, to refuse a piece that includes itself
+    QStringList including;  // the fragments being read, to refuse a fragment that includes itself
 
     void lines(const QString& text, const QString& where, int depth, Block* into = nullptr);
-    QString piece(const Tok& named, const QString& shown, int lineNo, int depth);
+    QString fragment(const Tok& named, const QString& shown, int lineNo, int depth);
 };
 
-// The text of a piece named by an include line.
-QString Parser::piece(const Tok& named, const QString& shown, int lineNo, int depth)
+// The text of a fragment named by an include line.
+QString Parser::fragment(const Tok& named, const QString& shown, int lineNo, int depth)
 {
-    const QString piece = named.text.trimmed();
-    if (piece.isEmpty() || piece.contains('/') || piece.contains('\\') || piece.startsWith('.'))
-        fail(shown, lineNo, QStringLiteral("la pieza \"%1\" debe ser un archivo de la carpeta del reporte").arg(piece));
-    if (depth >= kMaxIncludeDepth || including.contains(piece, Qt::CaseInsensitive))
-        fail(shown, lineNo, QStringLiteral("la pieza \"%1\" se incluye a sí misma").arg(piece));
+    const QString fragment = named.text.trimmed();
+    if (fragment.isEmpty() || fragment.contains('/') || fragment.contains('\\') || fragment.startsWith('.'))
+        fail(shown, lineNo, QStringLiteral("la pieza \"%1\" debe ser un archivo de la carpeta del reporte").arg(fragment));
+    if (depth >= kMaxIncludeDepth || including.contains(fragment, Qt::CaseInsensitive))
+        fail(shown, lineNo, QStringLiteral("la pieza \"%1\" se incluye a sí misma").arg(fragment));
     QString file;
     if (!folder.isEmpty()) {
         const QDir dir(folder);
-        if (QFileInfo(dir.filePath(piece)).isFile())
-            file = dir.filePath(piece);
+        if (QFileInfo(dir.filePath(fragment)).isFile())
+            file = dir.filePath(fragment);
         else
             for (const QString& entry : dir.entryList(QDir::Files))
-                if (entry.compare(piece, Qt::CaseInsensitive) == 0)
+                if (entry.compare(fragment, Qt::CaseInsensitive) == 0)
                     file = dir.filePath(entry);
     }
     QFile f(file);
     if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
-        fail(shown, lineNo, QStringLiteral("no se encuentra la pieza \"%1\"").arg(piece));
+        fail(shown, lineNo, QStringLiteral("no se encuentra la pieza \"%1\"").arg(fragment));
     return QString::fromUtf8(f.readAll());
 }
 
 void Parser::lines(const QString& text, const QString& where, int depth, Block* into)
 {
-    // Faults in a piece name the piece and its line.
+    // Faults in a fragment name the fragment and its line.
     const QString shown = where.isEmpty() ? name : name + QStringLiteral(", pieza ") + where;
     const QStringList all = text.split('\n');
     bool inSql = false;
-    // A piece included inside a block holds pieces of that block only.
+    // A fragment included inside a block holds fragments of that block only.
     Block* block = into;
     for (int li = 0; li < all.size(); ++li) {
         const int lineNo = li + 1;
@@ -266,7 +266,7 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
         };
         if (is(k, "include")) {
             need(2, "el nombre de la pieza");
-            const QString text = piece(t[1], shown, lineNo, depth);
+            const QString text = fragment(t[1], shown, lineNo, depth);
             including << t[1].text.trimmed();
             lines(text, t[1].text.trimmed(), depth + 1, block);
             including.removeLast();

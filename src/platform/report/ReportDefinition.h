@@ -29,7 +29,7 @@ struct FieldRef {
     QString column;
 };
 
-// A piece of a block, placed in millimetres from the block's top-left corner (the left margin).
+// An item of a block, placed in millimetres from the block's top-left corner (the left margin).
 struct BlockItem {
     enum class Kind { Text, Box, Line, Image };
     Kind kind = Kind::Text;
@@ -46,7 +46,7 @@ struct BlockItem {
     FieldRef field;       // Image: the field that holds the picture (PNG, JPEG ...)
 };
 
-// A band of fixed height whose pieces stand where they are placed: the boxes, panels and pictures
+// A band of fixed height whose items stand where they are placed: the boxes, panels and pictures
 // of a printed form.
 struct Block {
     double height = 0;  // mm
@@ -142,11 +142,11 @@ struct ReportDefinition {
 };
 
 // Reads a report file; throws vb::VbError (number 20504 and the report's name, the line and the
-// reason) when the file cannot be read or is not a valid report. `include "piece"` takes the lines
+// reason) when the file cannot be read or is not a valid report. `include "fragment"` takes the lines
 // of another file of the same folder in its place (a name without a folder, found whatever its
-// letter case), so that the reports of a family share their pieces.
+// letter case), so that the reports of a family share their fragments.
 ReportDefinition loadReportDefinition(const QString& path);
-// `folder` is where included pieces are looked for; without it a text cannot include any.
+// `folder` is where included fragments are looked for; without it a text cannot include any.
 ReportDefinition parseReportDefinition(const QString& text, const QString& nameForMessages, const QString& folder = {});
 
 // The fields a text names as {table.column} or {table.column:mask}, added to `into` unless there.

@@ -317,7 +317,7 @@ TEST_F(EnvioDocumentoTest, APaymentOrderGoesWithItsWithholdingCertificate)
                                              + QStringLiteral("_GAN1.PDF"));
 }
 
-TEST(NombresDeArchivo, FromAPieceOfAWebAddress)
+TEST(NombresDeArchivo, FromTheEndOfAWebAddress)
 {
     const struct {
         const char* valor;

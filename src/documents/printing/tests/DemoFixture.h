@@ -16,7 +16,7 @@ namespace printingtest {
 
 inline QString CarpetaReportesFuente() { return QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/"); }
 
-// Every report file and piece that ships, copied into the program folder.
+// Every report file and fragment that ships, copied into the program folder.
 inline void CopiarReportes()
 {
     QDirIterator it(CarpetaReportesFuente(), QDir::Files);

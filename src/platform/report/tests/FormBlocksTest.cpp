@@ -1,4 +1,4 @@
-// Printed forms: pieces shared by include, blocks of placed texts, boxes and pictures, texts
+// Printed forms: fragments shared by include, blocks of placed texts, boxes and pictures, texts
 // that show the row's fields, and the cell options of document lines.
 
 #include "platform/report/Layout.h"
@@ -175,7 +175,7 @@ TEST(FormBlocks, AnEmptyDescriptionShowsTheFirstFallbackThatHoldsText)
     EXPECT_TRUE(def.columns[2].blankZero);
 }
 
-TEST(FormBlocks, PiecesStandOnlyWhenTheirFieldSaysSoAndColumnTitlesFollowEachCopy)
+TEST(FormBlocks, ItemsStandOnlyWhenTheirFieldSaysSoAndColumnTitlesFollowEachCopy)
 {
     const ReportDefinition def = parseReportDefinition(QStringLiteral(
         "source table R\ncolumnheader group\ncolumn {R.A} title \"Detalle\" width 40\n"
@@ -218,7 +218,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Piezas, AReportTakesItsSharedPiecesAndSetsItsOwnValuesAfterThem)
+TEST_F(Piezas, AReportTakesItsSharedFragmentsAndSetsItsOwnValuesAfterThem)
 {
     escribir("comun.rpti", "source table AUX\nformula Titulo = 'COMPROBANTE'\nformula Letra = 'X'\n"
                            "block header 20\ntext 0 0 50 5 \"{@Titulo} {@Letra}\"\nend\n");
@@ -237,7 +237,7 @@ TEST_F(Piezas, AReportTakesItsSharedPiecesAndSetsItsOwnValuesAfterThem)
     EXPECT_EQ(f.get("letra")->toString(), "A");
 }
 
-TEST_F(Piezas, APieceOfABlockAddsItsPiecesWhereItIsIncluded)
+TEST_F(Piezas, AFragmentOfABlockAddsItsItemsWhereItIsIncluded)
 {
     vb::RegionalScope regional(vb::RegionalSettings::esAR());
     escribir("cae.rpti", "text 0 0 60 5 ifdata \"CAE Nº {E.CAE}\"\ntext 0 5 60 5 \"Cód. {E.CODIGO:00}\"\n");
@@ -256,13 +256,13 @@ TEST_F(Piezas, APieceOfABlockAddsItsPiecesWhereItIsIncluded)
     EXPECT_FALSE(sin.texts(0, Band::Summary).join('|').contains("CAE"));
     EXPECT_TRUE(sin.text(0, "Cód. 03"));
 
-    // The block ends where it was opened, never inside a piece.
+    // The block ends where it was opened, never inside a fragment.
     escribir("fin.rpti", "end\n");
     escribir("MAL.rpt", "source table E\ncolumn {E.A} width 10\nblock summary 12\ninclude \"fin.rpti\"\nend\n");
     EXPECT_THROW(loadReportDefinition(ruta("MAL.rpt")), vb::VbError);
 }
 
-TEST_F(Piezas, APieceThatCannotBeReadIsAFaultOfTheReportThatNamesIt)
+TEST_F(Piezas, AFragmentThatCannotBeReadIsAFaultOfTheReportThatNamesIt)
 {
     escribir("ciclo.rpti", "include \"ciclo.rpti\"\n");
     escribir("roto.rpti", "column {AUX.A} widht 3\n");
