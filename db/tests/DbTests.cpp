@@ -474,14 +474,17 @@ TEST_F(DemoDatabase, CuitsCarryValidCheckDigits)
 
 TEST_F(DemoDatabase, DocumentsStockAndFixedAssetsAgreeWithTheLedger)
 {
-    // Customers and suppliers: the open year's ledger balance is what their documents leave open.
+    // Customers and suppliers: the open year's ledger balance is what their documents in pesos
+    // leave open (a document in another currency is open in that currency; the demo's credit note in
+    // dollars is kept out of the books).
     EXPECT_EQ(count(db, QStringLiteral(
                   "SELECT COUNT(*) FROM MA_CUENTAS C WHERE C.TIPOVISTA IN ('CL', 'PR') AND "
                   "IFNULL((SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN 1 ELSE -1 END * CAST(ROUND(IMPORTE * 100) AS INTEGER)) "
                   "        FROM MV_ASIENTOS A WHERE A.CUENTA = C.CODIGO AND A.PERIODO = 2 AND A.ESRESUMEN = 0), 0) <> "
                   "IFNULL((SELECT SUM(CASE WHEN V.TCO_ORIGEN IN ('NC', 'NCFP', 'FCC', 'NDC', 'FPC') THEN -1 ELSE 1 END "
                   "               * CAST(ROUND(V.SALDO * 100) AS INTEGER)) "
-                  "        FROM VE_SALDOAPLICACION V WHERE V.CUENTA = C.CODIGO), 0)")),
+                  "        FROM VE_SALDOAPLICACION V WHERE V.CUENTA = C.CODIGO AND NOT EXISTS (SELECT 1 FROM MV_CPTE M "
+                  "        WHERE M.TC = V.TCO_ORIGEN AND M.IDCOMPROBANTE = V.IDCOMPROBANTE_ORIGEN AND TRIM(M.MONEDA) <> '1')), 0)")),
               0);
     EXPECT_GT(count(db, QStringLiteral("SELECT COUNT(*) FROM VE_SALDOAPLICACION")), 5);
     // No warehouse ever holds less than nothing.
