@@ -130,7 +130,7 @@ void DialogoLibro::AgregarExcluirProformas(ui::Frame* marco, double left, double
 {
     chkExcProforma = add<ui::CheckBox>(QStringLiteral("chkExcProforma"), marco);
     chkExcProforma->Caption(QStringLiteral("Excluir Proformas"));
-    chkExcProforma->Move(left, top, 1680, 255);
+    chkExcProforma->Move(left, top, 2415, 255);
 }
 
 void DialogoLibro::PrepararExcluirProformas()
