@@ -1,9 +1,9 @@
 // The general ledger's work table AUX_MAYORES.
 //
-// The lines are read once, in one statement, ordered by account and date, and written as they come:
-// the carried balance and the running balance are kept in Currency while streaming, so that the
-// figures are exact to the ten-thousandth whatever the length of the ledger and the memory does not
-// grow with it. The whole fill is one transaction.
+// The lines are read once, in one statement, ordered by account and date, and written as they come
+// through one prepared insert: the carried balance and the running balance are kept in Currency
+// while streaming, so that the figures are exact to the ten-thousandth whatever the length of the
+// ledger, and the memory does not grow with it. The whole fill is one transaction.
 #include "accounting/auxtables/clsStufLibContable.h"
 
 #include "app/Globals.h"
@@ -56,6 +56,7 @@ enum Columna {
     cImporte,
 };
 
+// One parameterised statement, prepared once and run for every row.
 const QString& SentenciaInsercion()
 {
     static const QString sql = QStringLiteral(
@@ -115,7 +116,7 @@ public:
     }
 };
 
-// The rows of one station, written through one prepared statement inside the fill's transaction.
+// The rows of one station, written through the one insert inside the fill's transaction.
 class Escritura {
 public:
     Escritura(ado::Connection& cnn, const QString& usuario) : usuario_(usuario)
@@ -133,7 +134,7 @@ public:
                  << QVariant(QMetaType::fromType<int>()) << QVariant(QMetaType::fromType<int>()) << SinValor()
                  << SinValor() << SinValor() << SinValor() << SinValor() << QStringLiteral("Saldo anterior")
                  << SinValor() << SinImporte() << SinImporte() << SinImporte() << saldo.toVariant() << saldo.toVariant();
-        Ejecutar();
+        insercion_.Execute(nullptr, valores_, ado::adExecuteNoRecords);
     }
 
     void Linea(ado::Recordset& rs, bool debe, vb::Currency importe, vb::Currency saldo, vb::Currency anterior)
@@ -144,15 +145,10 @@ public:
             valores_ << rs.Fields(c).Value();
         valores_ << (debe ? importe.toVariant() : SinImporte()) << (debe ? SinImporte() : importe.toVariant())
                  << saldo.toVariant() << anterior.toVariant();
-        Ejecutar();
-    }
-
-private:
-    void Ejecutar()
-    {
         insercion_.Execute(nullptr, valores_, ado::adExecuteNoRecords);
     }
 
+private:
     ado::Command insercion_;
     QString usuario_;
     QVariantList valores_;
