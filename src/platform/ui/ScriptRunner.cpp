@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptRunner.h"
 
+#include "platform/ui/Control.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScreen>
-#include <QSet>
+#include <QHash>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -163,12 +164,22 @@ private:
             Log(QStringLiteral("done %1").arg(step.join(QLatin1Char(' '))));
             ++next_;
             started_ = QDateTime();
+            // What the step just done opens counts as new for the next one.
+            baseline_ = shown_;
+            // The last step may end the program (closing its last window): the log says the
+            // script is done before it does.
+            if (next_ == steps_.size()) {
+                Log(QStringLiteral("end"));
+                Finish();
+                return;
+            }
             // An action may open a modal window: the next step goes on from the next tick, inside
             // that window's loop.
             if (outcome == Outcome::Acted)
                 return;
         }
-        Log(QStringLiteral("end"));
+        if (!done_)
+            Log(QStringLiteral("end"));
         Finish();
     }
 
@@ -186,12 +197,22 @@ private:
         return started_.msecsTo(QDateTime::currentDateTimeUtc()) > qint64(seconds * 1000);
     }
 
-    static QWidget* FindWindow(const QString& title)
+    // The latest window to appear whose title holds the text; with `after`, only one that
+    // appeared after that count of windows.
+    QWidget* FindWindow(const QString& title, int after = -1)
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (IsWindow(w) && w->isVisible() && w->windowTitle().contains(title, Qt::CaseInsensitive))
-                return w;
-        return nullptr;
+        QWidget* found = nullptr;
+        int latest = after;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!IsWindow(w) || !w->isVisible() || !w->windowTitle().contains(title, Qt::CaseInsensitive))
+                continue;
+            const int order = seen_.value(w, -1);
+            if (order > latest || (after < 0 && !found)) {
+                found = w;
+                latest = order;
+            }
+        }
+        return found;
     }
 
     QWidget* Current()
@@ -233,12 +254,16 @@ private:
             return Outcome::Done;
         }
         if (verb == QLatin1String("wait")) {
-            if (QWidget* w = FindWindow(arg)) {
+            // "wait new <title>": only a window that appears from this step on.
+            const bool onlyNew = arg.compare(QLatin1String("new"), Qt::CaseInsensitive) == 0 && step.size() > 2;
+            const QString title = onlyNew ? step.value(2) : arg;
+            const QString seconds = onlyNew ? step.value(3) : step.value(2);
+            if (QWidget* w = FindWindow(title, onlyNew ? baseline_ - 1 : -1)) {
                 current_ = w;
                 Log(QStringLiteral("current %1 %2").arg(Quoted(w->windowTitle()), Geometry(w->frameGeometry())));
                 return Outcome::Done;
             }
-            if (TimedOut(step.size() > 2 ? step.value(2).toDouble() : 10)) {
+            if (TimedOut(seconds.isEmpty() ? 10 : seconds.toDouble())) {
                 reason = QStringLiteral("no window");
                 return Outcome::Failed;
             }
@@ -405,7 +430,13 @@ private:
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w))
                 continue;
-            const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+            QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+            // A control of the forms layer goes by its name in the form, as its code knows it.
+            if (const Control* control = Control::controlFor(c); control && control->widget() == c) {
+                name = control->Name();
+                if (control->Index() >= 0)
+                    name += QStringLiteral("(%1)").arg(control->Index());
+            }
             QString text;
             bool has = true;
             if (auto* e = qobject_cast<QLineEdit*>(c))
@@ -439,7 +470,7 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!IsWindow(w) || !w->isVisible() || seen_.contains(w))
                 continue;
-            seen_.insert(w);
+            seen_.insert(w, shown_++);
             QObject::connect(w, &QObject::destroyed, this, [this, w] { seen_.remove(w); });
             const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
             const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
@@ -457,7 +488,10 @@ private:
     std::vector<Rule> rules_;
     QTimer timer_;
     QPointer<QWidget> current_;
-    QSet<const QWidget*> seen_;
+    // The windows seen, with the order in which they appeared.
+    QHash<const QWidget*, int> seen_;
+    int shown_ = 0;
+    int baseline_ = 0;
     QDateTime started_;
     qint64 lastSize_ = -1;
     bool busy_ = false;
