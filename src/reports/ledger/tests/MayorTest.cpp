@@ -53,7 +53,7 @@ protected:
     // What one account of the printed ledger holds.
     struct CuentaImpresa {
         QString titulo;
-        vb::Currency anterior, saldoFinal, debe, haber, totalDebe, totalHaber;
+        vb::Currency anterior, saldoFinal, debe, haber, totalDebe, totalHaber, totalSaldo;
         int renglones = 0;
         bool totales = false;
     };
@@ -106,6 +106,7 @@ protected:
                 actual->totales = true;
                 actual->totalDebe = r.importe(cDebe);
                 actual->totalHaber = r.importe(cHaber);
+                actual->totalSaldo = r.importe(cSaldo);
                 actual = nullptr;
             }
         }
@@ -181,7 +182,22 @@ TEST_F(Mayor, CadaCuentaCierraComoElBalanceYCadaSaldoSigueALosRenglones)
             EXPECT_EQ(cuenta.totalDebe, cuenta.debe);
             EXPECT_EQ(cuenta.totalHaber, cuenta.haber);
             EXPECT_EQ(cuenta.anterior + cuenta.debe - cuenta.haber, cuenta.saldoFinal);
+            // The account's total line shows its closing balance.
+            EXPECT_EQ(cuenta.totalSaldo, cuenta.saldoFinal);
         }
+        // The listing's totals: every line's debit and credit, and the closing balances added up.
+        vb::Currency debe, haber, saldos;
+        for (const CuentaImpresa& c : impresas) {
+            debe += c.debe;
+            haber += c.haber;
+            saldos += c.saldoFinal;
+        }
+        const auto resumen = ledgertest::DeLaBanda(renglones, report::Band::Summary);
+        ASSERT_EQ(resumen.size(), 1u);
+        EXPECT_EQ(resumen[0].libre(), "Totales del listado");
+        EXPECT_EQ(resumen[0].importe(cDebe), debe);
+        EXPECT_EQ(resumen[0].importe(cHaber), haber);
+        EXPECT_EQ(resumen[0].importe(cSaldo), saldos);
 
         // The ranges under the title of every page.
         const QString rangos = QStringLiteral("Cuentas: todas — Fechas: %1 a %2 — %3")
