@@ -102,7 +102,8 @@ TEST_F(Subdiarios, VentasDelUsuarioConSusTotales)
     const QString texto = TextoDelEnvio("subdiario-ventas", "RP_SUBDIARIOS-first-page");
     EXPECT_TRUE(texto.contains("Subdiario de Ventas")) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QString::fromUtf8("Subdiario: Ventas — Fechas: 01/02/2025 a 28/02/2025 — Usuario: ADMIN")));
-    EXPECT_EQ(paginas, 1 + texto.count(QString::fromUtf8("Subdiario: Ventas — Fechas")) - 1);
+    // The ranges under the title of every page.
+    EXPECT_EQ(texto.count(QString::fromUtf8("Subdiario: Ventas — Fechas")), paginas);
 }
 
 TEST_F(Subdiarios, ComprasSoloLeeLaTablaYListaLoDeSuSubdiario)
