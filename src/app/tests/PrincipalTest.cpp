@@ -4,6 +4,8 @@
 #include "app/FrmRpMenu.h"
 #include "app/Principal.h"
 
+#include "data/frmAcceso.h"
+
 #include "platform/report/DLL_Print.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
@@ -133,6 +135,38 @@ TEST_F(Arranque, ConexionFallidaTerminaTrasElMensajeDeLaClaseDeDatos)
     EXPECT_TRUE(app::gPeriodo.isEmpty());
     EXPECT_TRUE(app::gConexionReportes.isEmpty());
     EXPECT_FALSE(app::MenuReportes().exists());
+}
+
+// The command line names a database that does not open; the operator tries again, registers
+// the right one in the connection dialog and connects: the program goes on to its menu.
+TEST_F(Arranque, TrasUnaConexionFallidaSeRegistraYSeConectaDesdeElDialogo)
+{
+    const QString bases = sys::programFolder() + QStringLiteral("/BASES.TXT");
+    QFile::remove(bases);
+    boxes.answer(ui::vbYes);   // " - Desea Intentarlo Nuevamente??? "
+    modals.expect<data::frmAcceso>([&](data::frmAcceso& f) {
+        f.TxtDbName->Text(base.name);
+        f.TxtServidor->Text(QStringLiteral("sqlite:"));
+        f.CmdRegistrar->Value(true);
+        f.TxtDbName->Text(base.name);
+        f.TxtServidor->Text(QStringLiteral("sqlite:"));
+        f.bcAceptar->Value(true);
+    });
+    QString linea = Linea(QString());
+    linea.replace(QStringLiteral("@DbName=") + base.name, QStringLiteral("@DbName=NOEXISTE"));
+    app::Main(linea);
+    EXPECT_EQ(boxes.count(), 1);
+    data::DB_Dll& db = data::gDB();
+    EXPECT_TRUE(db.gOpenFlag);
+    EXPECT_EQ(db.gCnn.State(), ado::adStateOpen);
+    EXPECT_EQ(db.gDBName, base.name);
+    QFile f(bases);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray linea1 = f.readAll();
+    EXPECT_TRUE(linea1.startsWith((base.name.toUpper() + QStringLiteral(" / SQLITE,") + base.name + u',').toUtf8()))
+        << linea1.constData();
+    EXPECT_TRUE(app::MenuReportes().exists());
+    QFile::remove(bases);
 }
 
 // The program itself, on the offscreen platform, against the same database.
