@@ -302,7 +302,7 @@ QVariant Lbc_Asiento::FechaValidada(const QString& Campo, QString& Mensaje, bool
     if (vb::Trim(Campo).isEmpty()) {
         lhayError = true;
         Mensaje = QStringLiteral("Debe ingresar una fecha");
-    } else if (!vb::IsDate(QVariant(Campo))) {
+    } else if (!vb::ParseCompleteDate(Campo)) {
         lhayError = true;
         Mensaje = QStringLiteral("La fecha ingresada no es correcta!!");
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Program.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbStrings.h"
 #include "platform/vb/VbVariant.h"
 
@@ -450,7 +451,8 @@ void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
                 return vb::StepResult::Next;
             if (texto.isEmpty())
                 return vb::StepResult::Exit;
-            if (!vb::IsDate(texto)) {
+            // Only a whole day, month and year: the lenient reading takes "11/24/" for a date.
+            if (!vb::ParseCompleteDate(texto)) {
                 Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
                 return vb::StepResult::Exit;
             }
@@ -479,7 +481,7 @@ void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
             }
         },
         [&]() -> vb::StepResult {
-            if (vb::IsDate(texto))
+            if (vb::ParseCompleteDate(texto))
                 return vb::StepResult::Next;
             Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
             return vb::StepResult::Exit;

@@ -396,6 +396,8 @@ TEST_F(FechaOperativa, Casos)
     for (const Caso& c : {Caso{"01/03/2024", false, ""}, Caso{"31/03/2024", false, ""}, Caso{"15/03/2024", false, ""},
                           Caso{"   ", true, "Debe ingresar una fecha"},
                           Caso{"31/02/2024", true, "La fecha ingresada no es correcta!!"},
+                          Caso{"15/03/  ", true, "La fecha ingresada no es correcta!!"},
+                          Caso{"3 /03/2024", true, "La fecha ingresada no es correcta!!"},
                           Caso{"29/02/2024", true, "La fecha ingresada No es una Fecha Operativa posible!"},
                           Caso{"01/04/2024", true, "La fecha ingresada No es una Fecha Operativa posible!"}}) {
         QString mensaje;

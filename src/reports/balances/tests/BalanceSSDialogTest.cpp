@@ -266,6 +266,11 @@ TEST_F(DialogoBalance, CadaCajaSeValidaAlPulsarEnter)
          "CUENTA_DESDE"},
         {"hasta imposible", {{"FECHA_HASTA", "99/99/2025"}}, "FECHA_HASTA", "La fecha ingresada no es correcta!!",
          "FECHA_Hasta"},
+        // What the mask leaves of "1/1/26" typed, and of a digit rubbed out: no whole date.
+        {"desde incompleto", {{"FECHA_DESDE", "11/26/    "}}, "FECHA_DESDE", "La fecha ingresada no es correcta!!",
+         "FECHA_DESDE"},
+        {"hasta incompleto", {{"FECHA_HASTA", "3 /12/2025"}}, "FECHA_HASTA", "La fecha ingresada no es correcta!!",
+         "FECHA_Hasta"},
         {"cuenta hasta vacía", {{"CUENTA_DESDE", "1110201001"}, {"CUENTA_HASTA", ""}}, "CUENTA_HASTA",
          "Cuenta desde mayor a Cuenta Hasta", "CUENTA_Hasta"},
         {"cuenta hasta menor", {{"CUENTA_DESDE", "2"}, {"CUENTA_HASTA", "1"}}, "CUENTA_HASTA",
