@@ -9,11 +9,14 @@
 #include "platform/report/DLL_Print.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/SavedReport.h"
 #include "platform/ado/Connection.h"
 #include "platform/sys/Folders.h"
 #include "platform/vb/IniFile.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -135,6 +138,30 @@ TEST_F(Arranque, ConexionFallidaTerminaTrasElMensajeDeLaClaseDeDatos)
     EXPECT_TRUE(app::gPeriodo.isEmpty());
     EXPECT_TRUE(app::gConexionReportes.isEmpty());
     EXPECT_FALSE(app::MenuReportes().exists());
+}
+
+// What a killed run left in the private temporary folder goes at the next start; the spool of
+// a print still in progress stays.
+TEST_F(Arranque, LosSpoolsDeUnaCorridaMuertaSeBorranAlArrancar)
+{
+    const QString carpeta = sys::privateTempFolder();
+    const QString muerto = carpeta + QStringLiteral("/spool-k1ll3d.rptq");
+    {
+        QFile f(muerto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RPTQSAV1");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    report::SavedReportWriter enCurso;
+    {
+        QFile f(enCurso.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    app::Main(Linea(QString()));
+    EXPECT_FALSE(QFileInfo::exists(muerto));
+    EXPECT_TRUE(QFileInfo::exists(enCurso.path()));
 }
 
 // The command line names a database that does not open; the operator tries again, registers
