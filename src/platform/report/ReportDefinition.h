@@ -32,6 +32,7 @@ struct ColumnDef {
     bool alignGiven = false;
     QString format;  // "#,##0.00", "0", "dd/mm/yyyy", ... ; empty: by value type
     bool total = false;
+    bool totalZero = false;   // a total over no value reads 0 instead of staying empty
     bool wrap = true;
     bool bold = false;
 };

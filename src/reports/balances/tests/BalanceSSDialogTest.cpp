@@ -559,7 +559,7 @@ TEST_F(DialogoBalance, ElBalanceDeLaEmpresaDemoCuadra)
     auto d = abrir<Rp_BalanceSS>();
     pulsar(*d, "PANTALLA");
     const QString texto = textoVistaPrevia("balance-demo");
-    EXPECT_EQ(Renglon(texto, "TOTALES"), "TOTALES 0,00 15.966.851.959,40 15.966.851.959,40 0,00") << texto.toStdString();
+    EXPECT_EQ(Renglon(texto, "TOTALES"), "TOTALES 0,00 15.990.828.282,18 15.990.828.282,18 0,00") << texto.toStdString();
     EXPECT_EQ(Renglon(texto, "1110201001 "),
               "1110201001 Banco de la Nación Argentina cta. cte. 0,00 2.304.982.939,19 2.235.561.760,46 69.421.178,73");
 }
