@@ -1,6 +1,6 @@
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
-#include "reports/cashflow_assets/EnvioReporte.h"
+#include "reports/common/EnvioReporte.h"
 
 #include "app/Acceso.h"
 #include "app/ArchivosTemporales.h"
@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-namespace cashflow_assets {
+namespace reports {
 
 namespace {
 
@@ -454,4 +454,4 @@ bool ReportDialogFrame::Imprimir(const PedidoReporte& pedido)
     return impreso;
 }
 
-} // namespace cashflow_assets
+} // namespace reports
