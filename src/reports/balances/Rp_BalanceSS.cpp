@@ -320,8 +320,10 @@ void Rp_BalanceSS::ChkCCosto_Click()
     ChkUnidades->Value(ui::vbUnchecked);
     // With two or more business units the window keeps its designed size, which ends above
     // the list: the list the operator asked for must show.
-    if (ScaleHeight() < FondoCentrosDeCosto())
+    if (ScaleHeight() < FondoCentrosDeCosto()) {
         AltoHasta(FondoCentrosDeCosto());
+        frmUnidadDeNegocio->Visible(false);
+    }
 }
 
 void Rp_BalanceSS::ChkUnidades_Click()

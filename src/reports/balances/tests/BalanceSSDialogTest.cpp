@@ -533,6 +533,7 @@ TEST_F(DialogoBalance, LasListasYLaMonedaSeVenYSeUsan)
     d->ChkCCosto->Value(1);
     ASSERT_EQ(d->lstCcosto->ListCount(), 3);
     EXPECT_TRUE(dentro(d->lstCcosto));
+    EXPECT_FALSE(d->frmUnidadDeNegocio->widget()->isVisible());
     // A click on the tick of the first cost centre takes it out.
     QListWidget* lista = d->lstCcosto->listWidget();
     const QRect fila = lista->visualItemRect(lista->item(0));
