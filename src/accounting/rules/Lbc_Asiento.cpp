@@ -281,14 +281,15 @@ bool Lbc_Asiento::ExistenMovFueraPeriodo(const QString& Periodo, QString NFecha_
     QString sentencia;
     vb::RunSteps(Convencion(QStringLiteral("ExistenMovFueraPeriodo")),
                  {[&] {
-                      // The last day counts as inside whatever the time of its lines: outside is
-                      // from the next day on.
-                      const QDateTime desde = vb::CDate(QVariant(NFecha_Desde));
-                      const QDateTime siguiente = vb::DateAdd(QStringLiteral("d"), 1, vb::CDate(QVariant(NFecha_Hasta)));
+                      // Both given days count as outside, by date: a line stamped with a time of day
+                      // on the first day is still that day, so the first bound is the next midnight.
+                      const QDateTime siguienteAlDesde =
+                          vb::DateAdd(QStringLiteral("d"), 1, vb::DateValue(QVariant(NFecha_Desde)));
+                      const QDateTime hasta = vb::DateValue(QVariant(NFecha_Hasta));
                       sentencia = QStringLiteral("SELECT TOP 1 * FROM MV_ASIENTOS WHERE PERIODO = ")
                                   + LiteralNumero(vb::Val(Periodo)) + QStringLiteral(" AND (FECHA < ")
-                                  + FechaLiteral(desde) + QStringLiteral(" OR FECHA >= ") + FechaLiteral(siguiente)
-                                  + QStringLiteral(" )");
+                                  + FechaLiteral(siguienteAlDesde) + QStringLiteral(" OR FECHA >= ")
+                                  + FechaLiteral(hasta) + QStringLiteral(" )");
                   },
                   [&] { return Abrir(sentencia, rs, cnn(), 2, 3) ? vb::StepResult::Next : vb::StepResult::Exit; },
                   [&] { resultado = !rs.Eof(); },
@@ -301,7 +302,7 @@ QVariant Lbc_Asiento::FechaValidada(const QString& Campo, QString& Mensaje, bool
     if (vb::Trim(Campo).isEmpty()) {
         lhayError = true;
         Mensaje = QStringLiteral("Debe ingresar una fecha");
-    } else if (!vb::IsDate(QVariant(Campo))) {
+    } else if (!vb::ParseCompleteDate(Campo)) {
         lhayError = true;
         Mensaje = QStringLiteral("La fecha ingresada no es correcta!!");
     }

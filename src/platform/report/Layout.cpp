@@ -366,8 +366,9 @@ void Layout::placeTotals(const TextLine& label, Band band, const std::vector<Amo
         page_.rules.push_back({QLineF(c.x + kPad, top + 1, c.x + c.width - kPad, top + 1), 0.5});
         PageText t;
         t.rect = QRectF(c.x + kPad, top + 2, c.width - 2 * kPad, h - 3);
-        t.text = used[i] ? formatAmount(totals[i], c.format.isEmpty() ? QStringLiteral("#,##0.00") : c.format) : QString();
-        t.raw = used[i] ? QVariant(totals[i].toDouble()) : QVariant();
+        const bool shown = used[i] || def_.columns[i].totalZero;
+        t.text = shown ? formatAmount(totals[i], c.format.isEmpty() ? QStringLiteral("#,##0.00") : c.format) : QString();
+        t.raw = shown ? QVariant(totals[i].toDouble()) : QVariant();
         t.font = fi;
         t.align = 2;
         t.band = band;

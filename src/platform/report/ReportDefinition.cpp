@@ -402,6 +402,7 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
                     else fail(shown, lineNo, QStringLiteral("alineación desconocida \"%1\"").arg(t[i].text));
                 } else if (is(t[i], "format") && i + 1 < t.size()) c.format = t[++i].text;
                 else if (is(t[i], "total")) c.total = true;
+                else if (is(t[i], "zero")) c.total = c.totalZero = true;
                 else if (is(t[i], "closing")) c.total = c.closing = true;
                 else if (is(t[i], "nowrap")) c.wrap = false;
                 else if (is(t[i], "bold")) c.bold = true;

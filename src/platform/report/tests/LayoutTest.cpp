@@ -98,6 +98,34 @@ TEST(Layout, GroupTotalsAreExactAndRightAligned)
     EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
 }
 
+// A group without a value in its total column: the total stays empty, or reads 0 where the
+// column asks for it.
+TEST(Layout, ATotalOverNoValueIsEmptyOrZero)
+{
+    for (const bool cero : {false, true}) {
+        ReportDefinition def = fixture();
+        def.columns[3].totalZero = cero;
+        FormulaValues f;
+        FixedMeasurer m;
+        std::vector<Page> pages;
+        Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); }, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+        layout.addRow({QStringLiteral("1.1.1"), QStringLiteral("Sin importe"), QDate(2024, 1, 1), QVariant()},
+                      {QStringLiteral("1.1.1")});
+        layout.addRow({QStringLiteral("1.1.2"), QStringLiteral("Con importe"), QDate(2024, 1, 2), QStringLiteral("5")},
+                      {QStringLiteral("1.1.2")});
+        layout.finish();
+        std::vector<QString> totals;
+        for (const Page& p : pages)
+            for (const PageText& t : p.texts)
+                if ((t.band == Band::GroupFooter || t.band == Band::Summary) && t.column == 3)
+                    totals.push_back(t.text);
+        EXPECT_EQ(totals, (std::vector<QString>{cero ? "0,00" : "", "5,00", "5,00"})) << cero;
+    }
+    const ReportDefinition leido = loadReportDefinition(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/rp_hv768.rpt"));
+    EXPECT_TRUE(leido.columns.back().total);
+    EXPECT_TRUE(leido.columns.back().totalZero);
+}
+
 TEST(Layout, AClosingColumnTotalsTheLastRowOfEachGroup)
 {
     // A balance per row: the account's total line shows its last balance, the report's total the
