@@ -38,13 +38,7 @@ bool EsRecibo(const QString& TC)
 bool TransaccionAbierta()
 {
     ado::Connection& cnn = data::gDB().gCnn;
-    if (cnn.State() == 0)
-        return false;
-    // The connection tells its depth when one more level is begun; that level is given back at
-    // once, and at the outermost level it is an empty transaction.
-    const long nivel = cnn.BeginTrans();
-    cnn.CommitTrans();
-    return nivel > 1;
+    return cnn.State() != 0 && cnn.TransactionLevel() > 0;
 }
 
 bool PrepararDatosComprobante(const QString& TC, const QString& IdComprobante, const QString& Cuenta,

@@ -475,6 +475,11 @@ long Connection::BeginTrans()
     return d_->engine->transactionLevel();
 }
 
+long Connection::TransactionLevel() const
+{
+    return d_->engine ? d_->engine->transactionLevel() : 0;
+}
+
 void Connection::CommitTrans()
 {
     d_->requireOpen(adErrObjectClosed);

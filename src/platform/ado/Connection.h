@@ -77,6 +77,8 @@ public:
     long BeginTrans();
     void CommitTrans();
     void RollbackTrans();
+    // How many transactions are open on the connection (0 when none, or when it is closed).
+    long TransactionLevel() const;
 
     ado::Errors& Errors();
     const ado::Errors& Errors() const;
