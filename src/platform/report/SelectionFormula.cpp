@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -475,7 +477,8 @@ private:
             const FormulaNode* c = n->children[i].get();
             bool ok = c->kind == FormulaNode::Kind::Number;
             const double d = c->value.toDouble();
-            if (!ok || d != static_cast<int>(d))
+            // The range first: a cast of a number past int's range is undefined.
+            if (!ok || !std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0 || d != static_cast<int>(d))
                 throw FormulaSyntaxError(c->position, QStringLiteral("se esperaba un número entero en la fecha"));
             parts[i] = static_cast<int>(d);
         }

@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"{MA_CUENTAS.CODIGO} = 'a' 'b'", 27, "sobra"},
         Bad{"{MA_CUENTAS.CODIGO} == 'a'", 22, "se esperaba un campo"},
         Bad{"{MA_CUENTAS.CODIGO} = Date(2024,13,1)", 23, "fecha incorrecta"},
+        // Past the range of a whole number: refused before any conversion.
+        Bad{"{MA_CUENTAS.CODIGO} = Date(9999999999,0,0)", 28, "número entero"},
+        Bad{"{MA_CUENTAS.CODIGO} = Date(2024,1,99999999999999999999)", 35, "número entero"},
+        Bad{"{MA_CUENTAS.CODIGO} = DateTime(2024,1,1,-9999999999,0,0)", 41, "número entero"},
         Bad{"{MA_CUENTAS.CODIGO} = Soundex('a')", 23, "función desconocida"},
         Bad{"{MA_CUENTAS.CODIGO}", 1, "comparación"},
         Bad{"CODIGO = 'a'", 1, "llaves"},
