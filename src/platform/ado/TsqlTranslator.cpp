@@ -582,8 +582,11 @@ void Statement::collectTables()
             while (j < n()) {
                 while (j < n() && depth_[size_t(j)] > depth_[size_t(k)])
                     ++j;
-                if (isWord(j, "WITH") || isOp(j, "("))   // a hint
-                    j = match_[size_t(isOp(j, "(") ? j : j + 1)] + 1;
+                // A hint: WITH and its parenthesis, or the parenthesis alone. A WITH that no
+                // parenthesis follows is no hint (nor is a parenthesis without its pair).
+                const int open = isOp(j, "(") ? j : (isWord(j, "WITH") && isOp(j + 1, "(")) ? j + 1 : -1;
+                if (open >= 0 && match_[size_t(open)] > open)
+                    j = match_[size_t(open)] + 1;
                 if (!isOp(j, ","))
                     break;
                 j = addRef(j + 1);

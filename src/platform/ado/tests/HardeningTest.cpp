@@ -112,6 +112,19 @@ TEST(TranslatorTop, ACountPastTheLargestWholeNumberIsRefused)
     EXPECT_TRUE(e.Description.contains(QLatin1String("14444444444444444444"))) << e.Description.toStdString();
 }
 
+TEST(TranslatorTables, AWithThatNoHintFollowsIsReadPastSafely)
+{
+    // Found by the fuzz target: the reader of the FROM list took the parenthesis after WITH
+    // for granted and read past the statement's end.
+    const TsqlTranslator translator;
+    for (const char* sql : {"SELECT * FROM MV_ASIENTOS with", "SELECT * FROM MV_ASIENTOS with;", "SELECT * FROM T a WITH, U",
+                            "SELECT * FROM T with(nolock), U with"}) {
+        const SqlTranslation t = translator.translate(QString::fromLatin1(sql));
+        EXPECT_TRUE(jumpsInside(t)) << sql;
+    }
+    EXPECT_EQ(translator.translate(QStringLiteral("SELECT * FROM T with(nolock), U")).text(), QStringLiteral("SELECT * FROM T, U"));
+}
+
 TEST(EngineText, ANulInsideTheStatementIsRefusedNotCut)
 {
     const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
