@@ -3,6 +3,7 @@
 
 #include "lookup/MascaraConsulta.h"
 #include "lookup/SentenciasConsulta.h"
+#include "platform/ado/TsqlTranslator.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -24,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (QChar c : s.sentencia)
             if (!c.isPrint())
                 fuzzsupport::fail("a character of no text in the statement:", s.sentencia);
-        if (s.sentencia.contains(QLatin1Char(';')) && !m.CriterioLimpio().contains(QLatin1Char('\'')))
-            fuzzsupport::fail("a statement separator outside a literal:", s.sentencia);
+        // And one statement, never two.
+        if (ado::TsqlTranslator().translate(s.sentencia).steps.size() != 1)
+            fuzzsupport::fail("a record that gives more than one statement:", s.sentencia);
     }
     lookup::EscribirRegistroMascara(m);
     // The whole input as a file of records.

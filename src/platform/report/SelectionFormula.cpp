@@ -245,8 +245,22 @@ private:
         throw FormulaSyntaxError(peek().pos, QStringLiteral("se esperaba %1 y se encontró %2").arg(what, tokenName(peek())));
     }
 
+    // Parentheses, "not" and function calls nest by recursion: past a depth no formula of a
+    // person reaches, the formula is refused rather than the stack run out.
+    static constexpr int kMaxDepth = 100;
+    struct Depth {
+        Parser& p;
+        Depth(Parser& parser) : p(parser)
+        {
+            if (++p.depth_ > kMaxDepth)
+                throw FormulaSyntaxError(p.peek().pos, QStringLiteral("la fórmula anida más de %1 niveles").arg(kMaxDepth));
+        }
+        ~Depth() { --p.depth_; }
+    };
+
     NodePtr orExpr()
     {
+        const Depth depth(*this);
         NodePtr left = andExpr();
         while (isWord(peek(), "or")) {
             const int pos = next().pos;
@@ -273,6 +287,7 @@ private:
 
     NodePtr notExpr()
     {
+        const Depth depth(*this);
         if (isWord(peek(), "not")) {
             const int pos = next().pos;
             auto n = makeNode(FormulaNode::Kind::Not, pos);
@@ -494,6 +509,7 @@ private:
     std::vector<Token> t_;
     ConditionDialect d_;
     size_t p_ = 0;
+    int depth_ = 0;
 };
 
 bool isBoolean(const FormulaNode* n)

@@ -140,6 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"{CODIGO} = 'a'", 1, "{tabla.columna}"},
         Bad{"{MA_CUENTAS.CODIGO} = 'a' ; drop table x", 27, "carácter inesperado"}));
 
+TEST(SelectionFormula, ANestingNoPersonWritesIsRefusedNotFollowed)
+{
+    // Found by the fuzz target: thousands of open parentheses ran the parser out of stack.
+    for (const QString& f : {QString(20000, '(') + "{MA_CUENTAS.CODIGO} = 'a'", QString("not ").repeated(20000) + "{MA_CUENTAS.CODIGO} = 'a'",
+                             QString("TrimLeft(").repeated(5000) + "{MA_CUENTAS.CODIGO}"}) {
+        try {
+            translateSelection(f, knownField);
+            ADD_FAILURE() << "accepted";
+        } catch (const FormulaSyntaxError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("niveles"))) << e.message().toStdString();
+        }
+    }
+    // A deep formula of a person still reads.
+    EXPECT_FALSE(translateSelection(QString(30, '(') + "{MA_CUENTAS.CODIGO} = 'a'" + QString(30, ')'), knownField).isEmpty());
+}
+
 TEST(SelectionFormula, UnknownFieldIsNamed)
 {
     try {
