@@ -298,12 +298,14 @@ TEST_F(MotorCash, UnaConexionPerdidaEnCualquierSentenciaDejaTodoLoAnteriorOTodoL
     EXPECT_GT(anteriores, 0);
 }
 
-// Another station writing when the rebuild begins: the rebuild waits for it and then runs.
+// Another station writing when the rebuild begins, on a connection just opened (whose first
+// statement reads the schema before it writes): the rebuild waits for it and then runs.
 TEST_F(MotorCash, OtraEstacionEscribiendoSeEsperaYLuegoSeReconstruye)
 {
     armar("9");
     const QStringList esperado = control();
     Ejecutar("DELETE FROM MA_CASH_CONTROL WHERE Codigo_Cash = '9'");
+    ASSERT_TRUE(data::gDB().ReintentaConectar());
     data::gDB().gCnn.setCommandTimeout(10);
     {
         ado::OtherStationWriting otra(base.path, 1200);
