@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!c.isPrint())
                 fuzzsupport::fail("a character of no text in the statement:", s.sentencia);
         // And one statement, never two.
-        if (ado::TsqlTranslator().translate(s.sentencia).steps.size() != 1)
+        // (None when the record names no column to search by.)
+        if (!s.sentencia.isEmpty() && ado::TsqlTranslator().translate(s.sentencia).steps.size() != 1)
             fuzzsupport::fail("a record that gives more than one statement:", s.sentencia);
     }
     lookup::EscribirRegistroMascara(m);
