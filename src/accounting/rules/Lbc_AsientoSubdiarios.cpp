@@ -346,8 +346,8 @@ void Lbc_Asiento::GeneraAuxiliarSubdiarios(QString& Fecha_Desde, const QString& 
             return;
         } catch (const ado::TransactionLost&) {
             if (vuelta >= 4 || !db().ReintentaConectar()) {
-                ui::MsgBox(QStringLiteral("Se perdió la conexión con la base de datos mientras se armaba el subdiario. "
-                                          "No se pudo completar el reporte."),
+                ui::MsgBox(QStringLiteral("El subdiario no pudo terminar de armarse: la base de datos deshizo su "
+                                          "transacción. No se pudo completar el reporte."),
                            ui::vbCritical, QStringLiteral("GeneraAuxiliarSubdiarios"));
                 return;
             }

@@ -463,8 +463,8 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
         } catch (const ado::TransactionLost&) {
             app::gCamposValores.clear();
             if (vuelta >= 4 || !db.ReintentaConectar()) {
-                ui::MsgBox(QStringLiteral("Se perdió la conexión con la base de datos mientras se preparaban los "
-                                          "comprobantes. No se pudo completar la impresión."),
+                ui::MsgBox(QStringLiteral("Los comprobantes no pudieron terminar de prepararse: la base de datos "
+                                          "deshizo su transacción. No se pudo completar la impresión."),
                            ui::vbCritical, kRutina);
                 return false;
             }

@@ -302,8 +302,8 @@ void ArmadoSaldosCash::Ejecutar()
             transaccion_ = nullptr;
             if (vuelta >= kVueltas || !db_.ReintentaConectar()) {
                 maker::gFunciones().ModoEspera(false);
-                ui::MsgBox(QStringLiteral("Se perdió la conexión con la base de datos mientras se actualizaban los saldos. "
-                                          "Quedan los saldos de la actualización anterior."),
+                ui::MsgBox(QStringLiteral("La actualización de los saldos no pudo terminar: la base de datos deshizo su "
+                                          "transacción. Quedan los saldos de la actualización anterior."),
                            ui::vbCritical, kRutina);
                 return;
             }

@@ -281,8 +281,9 @@ TEST_F(AuxiliarSubdiarios, UnaConexionPerdidaEnCualquierSentenciaDejaTodoLoAnter
         }
         const QStringList ahora = filasDeAna();
         EXPECT_TRUE(ahora == viejo || ahora == kMarzo) << ahora.join('\n').toStdString();
-        if (respuesta == ui::vbRetry)
+        if (respuesta == ui::vbRetry) {
             EXPECT_EQ(ahora, kMarzo);
+        }
         (ahora == kMarzo ? nuevas : viejas) += 1;
         EXPECT_EQ(data::gDB().gCnn.TransactionId(), 0u);
         EXPECT_FALSE(avance.abierta);

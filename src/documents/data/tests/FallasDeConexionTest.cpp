@@ -77,13 +77,37 @@ TEST_F(FallasDeConexion, UnaConexionPerdidaEnCualquierSentenciaDejaTodoLoAnterio
         const QString ahora = Estado();
         EXPECT_TRUE(ahora == anterior || ahora == nuevo) << ahora.toStdString();
         EXPECT_EQ(hecho, ahora == nuevo);
-        if (respuesta == ui::vbRetry)
+        if (respuesta == ui::vbRetry) {
             EXPECT_EQ(ahora, nuevo);
+        }
         (ahora == nuevo ? nuevos : anteriores) += 1;
         EXPECT_EQ(data::gDB().gCnn.TransactionId(), 0u);
     }
     EXPECT_GT(nuevos, 0);
     EXPECT_GT(anteriores, 0);
+}
+
+// A full disk is the engine's own failure: told with its own text, never as a lost
+// connection; retried, the build starts again in a new transaction; left, the old rows stay.
+TEST_F(FallasDeConexion, UnDiscoLlenoSeDiceComoTalYNuncaComoUnaConexionPerdida)
+{
+    ASSERT_TRUE(Construir(QStringLiteral("FC"), QStringLiteral("000100000012A")));
+    const QString nuevo = Estado();
+    for (int respuesta : {int(ui::vbRetry), int(ui::vbAbort)}) {
+        SCOPED_TRACE(respuesta);
+        Envejecer();
+        const QString anterior = Estado();
+        uitest::AnswerEveryBox todas(respuesta);
+        ado::faults::injectAfter(6, ado::Fault::DiskFull);
+        const bool hecho = Construir(QStringLiteral("FC"), QStringLiteral("000100000012A"));
+        ado::faults::clear();
+        ASSERT_EQ(todas.texts.size(), 1);
+        EXPECT_TRUE(todas.texts[0].contains(QStringLiteral("disco está lleno"))) << todas.texts[0].toStdString();
+        EXPECT_FALSE(todas.texts[0].contains(QStringLiteral("CONEXION"), Qt::CaseInsensitive));
+        EXPECT_FALSE(todas.texts[0].contains(QStringLiteral("conexión"), Qt::CaseInsensitive));
+        EXPECT_EQ(hecho, respuesta == ui::vbRetry);
+        EXPECT_EQ(Estado(), respuesta == ui::vbRetry ? nuevo : anterior);
+    }
 }
 
 TEST_F(FallasDeConexion, OtraEstacionEscribiendoSeEsperaYLuegoSeConstruye)

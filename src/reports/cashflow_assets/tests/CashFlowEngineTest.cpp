@@ -285,8 +285,9 @@ TEST_F(MotorCash, UnaConexionPerdidaEnCualquierSentenciaDejaTodoLoAnteriorOTodoL
         ado::faults::clear();
         const QString ahora = estado();
         EXPECT_TRUE(ahora == anterior || ahora == nuevo) << ahora.toStdString();
-        if (respuesta == ui::vbRetry)
+        if (respuesta == ui::vbRetry) {
             EXPECT_EQ(ahora, nuevo);
+        }
         (ahora == nuevo ? nuevos : anteriores) += 1;
         EXPECT_EQ(data::gDB().gCnn.TransactionId(), 0u);
         EXPECT_LE(todas.texts.size(), 1);
