@@ -1,9 +1,10 @@
+#include "Instalacion.h"
+
 #include "app/Principal.h"
-#include "reports/cashflow_assets/RegistroAnexoA.h"
-#include "reports/cashflow_assets/RegistroReportes.h"
 
 #include "platform/ui/App.h"
 #include "platform/ui/Program.h"
+#include "platform/ui/ScriptRunner.h"
 
 #include <QApplication>
 
@@ -13,9 +14,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("reportes"));
     ui::App.Title(QStringLiteral("Reportes"));
     ui::App.setVersion(REPORTES_VERSION_MAJOR, REPORTES_VERSION_MINOR, REPORTES_VERSION_PATCH);
-    // The report modules put their dialogs in the dispatcher's table before the command line is read.
-    cashflow_assets::registerCashflowAssetsReports();
-    cashflow_assets::registerAnexoAReport();
+    InstalarModulos();
+    // Only for the tests of the program as shipped: nothing happens unless REPORTES_GUION names
+    // a script.
+    ui::ScriptRunner::StartFromEnvironment();
     // The program lives while one of its windows is open.
     return ui::RunProgram([] { app::Main(); });
 }

@@ -90,6 +90,20 @@ short ButtonBar::FindItem(const QString& BTag) const
     return -1;
 }
 
+bool ButtonBar::TieneElemento(const QString& clave) const
+{
+    return FindItem(clave) >= 0;
+}
+
+bool ButtonBar::PulsarElemento(const QString& clave)
+{
+    const short i = FindItem(clave);
+    if (i < 0)
+        return false;
+    raiseItemClick(i);
+    return true;
+}
+
 bool ButtonBar::IsItemUsable(const QString& BTag) const
 {
     const short i = FindItem(BTag);

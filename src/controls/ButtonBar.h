@@ -117,6 +117,10 @@ public:
                              std::optional<short> TamIconoPx = std::nullopt);
 
     // --- Items, by key (trimmed, ignoring case) ----------------------------------------------
+    // For an unattended run of the program: whether the bar shows an item of the key, and that
+    // item pressed as the mouse presses it (false when there is none).
+    Q_INVOKABLE bool TieneElemento(const QString& clave) const;
+    Q_INVOKABLE bool PulsarElemento(const QString& clave);
     virtual void LoadDefaultItems() = 0;
     virtual void LoadDefaultItemsReportes() = 0;
     void ClearItems();

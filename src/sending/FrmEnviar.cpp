@@ -242,6 +242,8 @@ void FrmEnviar::armarDiseno()
 
     frmEspera = add<ui::Frame>(QStringLiteral("frmEspera"));
     frmEspera->Caption(QStringLiteral("Aguarde por favor"));
+    // Painted over the message while it shows, as a VB frame is.
+    frmEspera->BackColor(ui::vbButtonFace);
     frmEspera->Move(120, 1920, 9420, 1335);
     lblSubiendo = add<ui::Label>(QStringLiteral("lblSubiendo"), frmEspera);
     lblSubiendo->Caption(QStringLiteral("SUBIENDO ARCHIVO"));
@@ -281,14 +283,8 @@ void FrmEnviar::armarDiseno()
     PicLogo->DblClick = [this] { imglogo_DblClick(); };
     cmdAbrirImg->Click = [this] { cmdAbrirImg_Click(); };
     cmdEnviarWhatsapp->Click = [this] { cmdEnviarWhatsapp_Click(); };
-    CmdBuscar->Click = [this] {
-        if (extensionesEnvio().CmdBuscar_Click)
-            extensionesEnvio().CmdBuscar_Click(*this);
-    };
-    cmdPegar->Click = [this] {
-        if (extensionesEnvio().cmdPegar_Click)
-            extensionesEnvio().cmdPegar_Click(*this);
-    };
+    CmdBuscar->Click = [this] { CmdBuscar_Click(); };
+    cmdPegar->Click = [this] { cmdPegar_Click(); };
     CmdConsultar->Click = [this] { CmdConsultar_Click(); };
     cmdConsultarContacto->Click = [this] { cmdConsultarContacto_Click(); };
     txtfields.LostFocus = [this](int Index) { txtfields_LostFocus(Index); };
@@ -310,6 +306,13 @@ QString FrmEnviar::TextoCaja(const QString& campo)
     // A multi-line box holds its lines with CR LF, as the message texts are stored and mailed.
     if (Caja(campo)->MultiLine())
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return texto;
+}
+
+QString FrmEnviar::TextoWhatsapp() const
+{
+    QString texto = txtMensajeWhatsapp->Text();
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return texto;
 }
 
@@ -458,22 +461,40 @@ void FrmEnviar::optMetodoEnvio_Click(int Index)
         extensionesEnvio().optMetodoEnvio_Click(*this, Index);
 }
 
+// Setting an option that was not set raises its Click, which switches the layout: the switch
+// runs once (the WhatsApp one publishes the attachments), and directly for an option already set.
 void FrmEnviar::Image1_Click()
 {
-    optMetodoEnvio[1]->Value(true);
-    optMetodoEnvio_Click(1);
+    if (optMetodoEnvio[1]->Value())
+        optMetodoEnvio_Click(1);
+    else
+        optMetodoEnvio[1]->Value(true);
 }
 
 void FrmEnviar::Image2_Click()
 {
-    optMetodoEnvio[0]->Value(true);
-    optMetodoEnvio_Click(0);
+    if (optMetodoEnvio[0]->Value())
+        optMetodoEnvio_Click(0);
+    else
+        optMetodoEnvio[0]->Value(true);
 }
 
 void FrmEnviar::cmdEnviarWhatsapp_Click()
 {
     if (extensionesEnvio().cmdEnviarWhatsapp_Click)
         extensionesEnvio().cmdEnviarWhatsapp_Click(*this);
+}
+
+void FrmEnviar::CmdBuscar_Click()
+{
+    if (extensionesEnvio().CmdBuscar_Click)
+        extensionesEnvio().CmdBuscar_Click(*this);
+}
+
+void FrmEnviar::cmdPegar_Click()
+{
+    if (extensionesEnvio().cmdPegar_Click)
+        extensionesEnvio().cmdPegar_Click(*this);
 }
 
 QString FrmEnviar::uploadAdjuntoWeb(QString& archivoOriginal, QString& NombreArchivo, QString& Ext, bool& MantenerNombre,

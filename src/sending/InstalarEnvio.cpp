@@ -1,11 +1,16 @@
 #include "sending/InstalarEnvio.h"
 
+#include "sending/CanalWhatsapp.h"
 #include "sending/FrmEnviar.h"
+#include "sending/FrmImgNew.h"
+#include "sending/LinksDocumento.h"
+#include "sending/ServiciosWeb.h"
 
 #include "app/Dll_Texto.h"
+#include "documents/data/GeneraAuxiliarComprobantes.h"
+#include "documents/printing/ImprimirComprobante.h"
 #include "platform/report/DLL_Print.h"
 #include "platform/vb/VbStrings.h"
-#include "reports/cashflow_assets/EnvioReporte.h"
 
 namespace sending {
 
@@ -23,13 +28,37 @@ void EnviarArchivo(const QString& archivo, const QString& asunto, bool mostrarAn
     f->Show(ui::vbModal);
 }
 
+void VerImagen(const QString& imagen)
+{
+    FrmImgNew visor;
+    visor.pImagen = imagen;
+    visor.Show(ui::vbModal);
+    visor.Unload();
+}
+
 void InstalarEnvio()
 {
-    cashflow_assets::InstalarEnvioReporte([](const cashflow_assets::EnvioReporte& envio) {
-        EnviarArchivo(envio.archAdjunto, envio.asunto, envio.MostrarAntes);
-    });
     report::gDllPrint().setEmailHandler(
         [](const QString& archivo, const QString& asunto) { EnviarArchivo(archivo, asunto, true); });
+    ExtensionesEnvio& e = extensionesEnvio();
+    e.VerImagen = VerImagen;
+    e.uploadAdjuntoWeb = PublicarEnServidor;
+    e.ObtenerLink = ObtenerLinkDocumento;
+    e.optMetodoEnvio_Click = CambiarCanal;
+    e.cmdEnviarWhatsapp_Click = EnviarPorWhatsapp;
+    e.CmdBuscar_Click = BuscarImagen;
+    e.cmdPegar_Click = PegarImagen;
+    // The document links print the document they publish.
+    comprobantesLink().GenerarDatos = [](QString& TC, const QString& Suc, const QString& Nro, const QString& Letra) {
+        docdata::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, QStringLiteral("0"), 3);
+    };
+    comprobantesLink().Imprimir = [](const QString& TC, const QString& IdComprobante, int& Destino) {
+        QStringList orden;
+        QString formula;
+        bool contable = false;
+        printing::ImprimirComprobante(TC, IdComprobante, QStringLiteral("0"), vb::Trim(TC), orden, formula, {}, Destino,
+                                      false, QString(), QString(), contable, true);
+    };
 }
 
 } // namespace sending

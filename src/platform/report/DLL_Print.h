@@ -74,6 +74,7 @@ public:
     // Where the e-mail destination hands its PDF (the send dialog, installed by the program).
     using EmailHandler = std::function<void(const QString& file, const QString& subject)>;
     void setEmailHandler(EmailHandler handler) { email_ = std::move(handler); }
+    const EmailHandler& emailHandler() const { return email_; }
 
     // Printing into a PDF file instead of a printer (tests).
     void setPrinterOutputFile(const QString& path) { printerOutput_ = path; }

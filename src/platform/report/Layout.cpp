@@ -385,6 +385,16 @@ void Layout::closeGroups(size_t fromLevel)
     for (size_t lvl = def_.groups.size(); lvl-- > fromLevel;) {
         const GroupDef& g = def_.groups[lvl];
         const bool hasTotals = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
+        if (lvl + 1 == def_.groups.size())
+            for (size_t i = 0; i < def_.columns.size(); ++i)
+                if (def_.columns[i].closing && groupUsed_[lvl][i]) {
+                    for (size_t outer = 0; outer < lvl; ++outer) {
+                        groupTotals_[outer][i] += groupTotals_[lvl][i];
+                        groupUsed_[outer][i] = true;
+                    }
+                    reportTotals_[i] += groupTotals_[lvl][i];
+                    reportUsed_[i] = true;
+                }
         if (!g.footer.parts.empty() || hasTotals) {
             placeTotals(g.footer, Band::GroupFooter, groupTotals_[lvl], groupUsed_[lvl], &keys_[lvl]);
             y_ += 2;
@@ -464,12 +474,24 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
             bool ok = false;
             const Amount a = Amount::fromVariant(v, &ok);
             if (ok && v.isValid() && !v.isNull()) {
-                for (size_t g = 0; g < groupTotals_.size(); ++g) {
-                    groupTotals_[g][i] += a;
-                    groupUsed_[g][i] = true;
+                if (c.closing) {
+                    // Only the innermost group holds the last value; it reaches the outer totals
+                    // when that group closes.
+                    if (groupTotals_.empty()) {
+                        reportTotals_[i] = a;
+                        reportUsed_[i] = true;
+                    } else {
+                        groupTotals_.back()[i] = a;
+                        groupUsed_.back()[i] = true;
+                    }
+                } else {
+                    for (size_t g = 0; g < groupTotals_.size(); ++g) {
+                        groupTotals_[g][i] += a;
+                        groupUsed_[g][i] = true;
+                    }
+                    reportTotals_[i] += a;
+                    reportUsed_[i] = true;
                 }
-                reportTotals_[i] += a;
-                reportUsed_[i] = true;
             }
         }
     }

@@ -281,6 +281,7 @@ ReportDefinition parseReportDefinition(const QString& text, const QString& name)
                     else fail(name, lineNo, QStringLiteral("alineación desconocida \"%1\"").arg(t[i].text));
                 } else if (is(t[i], "format") && i + 1 < t.size()) c.format = t[++i].text;
                 else if (is(t[i], "total")) c.total = true;
+                else if (is(t[i], "closing")) c.total = c.closing = true;
                 else if (is(t[i], "nowrap")) c.wrap = false;
                 else if (is(t[i], "bold")) c.bold = true;
                 else fail(name, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));

@@ -32,6 +32,9 @@ struct ColumnDef {
     bool alignGiven = false;
     QString format;  // "#,##0.00", "0", "dd/mm/yyyy", ... ; empty: by value type
     bool total = false;
+    // A balance rather than a flow: a group's total line shows the value of its last row (of its
+    // innermost group's last rows, added up, when it holds groups), and so does the report's.
+    bool closing = false;
     bool wrap = true;
     bool bold = false;
 };

@@ -58,7 +58,7 @@ using FormulaOpcional = std::optional<QString>;
 // destination (EjecutarReporte). A dialog keeps one, made on its CrystalReport1, and calls it
 // from its print procedure after the toolbar set the destination:
 //
-//     class Rp_Balances : public cashflow_assets::ReportDialogFrame {
+//     class Rp_Balances : public reports::ReportDialogFrame {
 //     public:
 //         report::CrystalReport CrystalReport1;
 //         void Reporte(...);        // forwards to impresion_.Reporte

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/balances/Reporte.h"
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "platform/ado/Recordset.h"
 #include "platform/report/CrystalReport.h"
@@ -20,7 +20,7 @@ namespace balances {
 // on its own report control; the plain and cost-centre reports read stored procedures that get
 // the dates and a condition text as parameters, the monthly and business-unit ones a balance
 // view filtered by a selection formula.
-class Rp_BalanceSS : public cashflow_assets::ReportDialogFrame {
+class Rp_BalanceSS : public reports::ReportDialogFrame {
     Q_OBJECT
 public:
     Rp_BalanceSS();

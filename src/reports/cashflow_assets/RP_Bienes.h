@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "platform/ado/Recordset.h"
 
@@ -8,7 +8,7 @@ namespace cashflow_assets {
 
 // The list of fixed assets ("rp_hv762"), selected by internal code, ledger account and purchase
 // date, sorted by code.
-class RP_Bienes : public ReportDialogFrame {
+class RP_Bienes : public reports::ReportDialogFrame {
     Q_OBJECT
 public:
     RP_Bienes();

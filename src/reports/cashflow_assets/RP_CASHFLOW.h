@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/ControlArray.h"
@@ -11,7 +11,7 @@ namespace cashflow_assets {
 // periods ("RP_HV758"), its structure ("RP_HV771"), or the control list of the journal lines
 // behind the balances ("RP_HV772"). With "Actualizar los Saldos" ticked the balances and control
 // rows are rebuilt first (ArmarSaldosCash).
-class RP_CASHFLOW : public ReportDialogFrame {
+class RP_CASHFLOW : public reports::ReportDialogFrame {
     Q_OBJECT
 public:
     RP_CASHFLOW();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/cashflow_assets/AnexoATabla.h"
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "platform/ado/Recordset.h"
 
@@ -18,7 +18,7 @@ namespace cashflow_assets {
 // Every print first fills the station's rows of AUX_ANEXOA, then compares the schedule with the
 // journal, then prints; a fill that fails prints nothing. No toolbar action checks the boxes
 // first: the print checks the period itself.
-class Rp_AnexoA : public ReportDialogFrame {
+class Rp_AnexoA : public reports::ReportDialogFrame {
     Q_OBJECT
 public:
     Rp_AnexoA();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "platform/ado/Recordset.h"
 
@@ -8,7 +8,7 @@ namespace cashflow_assets {
 
 // The card of fixed assets ("rp_hv768"): each asset with its improvements, selected by internal
 // code, improvement number, ledger account and purchase date.
-class Rp_BienesKardex : public ReportDialogFrame {
+class Rp_BienesKardex : public reports::ReportDialogFrame {
     Q_OBJECT
 public:
     Rp_BienesKardex();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "platform/ado/Recordset.h"
 
@@ -9,7 +9,7 @@ namespace cashflow_assets {
 // The control list of the fixed assets in service ("RP_HV765"): the assets without a write-off
 // date, selected by internal code, ledger account and purchase date. No toolbar action checks
 // the boxes first; the look-up is chosen by the box's field key.
-class Rp_BienesStock : public ReportDialogFrame {
+class Rp_BienesStock : public reports::ReportDialogFrame {
     Q_OBJECT
 public:
     Rp_BienesStock();

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -95,6 +96,39 @@ TEST(Layout, GroupTotalsAreExactAndRightAligned)
         }
     EXPECT_EQ(footers, (std::vector<QString>{"Total cuenta 1.1.1", "Total cuenta 1.1.2", "Total cuenta 1.1.3"}));
     EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
+}
+
+TEST(Layout, AClosingColumnTotalsTheLastRowOfEachGroup)
+{
+    // A balance per row: the account's total line shows its last balance, the report's total the
+    // closing balances of the accounts added up; the flow column beside it still sums its rows.
+    ReportDefinition def = fixture();
+    def.columns.push_back(def.columns[3]);
+    def.columns.back().column = QStringLiteral("SALDO");
+    def.columns.back().closing = true;
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); }, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    const struct {
+        const char* cuenta;
+        const char* importe;
+        const char* saldo;
+    } filas[] = {{"1.1.1", "10.00", "110.00"}, {"1.1.1", "5.25", "115.25"}, {"1.1.2", "-3.00", "-3.00"},
+                 {"1.1.2", "1.00", "-2.00"}, {"1.1.2", "0.50", "-1.50"}};
+    for (const auto& r : filas)
+        layout.addRow({QString::fromUtf8(r.cuenta), QStringLiteral("x"), QDate(2024, 1, 1), QString::fromUtf8(r.importe),
+                       QString::fromUtf8(r.saldo)},
+                      {QString::fromUtf8(r.cuenta)});
+    layout.finish();
+    std::vector<QString> importes, saldos;
+    for (const Page& p : pages)
+        for (const PageText& t : p.texts)
+            if (t.band == Band::GroupFooter || t.band == Band::Summary)
+                (t.column == 3 ? importes : t.column == 4 ? saldos : importes).push_back(t.column < 0 ? QString() : t.text);
+    importes.erase(std::remove(importes.begin(), importes.end(), QString()), importes.end());
+    EXPECT_EQ(importes, (std::vector<QString>{"15,25", "-1,50", "13,75"}));
+    EXPECT_EQ(saldos, (std::vector<QString>{"115,25", "-1,50", "113,75"}));
 }
 
 TEST(Layout, GroupHeaderNeverAloneAtPageFoot)

@@ -3,7 +3,7 @@
 // registration with the dispatcher and the close.
 #include "BalancesFixture.h"
 
-#include "reports/balances/RegistroBalanceSS.h"
+#include "reports/balances/Instalacion.h"
 #include "reports/balances/Rp_BalanceSS.h"
 
 #include "app/AbrirReporte.h"
@@ -510,7 +510,7 @@ TEST_F(DialogoBalance, ElBalanceDeLaEmpresaDemoCuadra)
 TEST_F(DialogoBalance, ElMenuAbreElDialogoYCerrarSellaLaSalida)
 {
     app::QuitarRegistroReporte();
-    balances::registerBalanceSSReport();
+    balances::Instalar();
     EXPECT_TRUE(app::ReporteRegistrado("RP_BALANCESS"));
     app::AbrirReporte(QStringLiteral(" rp_balancess "));
     QApplication::processEvents();

@@ -328,7 +328,7 @@ TEST_F(ImpresionBalance, AImpresoraConLasPaginasYCopiasDelDialogo)
 TEST_F(ImpresionBalance, MensajeEntregaElArchivoAlEnvioConElTituloDelDialogo)
 {
     QString exportado;
-    alEnviar = [&](const cashflow_assets::EnvioReporte& e) {
+    alEnviar = [&](const reports::EnvioReporte& e) {
         ASSERT_TRUE(QFileInfo::exists(e.archAdjunto));
         exportado = archivoNuevo("balance-enviado.pdf");
         report::exportSavedReport(e.archAdjunto, exportado, 31);
@@ -350,7 +350,7 @@ TEST_F(ImpresionBalance, ElPedidoEnteroLlegaAlControlEnOrdenYSeEnviaAntesDeCerra
     Grabador grabador;
     d->impresion().usarControl(&grabador);
     size_t alEnviarHabia = 0;
-    alEnviar = [&](const cashflow_assets::EnvioReporte&) { alEnviarHabia = grabador.llamadas.size(); };
+    alEnviar = [&](const reports::EnvioReporte&) { alEnviarHabia = grabador.llamadas.size(); };
     d->chkAperturaClientes->Value(1);
     pulsar(*d, "COMPARTIR");
     const std::vector<Llamada> esperadas =

@@ -1,98 +1,23 @@
 #pragma once
 
-// What the tests of the balance dialogs stand on: a database (the demo company, or the schema
-// with a small ledger of the test's own), the program's connection on it as ADMIN, the report
-// runner reading the project's report files, message boxes and modal windows answered by the
-// test, the send dialog replaced by a recorder, and helpers to drive a dialog and read its print.
+// What the tests of the balance dialogs stand on besides the shared dialog fixture: a small ledger
+// of the tests' own, and a recorder in place of the dialog's report control.
 
 #include "reports/balances/Reporte.h"
-#include "reports/cashflow_assets/EnvioReporte.h"
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/tests/DialogFixture.h"
 
-#include "app/Globals.h"
-#include "controls/TBarRep.h"
-#include "data/DB_Dll.h"
-#include "data/DataHooks.h"
-#include "lookup/Lib_FrmCons3.h"
-#include "platform/maker/ElegirFecha.h"
-#include "platform/maker/Funciones.h"
-#include "platform/report/DLL_Print.h"
-#include "platform/report/PreviewWindow.h"
-#include "platform/ui/Keys.h"
-#include "platform/ui/Program.h"
 #include "platform/vb/VbError.h"
-#include "support/db/ProgramDatabase.h"
-#include "support/db/TestDatabase.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QMetaType>
-#include <QProcess>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <ostream>
-#include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace balancestest {
 
-inline QString LeerArchivo(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-// The text of a PDF as pdftotext lays it out.
-inline QString TextoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline QString CarpetaCapturas()
-{
-    const QString carpeta = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
-
-// The first page of a PDF as a PNG under the screenshots folder, for a person to look at.
-inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
-{
-    const QString base = CarpetaCapturas() + QLatin1Char('/') + nombre;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
-    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
-}
-
-// The line of a text that holds `inicio`, its blanks squeezed to one ("" when none does).
-inline QString Renglon(const QString& texto, const QString& inicio)
-{
-    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
-        const QString limpia = linea.simplified();
-        if (limpia.startsWith(inicio))
-            return limpia;
-    }
-    return {};
-}
+using reportstest::CarpetaCapturas;
+using reportstest::LeerArchivo;
+using reportstest::PrimeraPaginaPng;
+using reportstest::Renglon;
+using reportstest::TextoPdf;
 
 // A small ledger that can be added up by hand: exercise 1 (2025), a chart of six levels (widths
 // 1, 1, 1, 2, 2 and 3) with one postable account under each chapter, two business units and two
@@ -241,191 +166,8 @@ private:
 
 } // namespace control
 
-// The database, the program's connection as ADMIN (login "sa"), the report runner on the
-// project's report files, a fixed machine, boxes and modal windows answered by the test.
-class Base : public testdb::ProgramDatabaseTest {
-protected:
-    // The rows the database is made of besides the schema: the demo company by default.
-    virtual QString filas() const { return LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")); }
-
-    void SetUp() override
-    {
-        ui::resetProgramEnd();
-        cerrarBase();
-        base = testdb::makeTestDatabase(filas());
-        data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        directo = base.open();
-
-        app::gClaveEstacion = QStringLiteral("ESTACION1|operador");
-        app::gConexionReportes = QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave#9");
-        app::gIdControlAcceso.clear();
-        app::gArchivoAdjunto.clear();
-        app::gFechaElegida.clear();
-        app::gRangos.clear();
-        app::gConsultaSettings.gConnString.clear();
-        app::gConsultaSettings.gUsarMascarasConsultas = true;
-        app::gConsultaSettings.gRutaMascaraConsultas = QStringLiteral(REPORTES_BINARY_DIR "/bin/consultas.qxm");
-
-        report::DLL_Print& p = report::gDllPrint();
-        p.pPathSistema = QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/");
-        p.setDestino(0);
-        p.setPrinterOutputFile(QString());
-        p.AsignarPropiedad(QStringLiteral("PrintFileName"), QString());
-        p.PedirImpresora = false;
-
-        envios.clear();
-        anteriorEnvio = cashflow_assets::InstalarEnvioReporte([this](const cashflow_assets::EnvioReporte& e) {
-            envios.push_back(e);
-            if (alEnviar)
-                alEnviar(e);
-        });
-    }
-
-    void TearDown() override
-    {
-        cashflow_assets::InstalarEnvioReporte(std::move(anteriorEnvio));
-        cerrarVistasPrevias();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<ui::Form*>(w); f && f->isVisible())
-                f->closeForEnd();
-        testdb::closeQuietly(directo);
-        cerrarBase();
-        data::hooks().nombrePrograma = nullptr;
-        app::gUsuarioLogeado.clear();
-        ui::resetProgramEnd();
-    }
-
-    static void cerrarBase()
-    {
-        data::DB_Dll& db = data::gDB();
-        testdb::closeQuietly(db.gCnn);
-        db.gOpenFlag = false;
-        db.gEsAdmin = false;
-        db.gDBName.clear();
-        db.gConnString.clear();
-    }
-
-    static void cerrarVistasPrevias()
-    {
-        while (report::PreviewWindow* w = report::lastPreview())
-            delete w;
-    }
-
-    // The program's styles and toolbar icons in the program folder, so that a dialog looks as it
-    // does in the program.
-    static void copiarRecursosDelPrograma()
-    {
-        for (const char* carpeta : {"Styles", "img_menu"}) {
-            const QDir origen(QStringLiteral(REPORTES_BINARY_DIR "/bin/") + QLatin1String(carpeta));
-            const QString destino = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QLatin1String(carpeta));
-            QDir().mkpath(destino);
-            for (const QString& archivo : origen.entryList(QDir::Files))
-                if (!QFileInfo::exists(destino + QLatin1Char('/') + archivo))
-                    QFile::copy(origen.filePath(archivo), destino + QLatin1Char('/') + archivo);
-        }
-    }
-
-    // A path in the program folder where no file is.
-    static QString archivoNuevo(const QString& nombre)
-    {
-        const QString ruta = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombre);
-        QFile::remove(ruta);
-        return ruta;
-    }
-
-    // The dialog on screen, loaded and active.
-    template <class D>
-    std::unique_ptr<D> abrir()
-    {
-        auto d = std::make_unique<D>();
-        uitest::showActive(*d);
-        QApplication::processEvents();
-        return d;
-    }
-
-    // A toolbar item pressed as the mouse presses it.
-    static void pulsar(cashflow_assets::ReportDialogFrame& d, const QString& clave)
-    {
-        const short i = d.TBarRep1->FindItem(clave);
-        ASSERT_GE(i, 0) << clave.toStdString();
-        d.TBarRep1->RaiseItemClick(i);
-        QApplication::processEvents();
-    }
-
-    // Text typed into a box (the keys go through its filter).
-    static void escribir(cashflow_assets::ReportDialogFrame& d, const QString& campo, const QString& texto)
-    {
-        ui::TextBox* caja = d.Caja(campo);
-        caja->SetFocus();
-        QApplication::processEvents();
-        uitest::typeText(caja, texto);
-    }
-    // Enter in a box; the focus move is carried out.
-    static void enter(cashflow_assets::ReportDialogFrame& d, const QString& campo)
-    {
-        ui::TextBox* caja = d.Caja(campo);
-        caja->SetFocus();
-        QApplication::processEvents();
-        uitest::keyClick(caja, Qt::Key_Return);
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-    // The field key of the box holding the focus.
-    static QString cajaConFoco(cashflow_assets::ReportDialogFrame& d)
-    {
-        for (ui::TextBox* c : d.txtfields)
-            if (c->focusTarget()->hasFocus())
-                return c->DataField();
-        return {};
-    }
-
-    // The text of the preview window the last print opened; with `captura` its first page is
-    // also left as a PNG of that name.
-    QString textoVistaPrevia(const QString& nombrePdf, const QString& captura = {})
-    {
-        report::PreviewWindow* w = report::lastPreview();
-        if (!w)
-            return {};
-        const QString pdf = archivoNuevo(nombrePdf + QStringLiteral(".pdf"));
-        w->saveAsPdf(pdf);
-        if (!captura.isEmpty()) {
-            EXPECT_TRUE(PrimeraPaginaPng(pdf, captura));
-        }
-        return TextoPdf(pdf);
-    }
-
-    // The look-up window answered by picking the row whose first column holds `codigo`.
-    static void elegirEnConsulta(uitest::Modals& modals, const QString& codigo, QStringList* filas = nullptr)
-    {
-        modals.expect<lookup::Lib_FrmCons3>([codigo, filas](lookup::Lib_FrmCons3& w) {
-            ui::ListItem* elegido = nullptr;
-            for (ui::ListItem* item : w.ListView1->ListItems()) {
-                if (filas)
-                    *filas << item->Text();
-                if (item->Text().trimmed() == codigo)
-                    elegido = item;
-            }
-            ASSERT_NE(elegido, nullptr) << codigo.toStdString();
-            w.ListView1->SelectedItem(elegido);
-            w.CmdAceptar->Value(true);
-        });
-    }
-    static void elegirFecha(uitest::Modals& modals, const QDate& fecha)
-    {
-        modals.expect<maker::FrmElegirFecha>([fecha](maker::FrmElegirFecha& w) {
-            w.Fecha(fecha);
-            w.bcAceptar->Value(true);
-        });
-    }
-
-    std::vector<cashflow_assets::EnvioReporte> envios;
-    std::function<void(const cashflow_assets::EnvioReporte&)> alEnviar;
-    cashflow_assets::EnviarReporte anteriorEnvio;
-};
+// The demo company.
+using Base = reportstest::DialogoReporteTest;
 
 // The small ledger of LibroChico in place of the demo company.
 class LibroChicoBase : public Base {

@@ -1,9 +1,9 @@
 // The Annex A dialog on the demo company: its design and two layouts, the checks of its boxes,
 // the look-ups, the summary and detailed schedules with their selection and formulas, the check
 // before the print, a failed fill, the file for sending and the dispatcher's code.
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
-#include "reports/cashflow_assets/RegistroAnexoA.h"
+#include "reports/cashflow_assets/Instalacion.h"
 #include "reports/cashflow_assets/Rp_AnexoA.h"
 
 #include "app/AbrirReporte.h"
@@ -16,11 +16,11 @@ namespace {
 
 const QString kEstacion = QStringLiteral("TrimLeft(TrimRight({Aux_AnexoA.USUARIO})) = 'ESTACION1|operador'");
 
-class AnexoADialogo : public cashflowtest::DemoDialog {
+class AnexoADialogo : public reportstest::DialogoReporteTest {
 protected:
     void SetUp() override
     {
-        DemoDialog::SetUp();
+        DialogoReporteTest::SetUp();
         app::gPeriodo = QStringLiteral("2");
     }
 
@@ -349,7 +349,7 @@ TEST_F(AnexoADialogo, LaDiferenciaConLosLibrosSeAvisaAntesDelReporte)
     EXPECT_EQ(d->ultimoPedido().reporte, "RP_HV767");
     const QString registro = QDir(qEnvironmentVariable("REPORTES_HOME"))
                                  .filePath("CN" + maquina.clock.toString("HHmmss") + ".LOG");
-    EXPECT_TRUE(cashflowtest::LeerArchivo(registro).contains("Cuenta Titulo 1210104 ($ 5950262,18) no coincide con el saldo "
+    EXPECT_TRUE(reportstest::LeerArchivo(registro).contains("Cuenta Titulo 1210104 ($ 5950262,18) no coincide con el saldo "
                                                      "de la misma ($5950262,17)"));
     QFile::remove(registro);
 }
@@ -412,7 +412,7 @@ TEST_F(AnexoADialogo, MensajeEntregaElAnexoEnUnArchivoConElTituloDeLaVentana)
     EXPECT_EQ(report::openPreviewCount(), 0);
     const QString pdf = archivoNuevo("anexoa-mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = cashflowtest::TextoPdf(pdf);
+    const QString texto = reportstest::TextoPdf(pdf);
     EXPECT_TRUE(tieneLinea(texto, {"1210104", "Muebles y útiles", "7.437.827,72"})) << texto.toStdString();
     EXPECT_FALSE(d->ocupado());
 }
@@ -420,7 +420,7 @@ TEST_F(AnexoADialogo, MensajeEntregaElAnexoEnUnArchivoConElTituloDeLaVentana)
 TEST_F(AnexoADialogo, ElCodigoDelMenuAbreElDialogoSinModo)
 {
     app::QuitarRegistroReporte();
-    cashflow_assets::registerAnexoAReport();
+    cashflow_assets::Instalar();
     EXPECT_TRUE(app::ReporteRegistrado("RP_ANEXOA"));
     app::AbrirReporte(QStringLiteral(" rp_anexoa "));
     QApplication::processEvents();
@@ -439,7 +439,7 @@ TEST_F(AnexoADialogo, CapturaDelDialogo)
     d->Caja("PERIODO")->SetFocus();
     enter(*d, "PERIODO");
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(cashflowtest::CarpetaCapturas() + "/Rp_AnexoA.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_AnexoA.png", "PNG"));
 }
 
 } // namespace

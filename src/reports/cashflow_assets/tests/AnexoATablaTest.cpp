@@ -1,7 +1,7 @@
 // The fill of the fixed-asset schedule's work table: the figures of each kind of asset worked out
 // by hand on a register of our own, the station's rows replaced and no other station's, and a
 // failed fill that leaves the previous rows.
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 #include "reports/cashflow_assets/AnexoATabla.h"
 
@@ -46,7 +46,7 @@ INSERT INTO MV_CALCULO_BIENES (CUENTA, CODIGO, ID, PERIODO, COSTO, CA_VC, DEP_AJ
 ('1210101001', 110, 0, 2, 400000, 520000, 320000, 26666.67, 346666.67, 7);
 )SQL";
 
-class AnexoATablaBase : public cashflowtest::DemoDialog {
+class AnexoATablaBase : public reportstest::DialogoReporteTest {
 protected:
     QString extraSql() const override { return QString::fromUtf8(kRegistro); }
 

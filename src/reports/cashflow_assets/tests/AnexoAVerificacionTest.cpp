@@ -1,7 +1,7 @@
 // The check of the fixed-asset schedule against the journal: nothing on the demo company's
 // consistent books (also for the closed year), the log and the question for a planted
 // difference, and the rules of the balance (summary entries and later periods do not count).
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 #include "reports/cashflow_assets/AnexoATabla.h"
 #include "reports/cashflow_assets/AnexoAVerificacion.h"
@@ -15,11 +15,11 @@ using cashflow_assets::VerificarAnexoA;
 
 namespace {
 
-class AnexoAVerificacion : public cashflowtest::DemoDialog {
+class AnexoAVerificacion : public reportstest::DialogoReporteTest {
 protected:
     void SetUp() override
     {
-        DemoDialog::SetUp();
+        DialogoReporteTest::SetUp();
         app::gClaveEstacion = QStringLiteral("ESTACION1|operador");
     }
 

@@ -1,6 +1,6 @@
 // The fixed-asset card dialog: where it departs from the frame (the title formula, the
 // improvement range, the printer action that validates, the boxes without a look-up).
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 #include "reports/cashflow_assets/Rp_BienesKardex.h"
 
@@ -8,7 +8,7 @@ using cashflow_assets::Rp_BienesKardex;
 
 namespace {
 
-class BienesKardex : public cashflowtest::DemoDialog {};
+class BienesKardex : public reportstest::DialogoReporteTest {};
 
 TEST_F(BienesKardex, VentanaYCajasComoElDiseno)
 {
@@ -17,7 +17,7 @@ TEST_F(BienesKardex, VentanaYCajasComoElDiseno)
     EXPECT_EQ(d.ScaleWidth(), 5310);
     EXPECT_EQ(d.ScaleHeight(), 2970);
     EXPECT_EQ(d.TBarRep1->width(), 5535 / 15);
-    const cashflowtest::CajaEsperada esperadas[] = {
+    const reportstest::CajaEsperada esperadas[] = {
         {0, "Nº de Control Interno / Id. Mejoras", 840, 975, "ma_bienes", "Id_Desde", 0, 2},
         {1, "Nº de Control Interno / Id. Mejoras", 3360, 975, "ma_bienes", "Id_Hasta", 0, 4},
         {2, "Cuenta Contable", 840, 1815, "ma_cuentas", "Cuenta_Desde", 15, 0},
@@ -28,7 +28,7 @@ TEST_F(BienesKardex, VentanaYCajasComoElDiseno)
         {7, "Nº de Control Interno / Id. Mejoras", 1920, 495, "", "Novedad_Desde", 0, 3},
     };
     ASSERT_EQ(d.txtfields.Count(), 8);
-    cashflowtest::verificarCajasEnMarcos(d.txtfields, esperadas, 5295);
+    reportstest::verificarCajasEnMarcos(d.txtfields, esperadas, 5295);
     EXPECT_EQ(d.Frame1->Top(), 960);
     EXPECT_EQ(d.Frame2->Top(), 1680);
     EXPECT_EQ(d.Frame3->Top(), 2280);
@@ -146,7 +146,7 @@ TEST_F(BienesKardex, ImpresoraTambienValidaYUnaFechaHastaAnteriorNoImprime)
     d->Caja("Fecha_Desde")->Text("01/01/2025");
     d->Caja("Fecha_Hasta")->Text("31/12/2025");
     pulsar(*d, "IMPRESORA");
-    EXPECT_TRUE(cashflowtest::TextoPdf(salida).contains("Notebooks del depósito"));
+    EXPECT_TRUE(reportstest::TextoPdf(salida).contains("Notebooks del depósito"));
 }
 
 TEST_F(BienesKardex, LasCajasDeMejorasNoTienenConsultaYLosCodigosNoSeBuscan)
@@ -181,7 +181,7 @@ TEST_F(BienesKardex, CapturaDelDialogo)
     d->Caja("Id_Desde")->Text("3");
     d->Caja("Novedad_Desde")->Text("1");
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(cashflowtest::CarpetaCapturas() + "/Rp_BienesKardex.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_BienesKardex.png", "PNG"));
 }
 
 } // namespace

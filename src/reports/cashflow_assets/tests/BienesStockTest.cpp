@@ -1,6 +1,6 @@
 // The stock control dialog of the assets in service: the write-off condition, the account order
 // check, the look-up chosen by the field key, and the check of an empty asset table.
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 #include "reports/cashflow_assets/Rp_BienesStock.h"
 
@@ -8,7 +8,7 @@ using cashflow_assets::Rp_BienesStock;
 
 namespace {
 
-class BienesStock : public cashflowtest::DemoDialog {};
+class BienesStock : public reportstest::DialogoReporteTest {};
 
 TEST_F(BienesStock, VentanaYCajasComoElDiseno)
 {
@@ -17,7 +17,7 @@ TEST_F(BienesStock, VentanaYCajasComoElDiseno)
     EXPECT_EQ(d.ScaleWidth(), 5355);
     EXPECT_EQ(d.ScaleHeight(), 2775);
     EXPECT_EQ(d.TBarRep1->width(), 5415 / 15);
-    const cashflowtest::CajaEsperada esperadas[] = {
+    const reportstest::CajaEsperada esperadas[] = {
         {0, "Nº Control Interno", 840, 1095, "ma_bienes", "Id_Desde", 0, 2},
         {1, "Nº Control Interno", 3360, 1095, "ma_bienes", "Id_Hasta", 0, 3},
         {2, "Cuenta Contable", 840, 1815, "ma_cuentas", "Cuenta_Desde", 15, 0},
@@ -26,7 +26,7 @@ TEST_F(BienesStock, VentanaYCajasComoElDiseno)
         {5, "Fecha", 3360, 1215, "fecha", "Fecha_Hasta", 10, 5},
     };
     ASSERT_EQ(d.txtfields.Count(), 6);
-    cashflowtest::verificarCajasEnMarcos(d.txtfields, esperadas, 5295);
+    reportstest::verificarCajasEnMarcos(d.txtfields, esperadas, 5295);
     EXPECT_EQ(d.Frame1->Top(), 960);
     EXPECT_EQ(d.Frame2->Top(), 1560);
     EXPECT_EQ(d.Frame3->Top(), 2160);
@@ -212,7 +212,7 @@ TEST_F(BienesStock, CapturaDelDialogo)
     auto d = abrir<Rp_BienesStock>();
     d->Caja("Cuenta_Desde")->Text("1210101001");
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(cashflowtest::CarpetaCapturas() + "/Rp_BienesStock.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_BienesStock.png", "PNG"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The fixed-asset list dialog on the demo company, and through it the frame every report dialog
 // shares: layout, load, validation, look-ups, the toolbar's actions and the end of the program.
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 #include "reports/cashflow_assets/RP_Bienes.h"
 
@@ -8,7 +8,7 @@ using cashflow_assets::RP_Bienes;
 
 namespace {
 
-class Bienes : public cashflowtest::DemoDialog {};
+class Bienes : public reportstest::DialogoReporteTest {};
 
 TEST_F(Bienes, VentanaCajasYBarraComoElDiseno)
 {
@@ -21,7 +21,7 @@ TEST_F(Bienes, VentanaCajasYBarraComoElDiseno)
     EXPECT_TRUE(d.KeyPreview());
     EXPECT_EQ(d.Controls("SkinFramework1")->TypeName(), "SkinFramework");
 
-    const cashflowtest::CajaEsperada esperadas[] = {
+    const reportstest::CajaEsperada esperadas[] = {
         {0, "Nº de Control Interno", 840, 975, "Ma_bienes", "Codigo_Desde", 0, 2},
         {1, "Nº de Control Interno", 3240, 975, "ma_bienes", "Codigo_Hasta", 0, 3},
         {2, "Cuenta Contable", 840, 1575, "ma_cuentas", "Cuenta_Desde", 15, 0},
@@ -30,7 +30,7 @@ TEST_F(Bienes, VentanaCajasYBarraComoElDiseno)
         {5, "Fecha de Compra", 3240, 1215, "Fecha", "Fecha_Hasta", 10, 5},
     };
     ASSERT_EQ(d.txtfields.Count(), 6);
-    for (const cashflowtest::CajaEsperada& e : esperadas) {
+    for (const reportstest::CajaEsperada& e : esperadas) {
         SCOPED_TRACE(e.campo);
         ui::TextBox* c = d.txtfields[e.indice];
         auto* marco = static_cast<ui::Frame*>(c->Container());
@@ -277,7 +277,7 @@ TEST_F(Bienes, ImpresoraImprimeSinValidarLasCajas)
     d->Caja("Codigo_Hasta")->Text("99");
     pulsar(*d, "IMPRESORA");
     EXPECT_EQ(boxes.count(), 0);
-    const QString texto = cashflowtest::TextoPdf(salida);
+    const QString texto = reportstest::TextoPdf(salida);
     EXPECT_TRUE(texto.contains("Notebooks del depósito (3 u.)")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("Camioneta"));
     EXPECT_TRUE(texto.contains("3.600.000,00"));
@@ -290,7 +290,7 @@ TEST_F(Bienes, MensajeImprimeAlArchivoTemporalYLoEntregaAlEnvioAntesDeTerminar)
     d->Caja("Cuenta_Hasta")->Text("1210105001");
     bool ocupadoDuranteElEnvio = false;
     int esperaDuranteElEnvio = 0;
-    alEnviar = [&](const cashflow_assets::EnvioReporte&) {
+    alEnviar = [&](const reports::EnvioReporte&) {
         ocupadoDuranteElEnvio = d->ocupado();
         esperaDuranteElEnvio = maker::Funciones::NivelEspera();
         // A click while the send dialog is open is ignored.
@@ -311,7 +311,7 @@ TEST_F(Bienes, MensajeImprimeAlArchivoTemporalYLoEntregaAlEnvioAntesDeTerminar)
     // The saved report carries the pages: it turns into a PDF without the database.
     const QString pdf = archivoNuevo("mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = cashflowtest::TextoPdf(pdf);
+    const QString texto = reportstest::TextoPdf(pdf);
     EXPECT_TRUE(texto.contains("Notebooks de administración (6 u.)")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Servidor de datos y almacenamiento"));
     EXPECT_TRUE(texto.contains("9.110.000,00"));
@@ -325,12 +325,12 @@ TEST_F(Bienes, MensajeImprimeAlArchivoTemporalYLoEntregaAlEnvioAntesDeTerminar)
 
 TEST_F(Bienes, SinDialogoDeEnvioSeAvisaQueNoEstaDisponible)
 {
-    cashflow_assets::InstalarEnvioReporte(nullptr);
+    reports::InstalarEnvioReporte(nullptr);
     auto d = abrir<RP_Bienes>();
     boxes.answer(ui::vbOK);
     pulsar(*d, "COMPARTIR");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, cashflow_assets::TextoEnvioNoDisponible());
+    EXPECT_EQ(boxes.last().text, reports::TextoEnvioNoDisponible());
     EXPECT_EQ(boxes.last().icon, ui::vbInformation);
     EXPECT_TRUE(QFileInfo(app::gArchivoAdjunto).size() > 0);
 }
@@ -470,7 +470,7 @@ TEST_F(Bienes, CapturaDelDialogo)
     QApplication::processEvents();
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 4995 / 15);
-    EXPECT_TRUE(imagen.save(cashflowtest::CarpetaCapturas() + "/RP_Bienes.png", "PNG"));
+    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_Bienes.png", "PNG"));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "CashFlowFixture.h"
 
 #include "reports/cashflow_assets/RP_CASHFLOW.h"
-#include "reports/cashflow_assets/RegistroCashFlow.h"
+#include "reports/cashflow_assets/Instalacion.h"
 
 #include "app/AbrirReporte.h"
 #include "app/FrmMdi.h"
@@ -282,10 +282,10 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
     pulsar(*d, "IMPRESORA");
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(d->ultimoPedido().seleccion, "{MA_CASH-DETALLE.CODIGO_CASH} = ''");
-    EXPECT_TRUE(cashflowtest::TextoPdf(salida).contains("No hay saldos de Cash-Flow para la estructura pedida"));
+    EXPECT_TRUE(reportstest::TextoPdf(salida).contains("No hay saldos de Cash-Flow para la estructura pedida"));
 
     int esperaDuranteElEnvio = -1;
-    alEnviar = [&](const cashflow_assets::EnvioReporte&) { esperaDuranteElEnvio = maker::Funciones::NivelEspera(); };
+    alEnviar = [&](const reports::EnvioReporte&) { esperaDuranteElEnvio = maker::Funciones::NivelEspera(); };
     d->Option1[1]->Value(true);
     pulsar(*d, "COMPARTIR");
     EXPECT_EQ(boxes.count(), 0);
@@ -299,7 +299,7 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
     EXPECT_EQ(d->ultimoPedido().reporte, "RP_HV771");
     const QString pdf = archivoNuevo("cash-mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = cashflowtest::TextoPdf(pdf);
+    const QString texto = reportstest::TextoPdf(pdf);
     EXPECT_TRUE(texto.contains("Flujo de fondos 2025")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Prueba 2026"));
     EXPECT_FALSE(d->ocupado());
@@ -308,7 +308,7 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
 TEST_F(DialogoCash, ElMenuAbreElDialogoSinModo)
 {
     app::QuitarRegistroReporte();
-    cashflow_assets::registerCashFlowReport();
+    cashflow_assets::Instalar();
     EXPECT_TRUE(app::ReporteRegistrado("Rp_CASHFLOW"));
     app::AbrirReporte(QStringLiteral(" RP_CASHFLOW "));
     QApplication::processEvents();
@@ -331,7 +331,7 @@ TEST_F(DialogoCash, CapturaDelDialogo)
     EXPECT_EQ(d->lblDesc->Caption(), "Flujo de fondos 2025");
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 5910 / 15);
-    EXPECT_TRUE(imagen.save(cashflowtest::CarpetaCapturas() + "/RP_CASHFLOW.png", "PNG"));
+    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_CASHFLOW.png", "PNG"));
 }
 
 } // namespace

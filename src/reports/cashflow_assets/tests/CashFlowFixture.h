@@ -2,7 +2,7 @@
 
 // The demo company with a small cash-flow structure beside it whose every figure is worked out by
 // hand, for the engine, dialog and report tests.
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 namespace cashflowtest {
 
@@ -70,7 +70,7 @@ INSERT INTO MV_ASIENTOS (PERIODO, TIPO_REG, MES_OPERATIVO, [NUMERO ASIENTO], FEC
  (4, '', 1, 1, '2027-01-10', '1130101001', 'H', 5000, 0, 0);
 )SQL";
 
-class DemoCashFlow : public DemoDialog {
+class DemoCashFlow : public reportstest::DialogoReporteTest {
 protected:
     QString extraSql() const override { return QString::fromUtf8(kEstructuraPrueba); }
 };

@@ -1,8 +1,8 @@
 // The dispatcher opens the fixed-asset dialogs by their menu codes.
-#include "DialogFixture.h"
+#include "reports/common/tests/DialogFixture.h"
 
 #include "reports/cashflow_assets/RP_Bienes.h"
-#include "reports/cashflow_assets/RegistroReportes.h"
+#include "reports/cashflow_assets/Instalacion.h"
 #include "reports/cashflow_assets/Rp_BienesKardex.h"
 #include "reports/cashflow_assets/Rp_BienesStock.h"
 
@@ -14,12 +14,12 @@
 
 namespace {
 
-class Registro : public cashflowtest::DemoDialog {};
+class Registro : public reportstest::DialogoReporteTest {};
 
 TEST_F(Registro, CadaCodigoDelMenuAbreSuDialogoSinModo)
 {
     app::QuitarRegistroReporte();
-    cashflow_assets::registerCashflowAssetsReports();
+    cashflow_assets::Instalar();
     for (const char* codigo : {"RP_BIENES", "RP_BIENESKARDEX", "RP_BIENESSTOCK"})
         EXPECT_TRUE(app::ReporteRegistrado(codigo)) << codigo;
 
@@ -49,7 +49,7 @@ TEST_F(Registro, ElProgramaAbreElDialogoDelMenuImprimeYAlCerrarSellaLaSalida)
     const QString carpeta = sys::programFolder() + QLatin1Char('/');
     for (const char* archivo : {"rp_hv762.rpt", "rp_hv768.rpt", "RP_HV765.rpt"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/") + archivo, carpeta + archivo));
-    cashflow_assets::registerCashflowAssetsReports();
+    cashflow_assets::Instalar();
     cerrarBase();
     const ui::ErrorReporter anterior = ui::setUnhandledErrorReporter({});
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace cashflow_assets {
+namespace reports {
 
 // What a report dialog hands to the send dialog after printing to a temporary saved-report file
 // (the toolbar's "MENSAJE"): the file to attach, the dialog's caption as the subject, and whether
@@ -29,4 +29,4 @@ void EnviarArchivoReporte(const EnvioReporte& envio);
 // The notice shown while no send dialog is installed.
 QString TextoEnvioNoDisponible();
 
-} // namespace cashflow_assets
+} // namespace reports

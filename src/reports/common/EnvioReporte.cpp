@@ -1,10 +1,10 @@
-#include "reports/cashflow_assets/EnvioReporte.h"
+#include "reports/common/EnvioReporte.h"
 
 #include "platform/ui/MsgBox.h"
 
 #include <utility>
 
-namespace cashflow_assets {
+namespace reports {
 
 namespace {
 
@@ -35,4 +35,4 @@ void EnviarArchivoReporte(const EnvioReporte& envio)
     ui::MsgBox(TextoEnvioNoDisponible(), ui::vbOKOnly + ui::vbInformation, QStringLiteral("Aviso al operador"));
 }
 
-} // namespace cashflow_assets
+} // namespace reports

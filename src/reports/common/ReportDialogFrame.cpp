@@ -1,6 +1,6 @@
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/ReportDialogFrame.h"
 
-#include "reports/cashflow_assets/EnvioReporte.h"
+#include "reports/common/EnvioReporte.h"
 
 #include "app/Acceso.h"
 #include "app/ArchivosTemporales.h"
@@ -27,7 +27,7 @@
 
 #include <algorithm>
 
-namespace cashflow_assets {
+namespace reports {
 
 namespace {
 
@@ -452,4 +452,4 @@ bool ReportDialogFrame::Imprimir(const PedidoReporte& pedido)
     return impreso;
 }
 
-} // namespace cashflow_assets
+} // namespace reports

@@ -1,6 +1,8 @@
-#include "reports/cashflow_assets/RegistroReportes.h"
+#include "reports/cashflow_assets/Instalacion.h"
 
 #include "reports/cashflow_assets/RP_Bienes.h"
+#include "reports/cashflow_assets/RP_CASHFLOW.h"
+#include "reports/cashflow_assets/Rp_AnexoA.h"
 #include "reports/cashflow_assets/Rp_BienesKardex.h"
 #include "reports/cashflow_assets/Rp_BienesStock.h"
 
@@ -8,11 +10,13 @@
 
 namespace cashflow_assets {
 
-void registerCashflowAssetsReports()
+void Instalar()
 {
+    app::RegistrarReporte(QStringLiteral("RP_ANEXOA"), app::MostrarDialogo<Rp_AnexoA>());
     app::RegistrarReporte(QStringLiteral("RP_BIENES"), app::MostrarDialogo<RP_Bienes>());
     app::RegistrarReporte(QStringLiteral("RP_BIENESKARDEX"), app::MostrarDialogo<Rp_BienesKardex>());
     app::RegistrarReporte(QStringLiteral("RP_BIENESSTOCK"), app::MostrarDialogo<Rp_BienesStock>());
+    app::RegistrarReporte(QStringLiteral("Rp_CASHFLOW"), app::MostrarDialogo<RP_CASHFLOW>());
 }
 
 } // namespace cashflow_assets

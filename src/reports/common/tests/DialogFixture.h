@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/cashflow_assets/EnvioReporte.h"
-#include "reports/cashflow_assets/ReportDialogFrame.h"
+#include "reports/common/EnvioReporte.h"
+#include "reports/common/ReportDialogFrame.h"
 
 #include "app/Globals.h"
 #include "controls/TBarRep.h"
@@ -39,7 +39,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace cashflowtest {
+namespace reportstest {
 
 inline QString LeerArchivo(const QString& ruta)
 {
@@ -81,6 +81,17 @@ inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
     return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
 }
 
+// The line of a text that holds `inicio`, its blanks squeezed to one ("" when none does).
+inline QString Renglon(const QString& texto, const QString& inicio)
+{
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+        const QString limpia = linea.simplified();
+        if (limpia.startsWith(inicio))
+            return limpia;
+    }
+    return {};
+}
+
 // A box of a dialog as its design lays it out.
 struct CajaEsperada {
     int indice;          // in txtfields
@@ -113,16 +124,22 @@ inline void verificarCajasEnMarcos(ui::ControlArray<ui::TextBox>& cajas, std::sp
     }
 }
 
-// The demo company (db/schema.sql and db/demo.sql), the program's connection open on it as ADMIN,
-// the report runner reading the project's report files, a fixed machine and clock, message boxes
-// and modal windows answered by the test, and the send dialog replaced by a recorder.
-class DemoDialog : public testdb::ProgramDatabaseTest {
+// The database of a report dialog's test (the demo company of db/schema.sql and db/demo.sql unless
+// the test gives rows of its own), the program's connection open on it as ADMIN, the report runner
+// reading the project's report files, a fixed machine and clock, message boxes and modal windows
+// answered by the test, and the send dialog replaced by a recorder.
+class DialogoReporteTest : public testdb::ProgramDatabaseTest {
 protected:
+    // The rows the database is made of besides the schema.
+    virtual QString filas() const { return LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) + extraSql(); }
+    // Rows added to the demo company.
+    virtual QString extraSql() const { return {}; }
+
     void SetUp() override
     {
         ui::resetProgramEnd();
         cerrarBase();
-        base = testdb::makeTestDatabase(LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) + extraSql());
+        base = testdb::makeTestDatabase(filas());
         data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
         data::DB_Dll& db = data::gDB();
         db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
@@ -135,6 +152,7 @@ protected:
         app::gIdControlAcceso.clear();
         app::gArchivoAdjunto.clear();
         app::gFechaElegida.clear();
+        app::gRangos.clear();
         app::gConsultaSettings.gConnString.clear();
         app::gConsultaSettings.gUsarMascarasConsultas = true;
         app::gConsultaSettings.gRutaMascaraConsultas = QStringLiteral(REPORTES_BINARY_DIR "/bin/consultas.qxm");
@@ -143,10 +161,11 @@ protected:
         p.pPathSistema = QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/");
         p.setDestino(0);
         p.setPrinterOutputFile(QString());
+        p.AsignarPropiedad(QStringLiteral("PrintFileName"), QString());
         p.PedirImpresora = false;
 
         envios.clear();
-        anteriorEnvio = cashflow_assets::InstalarEnvioReporte([this](const cashflow_assets::EnvioReporte& e) {
+        anteriorEnvio = reports::InstalarEnvioReporte([this](const reports::EnvioReporte& e) {
             envios.push_back(e);
             if (alEnviar)
                 alEnviar(e);
@@ -155,7 +174,7 @@ protected:
 
     void TearDown() override
     {
-        cashflow_assets::InstalarEnvioReporte(std::move(anteriorEnvio));
+        reports::InstalarEnvioReporte(std::move(anteriorEnvio));
         cerrarVistasPrevias();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<ui::Form*>(w); f && f->isVisible())
@@ -167,8 +186,6 @@ protected:
         ui::resetProgramEnd();
         EXPECT_EQ(maker::Funciones::NivelEspera(), 0) << "the wait state was left on";
     }
-
-    virtual QString extraSql() const { return {}; }
 
     // Only the connection and what names it: the rest of the instance stays as a test left it.
     static void cerrarBase()
@@ -220,7 +237,7 @@ protected:
     }
 
     // A toolbar item pressed as the mouse presses it.
-    static void pulsar(cashflow_assets::ReportDialogFrame& d, const QString& clave)
+    static void pulsar(reports::ReportDialogFrame& d, const QString& clave)
     {
         const short i = d.TBarRep1->FindItem(clave);
         ASSERT_GE(i, 0) << clave.toStdString();
@@ -229,14 +246,14 @@ protected:
     }
 
     // Text typed into a box, then Enter; the focus move is carried out.
-    static void escribir(cashflow_assets::ReportDialogFrame& d, const QString& campo, const QString& texto)
+    static void escribir(reports::ReportDialogFrame& d, const QString& campo, const QString& texto)
     {
         ui::TextBox* caja = d.Caja(campo);
         caja->SetFocus();
         QApplication::processEvents();
         uitest::typeText(caja, texto);
     }
-    static void enter(cashflow_assets::ReportDialogFrame& d, const QString& campo)
+    static void enter(reports::ReportDialogFrame& d, const QString& campo)
     {
         ui::TextBox* caja = d.Caja(campo);
         caja->SetFocus();
@@ -246,7 +263,7 @@ protected:
         QApplication::processEvents();
     }
     // The box holding the focus.
-    static QString cajaConFoco(cashflow_assets::ReportDialogFrame& d)
+    static QString cajaConFoco(reports::ReportDialogFrame& d)
     {
         for (ui::TextBox* c : d.txtfields)
             if (c->focusTarget()->hasFocus())
@@ -293,9 +310,9 @@ protected:
         });
     }
 
-    std::vector<cashflow_assets::EnvioReporte> envios;
-    std::function<void(const cashflow_assets::EnvioReporte&)> alEnviar;
-    cashflow_assets::EnviarReporte anteriorEnvio;
+    std::vector<reports::EnvioReporte> envios;
+    std::function<void(const reports::EnvioReporte&)> alEnviar;
+    reports::EnviarReporte anteriorEnvio;
 };
 
-} // namespace cashflowtest
+} // namespace reportstest

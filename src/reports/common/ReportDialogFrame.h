@@ -25,7 +25,7 @@ namespace ado {
 class Recordset;
 }
 
-namespace cashflow_assets {
+namespace reports {
 
 // The report dialog every balance, cash-flow and fixed-asset report is built on: the input boxes
 // `txtfields` found by their DataField, the report toolbar `TBarRep1` across the top, the skin
@@ -223,4 +223,4 @@ private:
     PedidoReporte ultimoPedido_;
 };
 
-} // namespace cashflow_assets
+} // namespace reports

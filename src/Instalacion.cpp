@@ -1,0 +1,17 @@
+#include "Instalacion.h"
+
+#include "reports/balances/Instalacion.h"
+#include "reports/cashflow_assets/Instalacion.h"
+#include "reports/common/EnvioReporte.h"
+#include "sending/InstalarEnvio.h"
+
+void InstalarModulos()
+{
+    balances::Instalar();
+    cashflow_assets::Instalar();
+    sending::InstalarEnvio();
+    // A report dialog's "Mensaje" hands its printed file to the send dialog.
+    reports::InstalarEnvioReporte([](const reports::EnvioReporte& envio) {
+        sending::EnviarArchivo(envio.archAdjunto, envio.asunto, envio.MostrarAntes);
+    });
+}
