@@ -16,6 +16,9 @@ ensure_setup() {
   [ -n "$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null)" ] || need=1
   # The mail and FTP test peers run on Debian's own Python, not on whatever python3 is first on PATH.
   /usr/bin/python3 -c 'import aiosmtpd, pyftpdlib' 2>/dev/null || need=1
+  # The fuzz targets' short run in the suite.
+  command -v clang++ >/dev/null || need=1
+  [ -n "$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] || need=1
   if [ "$need" = 1 ]; then
     "$root/scripts/setup"
   fi

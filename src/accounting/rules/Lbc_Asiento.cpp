@@ -124,6 +124,10 @@ void Lbc_Asiento::EjercicioRango(QString& FhDesde, QString& FhHasta, const QVari
     CierreAlSalir cierre(rs);
     db().AbrirRecordset(QStringLiteral("SELECT * FROM MV_EJERCICIOS WHERE PERIODO = ") + LiteralNumero(periodo), rs,
                         cnn(), 2, 3, -1, true);
+    // The data layer showed why the list could not be read and the operator left: the range
+    // stays empty, with no second box.
+    if (rs.State() == 0)
+        return;
     if (rs.Eof()) {
         ui::MsgBox(kSinEjercicios, ui::vbOKOnly);
         return;

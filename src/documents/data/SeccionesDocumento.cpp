@@ -17,6 +17,8 @@
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbStrings.h"
 
+#include <QFile>
+
 namespace docdata::detail {
 
 namespace {
@@ -165,6 +167,15 @@ void ConstructorComprobantes::registroQR()
 {
     qr::PyQR componente;
     QString ruta;
+    // The image lives only until its row holds it: whatever ends the section, it goes.
+    struct Borrar {
+        QString& ruta;
+        ~Borrar()
+        {
+            if (!ruta.isEmpty())
+                QFile::remove(ruta);
+        }
+    } borrar{ruta};
     paso([&] { ruta = componente.crearArchivo(); });
 
     qr::DatosQRFiscal d;

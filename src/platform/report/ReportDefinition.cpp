@@ -17,6 +17,7 @@ constexpr long kBadReportFile = 20504;
 struct Tok {
     QString text;
     bool quoted = false;
+    int end = 0;   // where the token ends in its line
 };
 
 [[noreturn]] void fail(const QString& name, int line, const QString& why)
@@ -66,6 +67,7 @@ std::vector<Tok> tokenize(const QString& line, const QString& name, int lineNo)
                 ++i;
             t.text = line.mid(start, i - start);
         }
+        t.end = i;
         out.push_back(t);
     }
     return out;
@@ -324,7 +326,8 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
             if (i + 1 >= t.size() || !is(t[i + 1], "on"))
                 fail(shown, lineNo, QStringLiteral("se esperaba join [left] TABLA on CONDICIÓN"));
             j.table = t[i].text;
-            j.on = restOfLine(trimmed, QStringLiteral(" on "));
+            // What follows the word "on", whatever blanks stand around it.
+            j.on = trimmed.mid(t[i + 1].end).trimmed();
             if (j.on.isEmpty())
                 fail(shown, lineNo, QStringLiteral("falta la condición del join"));
             d.source.joins.push_back(j);

@@ -102,6 +102,20 @@ TEST_F(Ejercicios, RangoDeUnPeriodoQueNoExisteAvisaYDejaVacio)
     EXPECT_EQ(cajas().last().buttons, ui::vbOKOnly);
 }
 
+TEST_F(Ejercicios, UnTiempoAgotadoAlLeerElRangoEsUnSoloCuadro)
+{
+    exec(CincoEjercicios());
+    Lbc_Asiento a;
+    cajas().answer(ui::vbAbort);
+    data::gDB().gCnn.InjectFault(ado::Fault::Timeout);
+    QString desde = "x", hasta = "y";
+    a.EjercicioRango(desde, hasta, QString("2"));
+    EXPECT_TRUE(desde.isEmpty());
+    EXPECT_TRUE(hasta.isEmpty());
+    ASSERT_EQ(cajas().count(), 1);
+    EXPECT_TRUE(cajas().last().text.contains("Tiempo de espera")) << cajas().last().text.toStdString();
+}
+
 TEST_F(Ejercicios, RangoConUnPeriodoQueNoEsNumeroSeRechaza)
 {
     exec(CincoEjercicios());

@@ -247,6 +247,21 @@ TEST(ReportFile, QuerySourceWithParameters)
     EXPECT_TRUE(d.source.sql.contains("@FECHAD @WHERE"));
 }
 
+TEST(ReportFile, AJoinLineTakesAnyBlanksAroundOn)
+{
+    for (const char* line : {"join left MA_CUENTAS on MA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join left MA_CUENTAS\ton\tMA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join\tleft  MA_CUENTAS \t on  MA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join left \"MA_CUENTAS on x\" ON MA_CUENTAS.CODIGO = T.CUENTA\n"}) {
+        const ReportDefinition d =
+            parseReportDefinition(QStringLiteral("source table T\n") + QString::fromUtf8(line) + QStringLiteral("column {T.A}\n"), "RP_X");
+        ASSERT_EQ(d.source.joins.size(), 1u) << line;
+        EXPECT_EQ(d.source.joins[0].kind, "LEFT") << line;
+        EXPECT_TRUE(d.source.joins[0].table.startsWith("MA_CUENTAS")) << line;
+        EXPECT_EQ(d.source.joins[0].on, "MA_CUENTAS.CODIGO = T.CUENTA") << line;
+    }
+}
+
 TEST(ReportFile, FaultsNameTheReportAndTheLine)
 {
     struct C { const char* text; const char* fragment; };
