@@ -614,15 +614,37 @@ void FrmEnviar::cmdBrowse_Click()
     }
 }
 
-void FrmEnviar::CmdAbrir_Click() { AbrirAdjunto(txtAttach->Text(), 2); }
+namespace {
 
-void FrmEnviar::AbrirAdjunto(const QString& QueArchivo, const QVariant& MostrarVentana)
+// The desktop's program for the file; above 32 when it was opened.
+long AbrirConSuPrograma(const QString& QueArchivo, bool mostrar)
 {
     QString ruta = QueArchivo;
     if (ruta.contains(QLatin1Char(' ')) && !ruta.contains(QLatin1Char('"')))
         ruta = QLatin1Char('"') + ruta + QLatin1Char('"');
-    const bool mostrar = vb::CDbl(MostrarVentana) != 0;
-    maker::gSistema().EjecutarArchivo(0, QString(), ruta, QString(), QString(), mostrar ? 6 : 0);
+    return maker::gSistema().EjecutarArchivo(0, QString(), ruta, QString(), QString(), mostrar ? 6 : 0);
+}
+
+} // namespace
+
+void FrmEnviar::CmdAbrir_Click()
+{
+    // The list holds every attachment, separated by ";": each is opened, and those that cannot be
+    // are named.
+    QStringList sinAbrir;
+    for (const QString& parte : txtAttach->Text().split(QLatin1Char(';'))) {
+        const QString ruta = parte.trimmed();
+        if (!ruta.isEmpty() && AbrirConSuPrograma(ruta, true) <= 32)
+            sinAbrir << ruta;
+    }
+    if (!sinAbrir.isEmpty() && !pSilencioso)
+        ui::MsgBox(QStringLiteral("No se pudo abrir:\r\n") + sinAbrir.join(QStringLiteral("\r\n")), ui::vbExclamation,
+                   QStringLiteral("Aviso al operador"));
+}
+
+void FrmEnviar::AbrirAdjunto(const QString& QueArchivo, const QVariant& MostrarVentana)
+{
+    AbrirConSuPrograma(QueArchivo, vb::CDbl(MostrarVentana) != 0);
 }
 
 // --- WhatsApp side helpers --------------------------------------------------------------------

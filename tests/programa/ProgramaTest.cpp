@@ -150,12 +150,12 @@ void PrintTo(const Fila& f, std::ostream* os) { *os << f.codigo; }
 // when the dialog lands, so a registration that goes missing fails here.
 const Fila kTabla[] = {
     {"RP_ANEXOA", Abre::Dialogo, "Anexo \"A\" de Bienes de Uso"},
-    {"RP_PLANCTAS", Abre::NoConstruido, nullptr},
-    {"RP_ASIENTOS", Abre::NoConstruido, nullptr},
+    {"RP_PLANCTAS", Abre::Dialogo, "Plan de Cuentas"},
+    {"RP_ASIENTOS", Abre::Dialogo, "Libro Diario"},
     {"RP_BALANCESS", Abre::Dialogo, "Balance de Sumas y Saldos"},
     {"RP_BALANCES", Abre::Dialogo, "Balance General de Saldos"},
-    {"RP_MAYOR", Abre::NoConstruido, nullptr},
-    {"RP_SUBDIARIOS", Abre::NoConstruido, nullptr},
+    {"RP_MAYOR", Abre::Dialogo, "Libro Mayor"},
+    {"RP_SUBDIARIOS", Abre::Dialogo, "Subdiarios de Compras y Ventas"},
     {"RP_LibrosIvaC", Abre::Nada, nullptr},
     {"RP_LIBROSIVAV", Abre::Mensaje, "RP_LIBROIVA.EXE"},
     {"RP_BIENES", Abre::Dialogo, "Reporte de Bienes de Uso"},
@@ -253,6 +253,8 @@ const Impresion kImpresiones[] = {
     {"RP_BALANCES", "Balance General de Saldos", "Balance General de Saldos",
      "Resumido al nivel 4, todas las cuentas; importes en PESOS"},
     {"RP_BIENES", "Reporte de Bienes de Uso", "Listado de Bienes de Uso", "Distribuidora del Plata S.A."},
+    {"RP_PLANCTAS", "Plan de Cuentas", "Plan de Cuentas", "Cuentas: 1 a 5220101003"},
+    {"RP_ASIENTOS", "Libro Diario", "Libro Diario", "Fechas: 01/01/2025 a 31/12/2025"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reportes, ImprimeAPdf, ::testing::ValuesIn(kImpresiones),

@@ -231,6 +231,17 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         st.columnIndex.push_back(int(select.size()));
         select << fieldSql(c.table, c.column, QStringLiteral("columna del reporte"));
     }
+    for (const ColumnDef& c : def.columns) {
+        st.fallbackIndex.emplace_back();
+        for (const FieldRef& f : c.fallbacks) {
+            st.fallbackIndex.back().push_back(int(select.size()));
+            select << fieldSql(f.table, f.column, QStringLiteral("columna del reporte"));
+        }
+    }
+    for (const FieldRef& f : def.fields) {
+        st.fieldIndex.push_back(int(select.size()));
+        select << fieldSql(f.table, f.column, QStringLiteral("texto del reporte"));
+    }
     // A field sorts once, where it first comes: a later mention changes nothing, and SQL Server
     // refuses a column named twice in ORDER BY.
     QStringList order;
@@ -241,12 +252,6 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         ordered << sql;
         order << sql + (descending ? QStringLiteral(" DESC") : QString());
     };
-    for (const ColumnDef& c : def.columns) {
-        if (c.totalColumn.isEmpty())
-            continue;
-        st.totalIndex.push_back(int(select.size()));
-        select << fieldSql(c.totalTable, c.totalColumn, QStringLiteral("total de la columna"));
-    }
     for (const GroupDef& g : def.groups) {
         const QString sql = fieldSql(g.table, g.column, QStringLiteral("grupo del reporte"));
         st.groupIndex.push_back(int(select.size()));
@@ -401,16 +406,21 @@ RunResult runReport(const PrintRequest& request, const QString& folder, TextMeas
     SavedReportWriter* out = pages.get();
     Layout layout(def, formulas, *measurer, [out](Page&& p) { out->addPage(p); });
     auto cursor = dataSource().query(st.sql, st.values);
-    // The fields of `total {T.F}` follow the columns' values, in column order.
-    std::vector<QVariant> values(st.columnIndex.size() + st.totalIndex.size()), keys(st.groupIndex.size());
+    std::vector<QVariant> values(st.columnIndex.size()), keys(st.groupIndex.size()), fields(st.fieldIndex.size());
+    const auto empty = [](const QVariant& v) {
+        return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    };
     while (cursor->next()) {
-        for (size_t i = 0; i < st.columnIndex.size(); ++i)
+        for (size_t i = 0; i < st.columnIndex.size(); ++i) {
             values[i] = cursor->value(st.columnIndex[i]);
-        for (size_t i = 0; i < st.totalIndex.size(); ++i)
-            values[st.columnIndex.size() + i] = cursor->value(st.totalIndex[i]);
+            for (size_t k = 0; k < st.fallbackIndex[i].size() && empty(values[i]); ++k)
+                values[i] = cursor->value(st.fallbackIndex[i][k]);
+        }
         for (size_t i = 0; i < st.groupIndex.size(); ++i)
             keys[i] = cursor->value(st.groupIndex[i]);
-        layout.addRow(values, keys);
+        for (size_t i = 0; i < st.fieldIndex.size(); ++i)
+            fields[i] = cursor->value(st.fieldIndex[i]);
+        layout.addRow(values, keys, fields);
     }
     layout.finish();
     result.info = layout.info();

@@ -58,7 +58,8 @@ struct BuiltStatement {
     QVariantList values;
     std::vector<int> columnIndex;  // result column of each report column
     std::vector<int> groupIndex;   // result column of each group field
-    std::vector<int> totalIndex;   // result column of each `total {T.F}` field, in column order
+    std::vector<int> fieldIndex;   // result column of each field the texts and pictures show
+    std::vector<std::vector<int>> fallbackIndex;  // per report column, its ifempty fields
 };
 BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& request, const FormulaValues& formulas,
                               ReportDataSource& source);

@@ -110,18 +110,19 @@ TEST(Layout, TotalOfAnotherFieldAddsOnlyTheRowsThatHoldIt)
         "column {NIVELES.propio} format \"#,##0.00\" total\n",
         "RP_X");
     ASSERT_EQ(d.columns.size(), 3u);
-    EXPECT_EQ(d.columns[1].totalTable, "NIVELES");
-    EXPECT_EQ(d.columns[1].totalColumn, "delnivel1");
-    EXPECT_TRUE(d.columns[2].totalColumn.isEmpty());
+    EXPECT_EQ(d.columns[1].totalField.table, "NIVELES");
+    EXPECT_EQ(d.columns[1].totalField.column, "delnivel1");
+    EXPECT_TRUE(d.columns[2].totalField.column.isEmpty());
+    ASSERT_EQ(d.fields.size(), 1u);
     FormulaValues f;
     FixedMeasurer m;
     std::vector<Page> pages;
     Layout layout(d, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
-    // codigo, importe, propio, then the total field of the second column.
-    layout.addRow({"1", "300.50", "1", "300.50"}, {});
-    layout.addRow({"11", "200.25", "1", QVariant()}, {});
-    layout.addRow({"12", "100.25", "1", QVariant()}, {});
-    layout.addRow({"2", "-300.50", "1", "-300.50"}, {});
+    // codigo, importe, propio; the total field of the second column among the row's fields.
+    layout.addRow({"1", "300.50", "1"}, {}, {"300.50"});
+    layout.addRow({"11", "200.25", "1"}, {}, {QVariant()});
+    layout.addRow({"12", "100.25", "1"}, {}, {QVariant()});
+    layout.addRow({"2", "-300.50", "1"}, {}, {"-300.50"});
     layout.finish();
     std::vector<QString> totales;
     for (const Page& p : pages)
@@ -129,6 +130,34 @@ TEST(Layout, TotalOfAnotherFieldAddsOnlyTheRowsThatHoldIt)
             if (t.band == Band::Summary && t.column >= 0)
                 totales.push_back(t.text);
     EXPECT_EQ(totales, (std::vector<QString>{"0,00", "4,00"}));
+}
+
+// A group without a value in its total column: the total stays empty, or reads 0 where the
+// column asks for it.
+TEST(Layout, ATotalOverNoValueIsEmptyOrZero)
+{
+    for (const bool cero : {false, true}) {
+        ReportDefinition def = fixture();
+        def.columns[3].totalZero = cero;
+        FormulaValues f;
+        FixedMeasurer m;
+        std::vector<Page> pages;
+        Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); }, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+        layout.addRow({QStringLiteral("1.1.1"), QStringLiteral("Sin importe"), QDate(2024, 1, 1), QVariant()},
+                      {QStringLiteral("1.1.1")});
+        layout.addRow({QStringLiteral("1.1.2"), QStringLiteral("Con importe"), QDate(2024, 1, 2), QStringLiteral("5")},
+                      {QStringLiteral("1.1.2")});
+        layout.finish();
+        std::vector<QString> totals;
+        for (const Page& p : pages)
+            for (const PageText& t : p.texts)
+                if ((t.band == Band::GroupFooter || t.band == Band::Summary) && t.column == 3)
+                    totals.push_back(t.text);
+        EXPECT_EQ(totals, (std::vector<QString>{cero ? "0,00" : "", "5,00", "5,00"})) << cero;
+    }
+    const ReportDefinition leido = loadReportDefinition(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/rp_hv768.rpt"));
+    EXPECT_TRUE(leido.columns.back().total);
+    EXPECT_TRUE(leido.columns.back().totalZero);
 }
 
 TEST(Layout, AClosingColumnTotalsTheLastRowOfEachGroup)
@@ -250,6 +279,21 @@ TEST(ReportFile, QuerySourceWithParameters)
     ASSERT_EQ(d.source.params.size(), 2u);
     EXPECT_EQ(d.source.params[1].columns, (QStringList{"CODIGO", "TC", "MA_CUENTAS.TIPOVISTA"}));
     EXPECT_TRUE(d.source.sql.contains("@FECHAD @WHERE"));
+}
+
+TEST(ReportFile, AJoinLineTakesAnyBlanksAroundOn)
+{
+    for (const char* line : {"join left MA_CUENTAS on MA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join left MA_CUENTAS\ton\tMA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join\tleft  MA_CUENTAS \t on  MA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join left \"MA_CUENTAS on x\" ON MA_CUENTAS.CODIGO = T.CUENTA\n"}) {
+        const ReportDefinition d =
+            parseReportDefinition(QStringLiteral("source table T\n") + QString::fromUtf8(line) + QStringLiteral("column {T.A}\n"), "RP_X");
+        ASSERT_EQ(d.source.joins.size(), 1u) << line;
+        EXPECT_EQ(d.source.joins[0].kind, "LEFT") << line;
+        EXPECT_TRUE(d.source.joins[0].table.startsWith("MA_CUENTAS")) << line;
+        EXPECT_EQ(d.source.joins[0].on, "MA_CUENTAS.CODIGO = T.CUENTA") << line;
+    }
 }
 
 TEST(ReportFile, FaultsNameTheReportAndTheLine)

@@ -492,7 +492,11 @@ TEST_F(DialogoBalanceGeneral, ElBalanceDeLaDemoCoincideConElDeSumasYSaldosYCadaN
     auto sumas = abrir<balances::Rp_BalanceSS>();
     sumas->chkAperturaClientes->Value(1);
     pulsar(*sumas, "PANTALLA");
-    const auto deSumas = FilasImpresas(textoVistaPrevia("balance-sumas-demo"), 4);
+    const QString textoSumas = textoVistaPrevia("balance-sumas-demo");
+    const auto deSumas = FilasImpresas(textoSumas, 4);
+    // "TOTALES <previous> <debits> <credits> <balance>"
+    const QStringList totalesSumas = Renglon(textoSumas, "TOTALES").split(' ');
+    ASSERT_EQ(totalesSumas.size(), 5) << textoSumas.toStdString();
     cerrarVistasPrevias();
     sumas.reset();
 
@@ -502,7 +506,8 @@ TEST_F(DialogoBalanceGeneral, ElBalanceDeLaDemoCoincideConElDeSumasYSaldosYCadaN
     pulsar(*d, "PANTALLA");
     const QString texto = textoVistaPrevia("balance-general-demo", "RP_HV746_2_BYSTORE-demo");
     const auto general = FilasImpresas(texto, 3);
-    EXPECT_EQ(Renglon(texto, "Totales"), "Totales 15.966.851.959,40 15.966.851.959,40 0,00");
+    // The same debits and credits in all, and a balance that nets to nothing.
+    EXPECT_EQ(Renglon(texto, "Totales"), "Totales " + totalesSumas[2] + " " + totalesSumas[3] + " 0,00");
     ASSERT_GT(general.size(), 100u);
 
     int hojas = 0;
