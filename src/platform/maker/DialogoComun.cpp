@@ -273,6 +273,9 @@ void FrmArchivo::Form_Resize()
 void FrmArchivo::Elegir(const QString& ruta)
 {
     dialogo_->selectFile(ruta);
+    // Qt leaves the name box alone while it has the keyboard: the name goes in as if typed.
+    if (QLineEdit* nombre = CajaNombre())
+        nombre->setText(ruta);
     // The dialog's accept checks the name as its button does.
     QMetaObject::invokeMethod(dialogo_, "accept", Qt::DirectConnection);
 }

@@ -321,6 +321,10 @@ private:
                             return;
                         target->setDirectory(QFileInfo(path).absolutePath());
                         target->selectFile(QFileInfo(path).fileName());
+                        // Qt leaves the name box alone while it has the keyboard: typed, as the
+                        // operator would.
+                        if (auto* name = target->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            name->setText(QFileInfo(path).fileName());
                         QMetaObject::invokeMethod(target, "accept", Qt::DirectConnection);
                     });
                     return Outcome::Acted;

@@ -86,7 +86,7 @@ QMargins ExpectedFrameMargins(const QWidget* window)
 {
     if (!window || (window->windowFlags() & Qt::FramelessWindowHint))
         return {};
-    if (const QWindow* handle = window->windowHandle(); handle && handle->isVisible()) {
+    if (const QWindow* handle = window->windowHandle()) {
         const QMargins known = handle->frameMargins();
         if (!known.isNull())
             return known;
@@ -134,6 +134,13 @@ void PlaceWindow(QWidget* window, QWidget* owner, Centre centre)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    // The window system is told whose window it is before it is placed: its frame is known then.
+    if (owner && !window->parentWidget()) {
+        if (!window->windowHandle())
+            window->winId();
+        if (QWindow* handle = window->windowHandle(); handle && owner->windowHandle())
+            handle->setTransientParent(owner->windowHandle());
+    }
     const QMargins frame = ExpectedFrameMargins(window);
     const QSize minimum = window->minimumSize();
     const QSize maximum = window->maximumSize();
@@ -153,12 +160,6 @@ void PlaceWindow(QWidget* window, QWidget* owner, Centre centre)
         window->resize(p.client);
     // A window's position is its frame's.
     window->move(p.frame.topLeft());
-    if (owner && !window->parentWidget()) {
-        if (!window->windowHandle())
-            window->winId();
-        if (QWindow* handle = window->windowHandle(); handle && owner->windowHandle())
-            handle->setTransientParent(owner->windowHandle());
-    }
 }
 
 void InstallWindowRules()
