@@ -54,8 +54,9 @@ public:
     Layout(const ReportDefinition& def, const FormulaValues& formulas, TextMeasurer& measurer, PageSink sink,
            QDateTime printed = QDateTime::currentDateTime());
 
-    // One detail row: the values of the report's columns, and the values of its groups' fields.
-    void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys);
+    // One detail row: the values of the report's columns, and the values of its groups' fields;
+    // `totalRow` for a row of totals the data brings itself (the file's `totalrow`).
+    void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys, bool totalRow = false);
     // Closes the open groups, prints the totals and the last page.
     void finish();
 

@@ -248,6 +248,11 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         orderBy(sql, false);
     }
 
+    if (def.totalRow.given) {
+        st.totalRowIndex = int(select.size());
+        select << fieldSql(def.totalRow.table, def.totalRow.column, QStringLiteral("fila de totales"));
+    }
+
     QString where;
     QVariantList whereValues;
     auto addCondition = [&](const QString& formula, const QString& what) {
@@ -401,7 +406,12 @@ RunResult runReport(const PrintRequest& request, const QString& folder, TextMeas
             values[i] = cursor->value(st.columnIndex[i]);
         for (size_t i = 0; i < st.groupIndex.size(); ++i)
             keys[i] = cursor->value(st.groupIndex[i]);
-        layout.addRow(values, keys);
+        bool totalRow = false;
+        if (st.totalRowIndex >= 0) {
+            const QVariant marker = cursor->value(st.totalRowIndex);
+            totalRow = !marker.isNull() && formatValue(marker, QString()).trimmed() == def.totalRow.value.trimmed();
+        }
+        layout.addRow(values, keys, totalRow);
     }
     layout.finish();
     result.info = layout.info();
