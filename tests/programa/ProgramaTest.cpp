@@ -249,7 +249,7 @@ TEST_P(ImprimeAPdf, PantallaYGuardarComoPdf)
 }
 
 const Impresion kImpresiones[] = {
-    {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", "Fecha : 01/01/2025 - 31/12/2025"},
+    {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", "Fechas: 01/01/2025 a 31/12/2025"},
     {"RP_BIENES", "Reporte de Bienes de Uso", "Listado de Bienes de Uso", "Distribuidora del Plata S.A."},
 };
 

@@ -63,7 +63,8 @@ TEST_F(Indices, Pedido)
     EXPECT_EQ(p.conexion, app::gConexionReportes);
     EXPECT_EQ(p.formulas, (QVariantList{QStringLiteral("empresa = 'Distribuidora O'Neill S.A.'"),
                                         QStringLiteral("INDICE1 = 'Índice FACPCE'"), QStringLiteral("INDICE2 = ' '"),
-                                        QStringLiteral("INDICE3 = 'Mayorista'"), QStringLiteral("INDICE4 = ' '")}));
+                                        QStringLiteral("INDICE3 = 'Mayorista'"), QStringLiteral("INDICE4 = ' '"),
+                                        QStringLiteral("rangos = 'Año: 2023'")}));
 }
 
 TEST_F(Indices, ElAnioDelCodigoSeleccionaSusMeses)

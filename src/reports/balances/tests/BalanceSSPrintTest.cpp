@@ -89,7 +89,11 @@ TEST_F(ImpresionBalance, ElEjercicioPorNivelesConDebeIgualAHaber)
     EXPECT_EQ(d->CrystalReport1.connectOf(), app::gConexionReportes);
 
     EXPECT_TRUE(texto.contains("Comercial Ejemplo S.R.L.")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("Fecha : 01/01/2025 - 31/12/2025 Cuenta : - ()"));
+    // What it was asked for, in words, under the title.
+    EXPECT_EQ(formula(5), "rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas'");
+    EXPECT_TRUE(texto.simplified().contains("Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Cuenta : - ()"));
     verificarFilas(texto, {
         {"1 ACTIVO", "1 ACTIVO 0,00 12.810,49 1.300,25 11.510,24"},
         {"111 CAJA Y BANCOS", "111 CAJA Y BANCOS 0,00 11.500,00 300,25 11.199,75"},
@@ -355,7 +359,10 @@ TEST_F(ImpresionBalance, ElPedidoEnteroLlegaAlControlEnOrdenYSeEnviaAntesDeCerra
     pulsar(*d, "COMPARTIR");
     const std::vector<Llamada> esperadas =
         std::vector<Llamada>{I(81, 0, Str("@FECHAD;01/01/2025;TRUE")), I(81, 1, Str("@FECHAH;31/12/2025;TRUE")),
-                             I(81, 2, Str("@WHERE;;TRUE")), I(81, 3, Str("@APERTURA;1;TRUE")), P(124, QVariant(true)),
+                             I(81, 2, Str("@WHERE;;TRUE")), I(81, 3, Str("@APERTURA;1;TRUE")),
+                             I(29, 5, Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — "
+                                          "Clientes y proveedores cuenta por cuenta'")),
+                             P(124, QVariant(true)),
                              P(126, QVariant(true)), P(115, QVariant(false)), P(20, QVariant(app::gConexionReportes)),
                              P(94, QVariant(base.name)), P(95, Str("sa")), P(96, Str("Clave#9")),
                              P(3, QVariant(enCarpeta("RP_HV743_2_BYSTORE"))), P(13, Str("")),
