@@ -300,6 +300,67 @@ TEST_F(ImpresionBalance, MensualConLosTotalesDeCadaMes)
     EXPECT_FALSE(texto.contains("7.777,77"));
 }
 
+// Each of the trial balance's reports says on every page, under the company and its title, what
+// it was asked for, in words; a picture of each is left for a person to look at.
+TEST_F(ImpresionBalance, CadaReporteDiceEnCadaPaginaLoQueSePidio)
+{
+    struct Caso {
+        const char* reporte;
+        std::function<void(Rp_BalanceSS&)> preparar;
+        const char* titulo;
+        const char* rangos;
+    };
+    const Caso casos[] = {
+        {"RP_HV743_2_BYSTORE",
+         [](Rp_BalanceSS& b) {
+             b.Caja("CUENTA_DESDE")->Text("1");
+             b.Caja("CUENTA_HASTA")->Text("3999999999");
+         },
+         "Balance de Sumas y Saldos", "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: 1 a 3999999999"},
+        {"RP_HV743_2_BYSTORE_SPROF",
+         [](Rp_BalanceSS& b) {
+             b.chkExcProforma->Value(1);
+             b.chkExcCierre->Value(1);
+         },
+         "Balance de Sumas y Saldos",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Excluye proformas — Excluye asientos de cierre"},
+        {"rp_hv743_2cc",
+         [](Rp_BalanceSS& b) {
+             b.ChkCCosto->Value(1);
+             b.lstCcosto->Selected(0, false);
+         },
+         "Balance de Sumas y Saldos",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Centros de costo: (2) Ventas"},
+        {"rp_hv743_2Unidad",
+         [](Rp_BalanceSS& b) {
+             b.ChkUnidades->Value(1);
+             b.Caja("CUENTA_HASTA")->Text("4999999999");
+         },
+         "Balance de Sumas y Saldos por Unidad de Negocio",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: hasta 4999999999 — Unidades de negocio: todas"},
+        {"rp_hv743a", [](Rp_BalanceSS& b) { b.ChkMensual->Value(1); }, "Balance de Sumas y Saldos Mensual",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"},
+        {"rp_hv743A_SPROF",
+         [](Rp_BalanceSS& b) {
+             b.ChkMensual->Value(1);
+             b.chkExcProforma->Value(1);
+         },
+         "Balance de Sumas y Saldos sin Proformas",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Excluye proformas"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.reporte);
+        d.reset();
+        d = abrir<Rp_BalanceSS>();
+        c.preparar(*d);
+        enPantalla(QString::fromLatin1(c.reporte) + "-rangos");
+        EXPECT_EQ(archivo(), enCarpeta(c.reporte));
+        reportstest::VerificarCadaPagina(ultimoPdf, {"Comercial Ejemplo S.R.L.", QString::fromUtf8(c.titulo),
+                                                     QString::fromUtf8(c.rangos)});
+        EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, 1, QString::fromLatin1(c.reporte) + "-rangos"));
+    }
+}
+
 TEST_F(ImpresionBalance, QuienNoVeProformasRecibeLosReportesSinEllas)
 {
     // The permission is the database login's row (the login "sa" here).

@@ -106,6 +106,8 @@ TEST_F(BienesKardex, LaFichaListaCadaBienConSusMejorasYElTitulo)
     EXPECT_FALSE(texto.contains("Estanterías"));
     EXPECT_TRUE(texto.contains("Total de mejoras"));
     EXPECT_TRUE(texto.contains("4.200.000,00"));
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Ficha Kardex de Bienes de Uso",
+                                                 d->ultimoPedido().rangos});
 }
 
 TEST_F(BienesKardex, UnRangoDeMejorasSeleccionaPorElNumeroDeMejora)
