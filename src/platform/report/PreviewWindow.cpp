@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -268,6 +269,17 @@ void rememberPdfFolder(const QString& folder)
         // Not remembered: the next save proposes the documents folder again.
     }
     QFile::setPermissions(file, kOwnerOnly);
+}
+
+void PreviewWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // A preview that opens takes the keyboard (paging keys, Esc) and is the window its own
+    // dialogs open over.
+    if (!e->spontaneous()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* e)

@@ -36,6 +36,7 @@ public slots:
     void saveAsPdfAsked();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
