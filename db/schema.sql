@@ -260,7 +260,12 @@ CREATE TABLE MV_ASIENTOS (
     tj_observaciones        VARCHAR(255) COLLATE NOCASE,
     TJ_NroCupon             VARCHAR(20) COLLATE NOCASE,
     TJ_NroSocio             VARCHAR(20) COLLATE NOCASE,
-    TJ_cuotas               SMALLINT
+    TJ_cuotas               SMALLINT,
+    -- On the addressee's line of a payment: the gross-income, income-tax and VAT withholdings made
+    -- (the withholding certificates are issued for them).
+    LIVA_Ret_IBtos          MONEY DEFAULT 0,
+    LIVA_Ret_Ganancias      MONEY DEFAULT 0,
+    LIVA_Ret_Perc           MONEY DEFAULT 0
 );
 CREATE INDEX IX_MV_ASIENTOS_ASIENTO ON MV_ASIENTOS (PERIODO, MES_OPERATIVO, [NUMERO ASIENTO]);
 CREATE INDEX IX_MV_ASIENTOS_MES ON MV_ASIENTOS (MES_OPERATIVO, [NUMERO ASIENTO]);
@@ -550,10 +555,11 @@ CREATE TABLE MA_CONTACTOS_CUENTAS (
 );
 
 -- Known mail addresses: the contacts (with the account they are linked to) and the accounts' own
--- addresses.
+-- addresses. A contact's Telefono is its mobile, the number the send dialog saves for it, or its
+-- phone when it has none.
 CREATE VIEW vt_e_mail AS
 SELECT K.email AS email, IFNULL(C.DESCRIPCION, '') AS razonsocial,
-       K.Nombre_y_Apellido AS Contacto, K.Cargo AS Cargo, K.TELEFONO AS Telefono,
+       K.Nombre_y_Apellido AS Contacto, K.Cargo AS Cargo, IFNULL(NULLIF(K.CELULAR, ''), K.TELEFONO) AS Telefono,
        IFNULL(L.CUENTA, K.CuentaRel) AS Cuenta
   FROM MA_CONTACTOS K
   LEFT JOIN MA_CONTACTOS_CUENTAS L ON L.IDCONTACTO = K.IdContacto

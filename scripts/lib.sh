@@ -9,6 +9,8 @@ ensure_setup() {
   command -v pdftotext >/dev/null || need=1
   command -v Xvfb >/dev/null || need=1
   [ -n "$(ls /usr/share/qt6/translations/qtbase_es.qm 2>/dev/null)" ] || need=1
+  # An independent reader of the fiscal QR images the tests draw.
+  command -v zbarimg >/dev/null || need=1
   [ -f /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake ] || [ -n "$(ls /usr/lib/*/cmake/Qt6/Qt6Config.cmake 2>/dev/null)" ] || need=1
   [ -f /usr/include/gtest/gtest.h ] || need=1
   [ -f /usr/include/sodium.h ] || need=1
@@ -16,6 +18,9 @@ ensure_setup() {
   [ -n "$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null)" ] || need=1
   # The mail and FTP test peers run on Debian's own Python, not on whatever python3 is first on PATH.
   /usr/bin/python3 -c 'import aiosmtpd, pyftpdlib' 2>/dev/null || need=1
+  # The fuzz targets' short run in the suite.
+  command -v clang++ >/dev/null || need=1
+  [ -n "$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] || need=1
   if [ "$need" = 1 ]; then
     "$root/scripts/setup"
   fi

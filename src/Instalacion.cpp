@@ -3,10 +3,12 @@
 #include "reports/balances/Instalacion.h"
 #include "reports/cashflow_assets/Instalacion.h"
 #include "reports/common/EnvioReporte.h"
+#include "reports/ledger/Instalacion.h"
 #include "sending/InstalarEnvio.h"
 
 void InstalarModulos()
 {
+    ledger::Instalar();
     balances::Instalar();
     cashflow_assets::Instalar();
     sending::InstalarEnvio();

@@ -474,33 +474,47 @@ TEST_F(DemoDatabase, CuitsCarryValidCheckDigits)
 
 TEST_F(DemoDatabase, DocumentsStockAndFixedAssetsAgreeWithTheLedger)
 {
-    // Customers and suppliers: the open year's ledger balance is what their documents leave open.
+    // Customers and suppliers: the open year's ledger balance is what their documents in pesos
+    // leave open (a document in another currency is open in that currency; the demo's credit note in
+    // dollars is kept out of the books).
     EXPECT_EQ(count(db, QStringLiteral(
                   "SELECT COUNT(*) FROM MA_CUENTAS C WHERE C.TIPOVISTA IN ('CL', 'PR') AND "
                   "IFNULL((SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN 1 ELSE -1 END * CAST(ROUND(IMPORTE * 100) AS INTEGER)) "
                   "        FROM MV_ASIENTOS A WHERE A.CUENTA = C.CODIGO AND A.PERIODO = 2 AND A.ESRESUMEN = 0), 0) <> "
                   "IFNULL((SELECT SUM(CASE WHEN V.TCO_ORIGEN IN ('NC', 'NCFP', 'FCC', 'NDC', 'FPC') THEN -1 ELSE 1 END "
                   "               * CAST(ROUND(V.SALDO * 100) AS INTEGER)) "
-                  "        FROM VE_SALDOAPLICACION V WHERE V.CUENTA = C.CODIGO), 0)")),
+                  "        FROM VE_SALDOAPLICACION V WHERE V.CUENTA = C.CODIGO AND NOT EXISTS (SELECT 1 FROM MV_CPTE M "
+                  "        WHERE M.TC = V.TCO_ORIGEN AND M.IDCOMPROBANTE = V.IDCOMPROBANTE_ORIGEN AND TRIM(M.MONEDA) <> '1')), 0)")),
               0);
     EXPECT_GT(count(db, QStringLiteral("SELECT COUNT(*) FROM VE_SALDOAPLICACION")), 5);
     // No warehouse ever holds less than nothing.
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT IDARTICULO, IDDEPOSITO FROM MV_STOCK "
                                        "GROUP BY 1, 2 HAVING SUM(CANTIDAD) < 0)")),
               0);
-    // Fixed assets of the open year: the ledger of each class holds the restated value less the
-    // depreciation of the last closed year, plus this year's additions at cost.
+    // Every asset, and every improvement, held at the end of a fiscal year has its calculation
+    // row of that year (the open year's runs to the last day booked).
+    EXPECT_EQ(count(db, QStringLiteral(
+                  "SELECT COUNT(*) FROM MV_EJERCICIOS E JOIN MA_BIENES B ON B.FECHA_COMPRA <= E.[FECHA HASTA] "
+                  " AND (B.FECHA_BAJA IS NULL OR B.FECHA_BAJA > E.[FECHA HASTA]) WHERE NOT EXISTS (SELECT 1 FROM "
+                  " MV_CALCULO_BIENES M WHERE M.CODIGO = B.CODIGO AND M.ID = 0 AND M.PERIODO = E.PERIODO "
+                  " AND M.CUENTA = B.CUENTA_CONTABLE)")),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral(
+                  "SELECT COUNT(*) FROM MV_EJERCICIOS E JOIN MA_BIENES_NOVEDADES N ON N.FECHA <= E.[FECHA HASTA] "
+                  " JOIN MA_BIENES B ON B.CODIGO = N.CODIGO AND (B.FECHA_BAJA IS NULL OR B.FECHA_BAJA > E.[FECHA HASTA]) "
+                  " WHERE NOT EXISTS (SELECT 1 FROM MV_CALCULO_BIENES M WHERE M.CODIGO = N.CODIGO AND M.ID = N.ID "
+                  " AND M.PERIODO = E.PERIODO)")),
+              0);
+    EXPECT_GT(count(db, QStringLiteral("SELECT COUNT(*) FROM MV_CALCULO_BIENES WHERE PERIODO = 2 AND DEP_EJERCICIO > 0")),
+              5);
+    // Fixed assets of the open year: the ledger of each class holds what the year's calculation
+    // gives, restated value less accumulated depreciation, for every asset and improvement.
     const QList<QStringList> classes = rows(db, QStringLiteral(
         "SELECT T.TITULO, "
         " (SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN 1 ELSE -1 END * CAST(ROUND(IMPORTE * 100) AS INTEGER)) "
         "    FROM MV_ASIENTOS A WHERE SUBSTR(A.CUENTA, 1, 7) = T.TITULO AND A.PERIODO <= 2 AND A.ESRESUMEN = 0), "
         " IFNULL((SELECT SUM(CAST(ROUND((M.CA_VC - M.Dep_Acumulada) * 100) AS INTEGER)) FROM MV_CALCULO_BIENES M "
-        "    JOIN MA_BIENES B ON B.CODIGO = M.CODIGO WHERE M.PERIODO = 1 AND B.FECHA_BAJA IS NULL "
-        "     AND SUBSTR(M.CUENTA, 1, 7) = T.TITULO), 0) "
-        " + IFNULL((SELECT SUM(CAST(ROUND(B.COSTO * 100) AS INTEGER)) FROM MA_BIENES B WHERE B.PERIODO = 2 "
-        "     AND SUBSTR(B.CUENTA_CONTABLE, 1, 7) = T.TITULO), 0) "
-        " + IFNULL((SELECT SUM(CAST(ROUND(N.COSTO * 100) AS INTEGER)) FROM MA_BIENES_NOVEDADES N JOIN MA_BIENES B "
-        "     ON B.CODIGO = N.CODIGO WHERE N.PERIODO = 2 AND SUBSTR(B.CUENTA_CONTABLE, 1, 7) = T.TITULO), 0) "
+        "    WHERE M.PERIODO = 2 AND SUBSTR(M.CUENTA, 1, 7) = T.TITULO), 0) "
         "FROM (SELECT DISTINCT SUBSTR(CUENTA_CONTABLE, 1, 7) AS TITULO FROM MA_BIENES) T"));
     EXPECT_EQ(classes.size(), 5);
     for (const QStringList& c : classes)

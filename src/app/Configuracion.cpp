@@ -47,8 +47,10 @@ int SoloIgnorar(int respuesta)
     return respuesta == vb::NextStep ? int(vb::NextStep) : int(vb::LeaveRoutine);
 }
 
-QString Leer(data::DB_Dll& db, const QString& clave, QString& aux, bool sinBloqueos)
+QString Leer(data::DB_Dll& db, const QString& clave, QString& aux, bool sinBloqueos, bool* fallo = nullptr)
 {
+    if (fallo)
+        *fallo = false;
     QString sql;
     ado::Recordset rs;
     QString resultado;
@@ -59,6 +61,7 @@ QString Leer(data::DB_Dll& db, const QString& clave, QString& aux, bool sinBloqu
             return SoloIgnorar(ManejarError(e, 18, rutina));
         return SoloIgnorar(data::DialogoError(e, rutina));
     };
+    bool noAbierto = false;
     const vb::RunOutcome fin = vb::RunSteps(
         handler,
         {
@@ -69,7 +72,15 @@ QString Leer(data::DB_Dll& db, const QString& clave, QString& aux, bool sinBloqu
                 if (EsClaveDeFecha(clave))
                     sql = vb::UCase(sql);
             },
-            [&] { db.AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true); },
+            [&] {
+                db.AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+                // The data layer showed the error and the operator left: no second box.
+                if (rs.State() == 0) {
+                    noAbierto = true;
+                    return vb::StepResult::Exit;
+                }
+                return vb::StepResult::Next;
+            },
             [&] {
                 if (rs.Eof()) {
                     resultado = QStringLiteral(" ");
@@ -82,7 +93,7 @@ QString Leer(data::DB_Dll& db, const QString& clave, QString& aux, bool sinBloqu
             },
             [&] { db.CierraRecordset(rs); },
         });
-    if (fin == vb::RunOutcome::Left) {
+    if (fin == vb::RunOutcome::Left || noAbierto) {
         if (sinBloqueos) {
             try {
                 db.CierraRecordset(rs);
@@ -90,6 +101,8 @@ QString Leer(data::DB_Dll& db, const QString& clave, QString& aux, bool sinBloqu
             }
         }
         aux.clear();
+        if (fallo)
+            *fallo = true;
         return QString();
     }
     aux = auxiliar;
@@ -127,6 +140,27 @@ QString Cfg(const QString& clave)
 {
     QString aux;
     return Cfg(clave, aux);
+}
+
+std::optional<QString> CfgLeida(const QString& clave)
+{
+    QString aux;
+    bool fallo = false;
+    const QString valor = Leer(data::gDB(), clave, aux, false, &fallo);
+    if (fallo)
+        return std::nullopt;
+    return valor;
+}
+
+QString CfgRequerida(const QString& clave)
+{
+    const std::optional<QString> valor = CfgLeida(clave);
+    if (!valor)
+        throw vb::VbError(kConfiguracionNoLeida,
+                          QStringLiteral("No se pudo leer la configuración %1: el proceso no puede seguir sin ella.")
+                              .arg(vb::Trim(clave)),
+                          QStringLiteral("Cfg"));
+    return *valor;
 }
 
 QString CfgQX(const QString& clave, QString& aux)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace data {
 class DB_Dll;
 }
@@ -18,6 +20,12 @@ inline QString gTablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
 // receives ValorAux (empty when there is no row).
 QString Cfg(const QString& clave, QString& aux);
 QString Cfg(const QString& clave);
+// The same, telling a read that failed (the operator did not go on) from a value: nothing then.
+std::optional<QString> CfgLeida(const QString& clave);
+// The same for a value a fill cannot do without: a read that failed raises
+// kConfiguracionNoLeida instead of giving "".
+constexpr long kConfiguracionNoLeida = 20601;
+QString CfgRequerida(const QString& clave);
 // The same through a data-access object of its own, without shared locks; "THEME" reads "1"
 // when it is missing or blank.
 QString CfgQX(const QString& clave, QString& aux);

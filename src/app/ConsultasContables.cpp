@@ -30,7 +30,8 @@ const std::array<QString, 6>& ClavesNiveles()
 
 qint16 Ancho(const QString& clave)
 {
-    return vb::CInt(QVariant(vb::Val(Cfg(clave))));
+    // A width that could not be read is no width of 0: what is built from it would be wrong.
+    return vb::CInt(QVariant(vb::Val(CfgRequerida(clave))));
 }
 
 qint16 Sumar(qint16 a, qint16 b)

@@ -30,7 +30,8 @@ inline qint16 gLargoSubcuenta = 0;
 inline qint16 gLargoTotal = 0;
 
 // Fill the globals above from the configuration ("DIGITOS_CAPITULO" ... "DIGITOS_SUBCUENTA"); a
-// missing key counts as 0. A sum beyond 16 bits raises vb::VbError 6.
+// missing key counts as 0. A sum beyond 16 bits raises vb::VbError 6; a read that failed raises
+// the settings' kConfiguracionNoLeida.
 void CargarDigitosNiveles();
 void CargarLargosNiveles();
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbStrings.h"
 
@@ -197,7 +198,9 @@ void Dll_Texto::ClsDatosOk(ui::TextBox* Textos, int& KeyAscii)
             p = p >= 2 ? p - 1 : Textos->SelStart();
             Textos->SelStart(p);
         } else if (k == ui::vbKeyReturn) {
-            if (!vb::IsDate(QVariant(Textos->Text()))) {
+            // The mask passes over typed slashes, so "1/1/24" leaves "11/24/": only a whole
+            // day, month and year is a date here.
+            if (!vb::ParseCompleteDate(Textos->Text())) {
                 Textos->Text(QString());
                 s.clear();
             }

@@ -3,6 +3,7 @@
 #include "platform/maker/Funciones.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbStrings.h"
 
@@ -85,7 +86,8 @@ void ArmarFormulaSeleccion(const std::vector<RangoSeleccion>& rangos, QString& f
 
         // Checks.
         if (esFecha) {
-            if ((!desdeT.isEmpty() && !vb::IsDate(desdeT)) || (!hastaT.isEmpty() && !vb::IsDate(hastaT))) {
+            // The ends come from date boxes: a box left with part of a date ("11/24/") is no date.
+            if ((!desdeT.isEmpty() && !vb::ParseCompleteDate(desdeT)) || (!hastaT.isEmpty() && !vb::ParseCompleteDate(hastaT))) {
                 error = QStringLiteral("Fecha Desde Incorrecta , Campo : ") + r.Campo;
                 return;
             }

@@ -15,6 +15,7 @@
 #include "platform/maker/Funciones.h"
 #include "platform/maker/ServiciosSistema.h"
 #include "platform/report/DLL_Print.h"
+#include "platform/report/SavedReport.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/ado/Connection.h"
@@ -86,6 +87,8 @@ void Main()
 void Main(const QString& lineaComandos)
 {
     InstalarServicios();
+    // Print spools of earlier runs that were killed; those of programs still running stay.
+    report::RemoveStaleSpools();
 
     // 1. Program folder.
     const QString carpeta = CarpetaPrograma();

@@ -72,10 +72,26 @@ bool abierta(const ado::Connection& c)
     return c.State() == ado::adStateOpen;
 }
 
-bool esConexionPerdida(long numero)
+// A connection that is gone, which reopening may cure. The number of an unspecified failure is
+// also that of a damaged file or a refused write: only the connection's own error (the server's
+// native 11, a connection state 08) or a connection that is no longer open tell a lost one.
+bool esConexionPerdida(long numero, const ado::Connection& cnn)
 {
-    return numero == kAdoCerrado || numero == kAdoSinConexion || numero == kFalloNoEspecificado;
+    if (numero == kAdoCerrado || numero == kAdoSinConexion)
+        return true;
+    if (numero != kFalloNoEspecificado)
+        return false;
+    if (cnn.State() != ado::adStateOpen)
+        return true;
+    const ado::Errors& errs = cnn.Errors();
+    if (errs.Count() == 0)
+        return false;
+    const ado::Error& primero = errs.Item(0);
+    return primero.NativeError == 11 || primero.SQLState.startsWith(QLatin1String("08"));
 }
+
+// Quiet reconnections that one statement may have before the operator is asked.
+constexpr int kRepeticionesSilenciosas = 3;
 
 // Keeps the flag of the question on screen true only while the question is asked, whatever ends it.
 struct Bandera {
@@ -507,8 +523,18 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, const QVariantList& Valores, 
             }
             return true;
         },
-        [&](const vb::VbError& e, int) {
-            const long accion = AccionErrorConexion(e.Number, contadorAbrir_, QStringLiteral("AbrirRecordset"));
+        [&, repeticiones = 0](const vb::VbError& e, int) mutable {
+            ado::Connection& cnn = Conexionactiva ? *Conexionactiva : gCnn;
+            // A statement whose transaction went with the connection is not run again outside
+            // it: the connection is reopened and the routine that owns the transaction starts
+            // it again.
+            if (cnn.FailureEndedTransaction() && esConexionPerdida(e.Number, cnn)) {
+                ReintentaConectar();
+                return Paso::Salir;
+            }
+            long accion = AccionErrorConexion(e.Number, contadorAbrir_, QStringLiteral("AbrirRecordset"), cnn);
+            if (accion == 1 && ++repeticiones > kRepeticionesSilenciosas)
+                accion = 0;
             if (accion == 1)
                 return Paso::Repetir;
             if (accion == 2)
@@ -698,6 +724,9 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, const QVariantList& Valores,
             if (errs.Count() == 0 || conTrans())
                 return abandonar();
             if (errs.Item(0).NativeError == 11) {
+                // Run again now, it would run outside the transaction it belongs to.
+                if (gCnn.FailureEndedTransaction())
+                    return abandonar();
                 ReintentaConectar();
                 if (gOpenFlag) {
                     if (++contador < 3)
@@ -743,8 +772,10 @@ bool DB_Dll::AsegurarConexion()
             resultado = gOpenFlag;
             return true;
         },
-        [&](const vb::VbError& e, int) {
-            const long accion = AccionErrorConexion(e.Number, contadorAsegurar_, QStringLiteral("AsegurarConexion"));
+        [&, repeticiones = 0](const vb::VbError& e, int) mutable {
+            long accion = AccionErrorConexion(e.Number, contadorAsegurar_, QStringLiteral("AsegurarConexion"), gCnn);
+            if (accion == 1 && ++repeticiones > kRepeticionesSilenciosas)
+                accion = 0;
             if (accion == 1)
                 return Paso::Repetir;
             if (accion == 2) {
@@ -787,9 +818,9 @@ bool DB_Dll::ReintentaConectar()
     return gOpenFlag;
 }
 
-long DB_Dll::AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina)
+long DB_Dll::AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina, const ado::Connection& cnn)
 {
-    if (!esConexionPerdida(NumeroError))
+    if (!esConexionPerdida(NumeroError, cnn))
         return 0;
     if (Contador < 2) {
         ++Contador;
@@ -929,6 +960,12 @@ std::optional<QVariant> valorDeLaPrimeraFila(const QString& sentencia, const QSt
 PasoError DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste)
 {
     if (gDB().ErrorNativo11() || (this != &gDB() && ErrorNativo11())) {
+        // The look-up belonged to a transaction that went with the connection: it is not run
+        // again outside it.
+        if (gCnn.FailureEndedTransaction() || gDB().gCnn.FailureEndedTransaction()) {
+            ReintentaConectar();
+            return Paso::Salir;
+        }
         ReintentaConectar();
         if (gOpenFlag) {
             if (++contador < 3)

@@ -144,7 +144,9 @@ private:
                          ado::Recordset* Lrcs, Modo modo);
     // `Usados` counts the values the statements already run have taken; it lives across repeats.
     void EjecutarGuionOracle(QString& Sql, long& RecordsAffected, const QVariantList& Valores, qsizetype& Usados);
-    long AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina);
+    // 0: not a lost connection (or the operator was asked already); 1: reconnected, run the
+    // statement again; 2: the operator chose to end the program.
+    long AccionErrorConexion(long NumeroError, int& Contador, const QString& Rutina, const ado::Connection& cnn);
     bool ReconectarConDialogo(int Intentos, const QString& Rutina);
     bool PedirParametros();
     bool EsConexionOracle(bool desdeSegundoCaracter) const;

@@ -47,17 +47,48 @@ QString LineaLogErrores(const QDateTime& cuando, const QString& rutina, const QS
         + QStringLiteral(" Respondió : ") + NombreRespuesta(respuesta);
 }
 
-bool AgregarAlLog(const QString& path, const QString& line)
+namespace {
+
+// Opens the log for appending: never through a symbolic link, only a regular file of this
+// user, readable by its owner only. -1 when it cannot be written safely.
+int abrirLog(const QByteArray& native)
+{
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    // An older log made with looser rights is tightened: it may hold what operators saw.
+    ::fchmod(fd, 0600);
+    return fd;
+}
+
+} // namespace
+
+bool AgregarAlLog(const QString& path, const QString& line, qint64 tamanoMaximo)
 {
     if (path.isEmpty())
         return false;
     const QByteArray bytes = vb::EncodeCp1252(line + QStringLiteral("\r\n"));
     const QByteArray native = path.toLocal8Bit();
-    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    int fd = abrirLog(native);
     if (fd < 0)
         return false;
-    // An older log made with looser rights is tightened: it may hold what operators saw.
-    ::fchmod(fd, 0600);
+    // A log past its size goes to "<log>.1" (the one before is dropped) and a new one begins,
+    // so that a dialog answered again and again cannot fill the disk.
+    struct stat st {};
+    if (tamanoMaximo > 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size + bytes.size() > tamanoMaximo) {
+        ::close(fd);
+        const QByteArray anterior = native + ".1";
+        if (::rename(native.constData(), anterior.constData()) != 0)
+            return false;
+        fd = abrirLog(native);
+        if (fd < 0)
+            return false;
+    }
     qsizetype done = 0;
     bool ok = true;
     while (done < bytes.size()) {

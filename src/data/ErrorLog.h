@@ -19,9 +19,12 @@ QString NombreRespuesta(int respuesta);
 QString LineaLogErrores(const QDateTime& cuando, const QString& rutina, const QString& mensaje,
                         int respuesta);
 
-// Appends a line (CR LF added) in the ANSI code page to a log readable by its owner only.
-// Returns false when the log cannot be written; never raises.
-bool AgregarAlLog(const QString& path, const QString& line);
+// Appends a line (CR LF added) in the ANSI code page to a log readable by its owner only. A
+// symbolic link, a file that is not a regular one or another user's file is never written. A
+// log that would pass `tamanoMaximo` bytes is renamed "<log>.1" first (replacing the one
+// before) and a new one begins. Returns false when the log cannot be written; never raises.
+constexpr qint64 kTamanoMaximoLog = 4 * 1024 * 1024;
+bool AgregarAlLog(const QString& path, const QString& line, qint64 tamanoMaximo = kTamanoMaximoLog);
 
 // The data-access class's own error dialog and log: shows the error (message box with the given
 // buttons, title from the error's source and the routine), logs the answer, returns it. 0 for an

@@ -35,6 +35,9 @@ bool EsValorNumerico(const QVariant& v)
 QString ComillasSQL(const QString& text)
 {
     QString body = text;
+    // A NUL would end the statement where the embedded engine reads it; no literal of the
+    // suite holds one, so it is dropped.
+    body.remove(QChar(0));
     body.replace(u'\'', QStringLiteral("''"));
     return u'\'' + body + u'\'';
 }

@@ -14,7 +14,8 @@ QVariant SQLValue(const QVariant& Valor, const QString& Tipo = QStringLiteral("'
 // A value that holds a number (also a Currency), not a text of one.
 bool EsValorNumerico(const QVariant& v);
 
-// The one quoting helper for texts: the text between single quotes, each quote inside doubled.
+// The one quoting helper for texts: the text between single quotes, each quote inside doubled,
+// any NUL character dropped.
 QString ComillasSQL(const QString& text);
 
 // ADO field type codes by family. A code given as a text that holds a number counts as that

@@ -292,8 +292,10 @@ bool frmAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname
         }
     };
     bool abierta = false;
+    // After a failed open the flag still reads True while the connection is closed: closing
+    // it again would fail the test before it is made.
     paso([&] {
-        if (db.gOpenFlag)
+        if (db.gOpenFlag && db.gCnn.State() != ado::adStateClosed)
             db.gCnn.Close();
     });
     const QString texto = QStringLiteral("PROVIDER=") + Proveedor + u';' + QStringLiteral("Server=")
@@ -382,7 +384,9 @@ void frmAcceso::CmdRegistrar_Click()
                 }
                 break;
             case 8:
-                if (db.gOpenFlag)
+                // Closing a closed connection would pass over the assignments below, and the
+                // retry would use the old login.
+                if (db.gOpenFlag && db.gCnn.State() != ado::adStateClosed)
                     db.gCnn.Close();
                 db.gServidor = TxtServidor->Text();
                 db.gUsuario = TxtUserId->Text();

@@ -21,8 +21,13 @@
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbStrings.h"
 #include "platform/vb/VbVariant.h"
+#include "platform/ui/Twips.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace lookup {
 
@@ -62,6 +67,26 @@ void tolerante(F&&... pasos)
         }(),
         ...);
 }
+
+// The width, in twips, that a button needs for its caption at its font, never less than its
+// design width.
+double anchoQueCabe(ui::CommandButton* boton, double diseno)
+{
+    return std::max(diseno, ui::TwipsFromPixels(boton->widget()->sizeHint().width()));
+}
+
+// The width, in twips, that the title of column `indice` (from 1) needs in the list's header.
+double anchoTitulo(ui::ListView* lista, int indice)
+{
+    lista->ensureReady();
+    return ui::TwipsFromPixels(lista->treeView()->header()->sectionSizeHint(indice - 1) + 1);
+}
+
+constexpr double kAnchoBoton = 1695;
+constexpr double kAnchoNuevo = 1095;
+constexpr double kAnchoTodos = 1455;
+constexpr double kIzquierdaTodos = 1680;
+constexpr double kMargen = 60;
 
 } // namespace
 
@@ -175,7 +200,10 @@ void Lib_FrmCons3::Form_Load() { cargar(); }
 
 void Lib_FrmCons3::cargar()
 {
-    auto ajustar = [this] { data::AplicarSkin(this); };
+    auto ajustar = [this] {
+        data::AplicarSkin(this);
+        ajustarVentana();
+    };
     vb::StepRunner pasos(manejador(QStringLiteral("FORM_LOAD")));
     pasos.Step([this] { esArticulos_ = Sql.contains(QStringLiteral("articulos"), CI); })
         .Step([this] {
@@ -221,6 +249,23 @@ void Lib_FrmCons3::cargar()
     pasos.Run();
 }
 
+void Lib_FrmCons3::ajustarVentana()
+{
+    // A load that runs again while the window is on screen leaves it where the operator has it;
+    // a first showing opens over the window that asked for the look-up.
+    if (isVisible()) {
+        maker::gFunciones().AjustarFormulario(this, true);
+        return;
+    }
+    ui::Form* dueno = ui::Form::activeForm();
+    if (!dueno || dueno == this || !dueno->isVisible()) {
+        maker::gFunciones().AjustarFormulario(this, false);
+        return;
+    }
+    Move(dueno->Left() + (dueno->Width() - Width()) / 2, dueno->Top() + (dueno->Height() - Height()) / 2);
+    maker::gFunciones().AjustarFormulario(this, true);
+}
+
 void Lib_FrmCons3::Encolumnar()
 {
     ListView1->ColumnHeaders().Clear();
@@ -261,7 +306,11 @@ void Lib_FrmCons3::Encolumnar()
             } else if (anchoDiez) {
                 n += 10;
             }
-            ListView1->ColumnHeaders().Add(-1, {}, titulo, TextWidth(QString(int(n), u'X')));
+            ui::ColumnHeader* columna = ListView1->ColumnHeaders().Add(-1, {}, titulo, TextWidth(QString(int(n), u'X')));
+            // A title longer than its field's width would show cut.
+            const double paraTitulo = anchoTitulo(ListView1, columna->Index());
+            if (paraTitulo > columna->Width())
+                columna->Width(paraTitulo);
         }
     } catch (const vb::VbError& e) {
         ui::MsgBox(e.Description, ui::vbOKOnly, ui::App.Title());
@@ -360,21 +409,38 @@ void Lib_FrmCons3::agregarFila()
 
 void Lib_FrmCons3::Form_Resize()
 {
-    const double W = Width();
-    const double H = Height();
-    tolerante([&] { picFields->Height(H - Frame1->Height() - 480); },
-              [&] { ListView1->Height(picFields->Height() - Frame1->Height() - 600); },
-              [&] { picFields->Width(W - 120); }, [&] { ListView1->Width(picFields->Width() - 20); },
-              [&] { Frame1->Top(H - Frame1->Height() - 520); },
-              [&] { HScroll1->Top(picFields->Height() - HScroll1->Height() - 120); },
-              [&] { HScroll1->Width(W - 120); },
+    // Laid out in the client area, whatever frame the window system draws around it: the
+    // fields strip from under the title row down to the button strip, the scroll bar at the
+    // foot of the strip under the list, and every button as wide as its caption needs.
+    const double W = ScaleWidth();
+    const double H = ScaleHeight();
+    tolerante([&] { CmdNuevo->Width(anchoQueCabe(CmdNuevo, kAnchoNuevo)); },
+              [&] {
+                  CmdTodos->Width(anchoQueCabe(CmdTodos, kAnchoTodos));
+                  CmdTodos->Left(std::max(kIzquierdaTodos, CmdNuevo->Width() + kMargen));
+              },
+              [&] { Frame1->Top(H - Frame1->Height() - kMargen); },
+              [&] { picFields->Height(Frame1->Top() - kMargen - picFields->Top()); },
+              [&] { HScroll1->Top(picFields->Height() - HScroll1->Height()); },
+              [&] { ListView1->Height(HScroll1->Top() - kMargen - ListView1->Top()); },
+              [&] { ListView1->Width(std::max(W, anchoLista_) - 20); },
+              [&] { picFields->Width(ListView1->Width() + 20); },
+              [&] {
+                  HScroll1->Width(W);
+                  HScroll1->Left(-picFields->Left());
+              },
               [&] {
                   Frame1->Left(0);
                   Frame1->Width(W);
               },
+              [&] {
+                  CmdAceptar->Width(anchoQueCabe(CmdAceptar, kAnchoBoton));
+                  cmdCancelar->Width(anchoQueCabe(cmdCancelar, kAnchoBoton));
+                  CmdNueva->Width(anchoQueCabe(CmdNueva, kAnchoBoton));
+              },
               [&] { CmdAceptar->Left(Frame1->Left() + 100); },
               [&] { cmdCancelar->Left((Frame1->Width() - cmdCancelar->Width()) / 2); },
-              [&] { CmdNueva->Left(Frame1->Width() - (cmdCancelar->Width() + 150)); },
+              [&] { CmdNueva->Left(Frame1->Width() - (CmdNueva->Width() + 150)); },
               [&] {
                   if (CmdNueva->Visible())
                       return;
@@ -385,10 +451,23 @@ void Lib_FrmCons3::Form_Resize()
                       cmdCancelar->Left(Frame1->Width() - (cmdCancelar->Width() + 150));
                       CmdNueva->Left(cmdCancelar->Left());
                   } else {
-                      cmdCancelar->Left(CmdNueva->Left());
+                      cmdCancelar->Left(Frame1->Width() - (cmdCancelar->Width() + 150));
                   }
               },
-              [&] { Label1->Width(ListView1->Width() - CmdNuevo->Width()); });
+              [&] {
+                  Label1->Left(CmdNuevo->Width() - 15);
+                  Label1->Width(W - Label1->Left());
+              });
+}
+
+double Lib_FrmCons3::anchoMinimo() const
+{
+    // The three buttons of the foot side by side, and the two of the title row.
+    const double pie = 100 + anchoQueCabe(CmdAceptar, kAnchoBoton) + 150 + anchoQueCabe(cmdCancelar, kAnchoBoton)
+                       + 150 + anchoQueCabe(CmdNueva, kAnchoBoton) + 150;
+    const double arriba = std::max(kIzquierdaTodos, anchoQueCabe(CmdNuevo, kAnchoNuevo) + kMargen)
+                          + anchoQueCabe(CmdTodos, kAnchoTodos) + kMargen;
+    return std::max(pie, arriba);
 }
 
 void Lib_FrmCons3::CalcularAncho()
@@ -412,10 +491,12 @@ void Lib_FrmCons3::CalcularAncho()
         CmbSearch[i]->Left(d.cajaIzquierda[i]);
         CmbSearch[i]->Width(d.cajaAncho[i]);
     }
+    anchoLista_ = d.anchoLista;
     ListView1->Width(d.anchoLista);
     HScroll1->Width(d.anchoBarra);
     HScroll1->Max(int(d.maximoBarra));
-    Width(d.anchoVentana);
+    // Never narrower than its buttons need, nor wider than the screen.
+    Width(std::max(d.anchoVentana, std::min(anchoMinimo() + (Width() - ScaleWidth()), ui::Screen.Width() - 480)));
 }
 
 void Lib_FrmCons3::LeerAnchos()
@@ -825,7 +906,11 @@ void Lib_FrmCons3::CmdTodos_Click()
 
 void Lib_FrmCons3::HScroll1_Change()
 {
-    tolerante([this] { picFields->Left(-HScroll1->Value()); });
+    // The bar stays under the window while the strip slides behind it.
+    tolerante([this] {
+        picFields->Left(-HScroll1->Value());
+        HScroll1->Left(HScroll1->Value());
+    });
 }
 
 } // namespace lookup

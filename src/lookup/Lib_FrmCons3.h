@@ -107,6 +107,10 @@ private:
     void agregarFila();
     void colorearFila(ui::ListItem* item, const QString& color);
     QString colorDeStock();
+    // Puts the window over the one that asked for the look-up, inside the screen.
+    void ajustarVentana();
+    // The narrowest client width at which every button shows its caption whole.
+    double anchoMinimo() const;
     void estrechar(int indice);
     void informarFaltante();
     void cambiarCantidad(int KeyCode, int Shift);
@@ -128,6 +132,7 @@ private:
     QVariantList valoresSql_;
     bool tragarTecla_ = false;
     bool marcaLlenar_ = false;
+    double anchoLista_ = 0;
 };
 
 // The window's shared instance (VB's form global name).

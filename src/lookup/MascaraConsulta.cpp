@@ -6,6 +6,7 @@
 #include "platform/vb/VbStrings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace lookup {
 
@@ -34,7 +35,69 @@ bool escribirCampo(QByteArray& registro, int pos, int largo, const QString& text
     return true;
 }
 
+// Only characters a person writes, besides the fill (characters 0 and 255).
+bool soloImprimibles(const QString& campo)
+{
+    for (QChar c : campo)
+        if (c.unicode() != 0 && c.unicode() != kCaracter255 && !c.isPrint())
+            return false;
+    return true;
+}
+
+// A table, view or column name, as the program writes one: plain or between brackets, with
+// its owner or table in front when it has one.
+bool esNombre(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^(\[[^\[\]]+\]|[A-Za-z_#@][A-Za-z0-9_#@$]*)(\.(\[[^\[\]]+\]|[A-Za-z_#@][A-Za-z0-9_#@$]*|\*))*$)"));
+    return re.match(texto).hasMatch();
+}
+
+// A condition whose quotes, brackets and parentheses close, with no ";" that would end it.
+bool esCondicion(const QString& texto)
+{
+    int parentesis = 0;
+    bool literal = false, corchete = false;
+    for (QChar c : texto) {
+        if (literal) {
+            literal = c != u'\'';   // a doubled quote closes and opens again
+            continue;
+        }
+        if (corchete) {
+            corchete = c != u']';
+            continue;
+        }
+        if (c == u'\'')
+            literal = true;
+        else if (c == u'[')
+            corchete = true;
+        else if (c == u'(')
+            ++parentesis;
+        else if (c == u')' && --parentesis < 0)
+            return false;
+        else if (c == u';')
+            return false;
+    }
+    return !literal && !corchete && parentesis == 0;
+}
+
 } // namespace
+
+bool RegistroMascaraValido(const MascaraConsulta& m)
+{
+    for (const QString* campo : {&m.Reservado1, &m.Tabla, &m.Columnas, &m.Criterio, &m.Reservado2})
+        if (!soloImprimibles(*campo))
+            return false;
+    if (!esNombre(m.TablaLimpia()))
+        return false;
+    const QString columnas = m.ColumnasLimpias();
+    if (columnas != QLatin1String("*")) {
+        for (const QString& columna : columnas.split(u','))
+            if (!esNombre(columna.trimmed()))
+                return false;
+    }
+    return esCondicion(m.CriterioLimpio());
+}
 
 QString QuitarRelleno(const QString& texto)
 {
@@ -105,7 +168,8 @@ std::optional<MascaraConsulta> BuscarMascara(const QString& ruta, const QString&
         for (qint64 n = 1; n <= registros; ++n) {
             // The zero bytes that pad a short last record are fill like any other.
             MascaraConsulta m = LeerRegistroMascara(archivo.Get(n));
-            if (m.TablaLimpia().compare(buscada, Qt::CaseInsensitive) == 0)
+            // A damaged record is no definition: its bytes never reach a statement.
+            if (m.TablaLimpia().compare(buscada, Qt::CaseInsensitive) == 0 && RegistroMascaraValido(m))
                 return m;
         }
     } catch (const vb::VbError&) {

@@ -43,11 +43,16 @@ MascaraConsulta LeerRegistroMascara(const QByteArray& registro);
 // that Windows-1252 cannot store.
 std::optional<QByteArray> EscribirRegistroMascara(const MascaraConsulta& mascara, QString* error = nullptr);
 
+// Whether a record is one the program could have written: only printable characters besides
+// the fill, a table or view name, a list of column names (or none), and a condition whose
+// quotes, brackets and parentheses close and that holds no ";". A damaged record is not.
+bool RegistroMascaraValido(const MascaraConsulta& mascara);
+
 // The text with every character 0 and character 255 ("ÿ") removed.
 QString QuitarRelleno(const QString& texto);
 
 // The first record of the file whose cleaned table name equals `tabla` trimmed (letter case
-// ignored). Nothing when the file is missing or unreadable or has no such record. Records are
+// ignored) that is valid. Nothing when the file is missing or unreadable or has no such record. Records are
 // read in file order and reading stops at the first match; a last record that the file cuts
 // short is read as far as it goes.
 std::optional<MascaraConsulta> BuscarMascara(const QString& ruta, const QString& tabla);

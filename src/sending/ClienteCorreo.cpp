@@ -7,6 +7,8 @@
 #include "platform/maker/Funciones.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Services.h"
+#include "platform/ui/Globals.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/StepRunner.h"
 #include "platform/vb/VbError.h"
@@ -294,19 +296,21 @@ void FrmEnviar::EnviarDesdeOutLook()
     pasos.Step({[&] {
         if (codigo == 0)
             return;
-        EnvioFallido();
+        // The failure is told and logged once, whatever the operator answers next: the one row
+        // of the send log carries the program's exit code.
+        const QString motivo = QStringLiteral("No se pudo enviar el correo, verifique la configuracion de la cuenta");
+        if (MostrarAntes && !pSilencioso)
+            ui::MsgBox(QStringLiteral("El envío del Email falló por las posibles razones:: \r\n") + motivo, ui::vbOKOnly);
+        lblProgress->Caption(QString());
+        ui::Screen.MousePointer(ui::vbDefault);
+        cmdSend->Enabled(true);
+        bool error = true;
+        QString codigoActivador = QStringLiteral("EXE devolvió código ") + QString::number(codigo);
+        RegistrarEnvio(error, motivo, codigoActivador, false);
         throw vb::VbError(kErrCodigoSalida,
                           QStringLiteral("EXE devolvió código ") + QString::number(codigo) + kCrLf +
                               QStringLiteral("Log: ") + logFile + kCrLf + errores,
                           QStringLiteral("EnviarDesdeOutLook"));
-    }});
-    // Reached after a failure only when the operator chose to go on.
-    pasos.Step({[&] {
-        if (codigo == 0)
-            return;
-        bool error = true;
-        QString codigoActivador = QStringLiteral("EXE devolvió código ") + QString::number(codigo);
-        RegistrarEnvio(error, QString(), codigoActivador, false);
     }});
     pasos.Step({[&] {
         if (codigo == 0)

@@ -242,6 +242,8 @@ void FrmEnviar::armarDiseno()
 
     frmEspera = add<ui::Frame>(QStringLiteral("frmEspera"));
     frmEspera->Caption(QStringLiteral("Aguarde por favor"));
+    // Painted over the message while it shows, as a VB frame is.
+    frmEspera->BackColor(ui::vbButtonFace);
     frmEspera->Move(120, 1920, 9420, 1335);
     lblSubiendo = add<ui::Label>(QStringLiteral("lblSubiendo"), frmEspera);
     lblSubiendo->Caption(QStringLiteral("SUBIENDO ARCHIVO"));
@@ -281,14 +283,8 @@ void FrmEnviar::armarDiseno()
     PicLogo->DblClick = [this] { imglogo_DblClick(); };
     cmdAbrirImg->Click = [this] { cmdAbrirImg_Click(); };
     cmdEnviarWhatsapp->Click = [this] { cmdEnviarWhatsapp_Click(); };
-    CmdBuscar->Click = [this] {
-        if (extensionesEnvio().CmdBuscar_Click)
-            extensionesEnvio().CmdBuscar_Click(*this);
-    };
-    cmdPegar->Click = [this] {
-        if (extensionesEnvio().cmdPegar_Click)
-            extensionesEnvio().cmdPegar_Click(*this);
-    };
+    CmdBuscar->Click = [this] { CmdBuscar_Click(); };
+    cmdPegar->Click = [this] { cmdPegar_Click(); };
     CmdConsultar->Click = [this] { CmdConsultar_Click(); };
     cmdConsultarContacto->Click = [this] { cmdConsultarContacto_Click(); };
     txtfields.LostFocus = [this](int Index) { txtfields_LostFocus(Index); };
@@ -310,6 +306,13 @@ QString FrmEnviar::TextoCaja(const QString& campo)
     // A multi-line box holds its lines with CR LF, as the message texts are stored and mailed.
     if (Caja(campo)->MultiLine())
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return texto;
+}
+
+QString FrmEnviar::TextoWhatsapp() const
+{
+    QString texto = txtMensajeWhatsapp->Text();
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return texto;
 }
 
@@ -458,22 +461,40 @@ void FrmEnviar::optMetodoEnvio_Click(int Index)
         extensionesEnvio().optMetodoEnvio_Click(*this, Index);
 }
 
+// Setting an option that was not set raises its Click, which switches the layout: the switch
+// runs once (the WhatsApp one publishes the attachments), and directly for an option already set.
 void FrmEnviar::Image1_Click()
 {
-    optMetodoEnvio[1]->Value(true);
-    optMetodoEnvio_Click(1);
+    if (optMetodoEnvio[1]->Value())
+        optMetodoEnvio_Click(1);
+    else
+        optMetodoEnvio[1]->Value(true);
 }
 
 void FrmEnviar::Image2_Click()
 {
-    optMetodoEnvio[0]->Value(true);
-    optMetodoEnvio_Click(0);
+    if (optMetodoEnvio[0]->Value())
+        optMetodoEnvio_Click(0);
+    else
+        optMetodoEnvio[0]->Value(true);
 }
 
 void FrmEnviar::cmdEnviarWhatsapp_Click()
 {
     if (extensionesEnvio().cmdEnviarWhatsapp_Click)
         extensionesEnvio().cmdEnviarWhatsapp_Click(*this);
+}
+
+void FrmEnviar::CmdBuscar_Click()
+{
+    if (extensionesEnvio().CmdBuscar_Click)
+        extensionesEnvio().CmdBuscar_Click(*this);
+}
+
+void FrmEnviar::cmdPegar_Click()
+{
+    if (extensionesEnvio().cmdPegar_Click)
+        extensionesEnvio().cmdPegar_Click(*this);
 }
 
 QString FrmEnviar::uploadAdjuntoWeb(QString& archivoOriginal, QString& NombreArchivo, QString& Ext, bool& MantenerNombre,
@@ -593,15 +614,37 @@ void FrmEnviar::cmdBrowse_Click()
     }
 }
 
-void FrmEnviar::CmdAbrir_Click() { AbrirAdjunto(txtAttach->Text(), 2); }
+namespace {
 
-void FrmEnviar::AbrirAdjunto(const QString& QueArchivo, const QVariant& MostrarVentana)
+// The desktop's program for the file; above 32 when it was opened.
+long AbrirConSuPrograma(const QString& QueArchivo, bool mostrar)
 {
     QString ruta = QueArchivo;
     if (ruta.contains(QLatin1Char(' ')) && !ruta.contains(QLatin1Char('"')))
         ruta = QLatin1Char('"') + ruta + QLatin1Char('"');
-    const bool mostrar = vb::CDbl(MostrarVentana) != 0;
-    maker::gSistema().EjecutarArchivo(0, QString(), ruta, QString(), QString(), mostrar ? 6 : 0);
+    return maker::gSistema().EjecutarArchivo(0, QString(), ruta, QString(), QString(), mostrar ? 6 : 0);
+}
+
+} // namespace
+
+void FrmEnviar::CmdAbrir_Click()
+{
+    // The list holds every attachment, separated by ";": each is opened, and those that cannot be
+    // are named.
+    QStringList sinAbrir;
+    for (const QString& parte : txtAttach->Text().split(QLatin1Char(';'))) {
+        const QString ruta = parte.trimmed();
+        if (!ruta.isEmpty() && AbrirConSuPrograma(ruta, true) <= 32)
+            sinAbrir << ruta;
+    }
+    if (!sinAbrir.isEmpty() && !pSilencioso)
+        ui::MsgBox(QStringLiteral("No se pudo abrir:\r\n") + sinAbrir.join(QStringLiteral("\r\n")), ui::vbExclamation,
+                   QStringLiteral("Aviso al operador"));
+}
+
+void FrmEnviar::AbrirAdjunto(const QString& QueArchivo, const QVariant& MostrarVentana)
+{
+    AbrirConSuPrograma(QueArchivo, vb::CDbl(MostrarVentana) != 0);
 }
 
 // --- WhatsApp side helpers --------------------------------------------------------------------

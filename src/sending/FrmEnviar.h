@@ -104,6 +104,10 @@ public:
     mail::Security SeguridadSmtp = mail::Security::StartTls;
     // "GeneralinkPrespuesto" as it was when the dialog loaded.
     QString GeneralinkPrespuesto;
+    // The attachments the WhatsApp layout last published, and the links they got: switching to it
+    // again with the same attachments does not publish them once more.
+    QString AdjuntosPublicados;
+    QString LinksPublicados;
     bool CerradoConSalir() const { return cerradoConSalir; }
 
     // --- public procedures ---
@@ -117,6 +121,11 @@ public:
                      QString& ArchivoAdjunto);
     QVariant crearArchivo(const QString& ruta, const QString& Dato, bool NoAgrega);
     QString ColorARGB(const QVariant& Color);
+    // The picture of a file shown in the WhatsApp layout; "Tmp" comes back as the thumbnail
+    // published for it (see GenerarMiniatura); pictures fitted and centred in a picture box.
+    void AsignarFoto(const QString& Imagen);
+    QVariant GeneraThumb(QString& Tmp, const QString& id);
+    void Escalar_Imagen(const ui::Picture& Img1, ui::PictureBox* Destino);
     void EnviarMail_Especial(QString& Cuenta, QString& Arch);
     void AbrirAdjunto(const QString& QueArchivo, const QVariant& MostrarVentana);
     void cmdSend_Click();
@@ -129,6 +138,11 @@ public:
     void RegistrarEnvio(bool& HayError, const QString& TextoError, QString& CodigoActivador, const QVariant& esWhatsapp);
     bool EnviarPyMail();
     std::unique_ptr<mail::ZuZirev> getPyMail();
+    // Sends the file in one multipart POST to sURL, with the destination path in the query; true
+    // when the server answered 200. Every failure is told in a message box.
+    bool SubirArchivoHTTPS(const QString& sURL, const QString& sRutaArchivo, const QString& sRutaDestino);
+    // A value for the query of the upload: UTF-8, percent-encoded, a blank as "+".
+    QString URLEncode(const QString& str);
 
     // --- the dialog's procedures that its panels share ---
     void CargarCuentaMail();
@@ -157,6 +171,8 @@ public:
     void imglogo_DblClick();
     void cmdAbrirImg_Click();
     void cmdEnviarWhatsapp_Click();
+    void CmdBuscar_Click();
+    void cmdPegar_Click();
     void CmdConsultar_Click();
     void cmdConsultarContacto_Click();
     void txtfields_LostFocus(int Index);
@@ -173,6 +189,8 @@ public:
     ui::TextBox* Caja(const QString& campo);
     // Its text, the lines of a multi-line box ending in CR LF.
     QString TextoCaja(const QString& campo);
+    // The WhatsApp message, its lines ending in CR LF.
+    QString TextoWhatsapp() const;
 
     // --- controls ---
     app::CajasTexto txtfields{this, QStringLiteral("txtfields")};

@@ -1,9 +1,14 @@
 #include "sending/InstalarEnvio.h"
 
+#include "sending/CanalWhatsapp.h"
 #include "sending/FrmEnviar.h"
 #include "sending/FrmImgNew.h"
+#include "sending/LinksDocumento.h"
+#include "sending/ServiciosWeb.h"
 
 #include "app/Dll_Texto.h"
+#include "documents/data/GeneraAuxiliarComprobantes.h"
+#include "documents/printing/ImprimirComprobante.h"
 #include "platform/report/DLL_Print.h"
 #include "platform/vb/VbStrings.h"
 
@@ -35,7 +40,25 @@ void InstalarEnvio()
 {
     report::gDllPrint().setEmailHandler(
         [](const QString& archivo, const QString& asunto) { EnviarArchivo(archivo, asunto, true); });
-    extensionesEnvio().VerImagen = VerImagen;
+    ExtensionesEnvio& e = extensionesEnvio();
+    e.VerImagen = VerImagen;
+    e.uploadAdjuntoWeb = PublicarEnServidor;
+    e.ObtenerLink = ObtenerLinkDocumento;
+    e.optMetodoEnvio_Click = CambiarCanal;
+    e.cmdEnviarWhatsapp_Click = EnviarPorWhatsapp;
+    e.CmdBuscar_Click = BuscarImagen;
+    e.cmdPegar_Click = PegarImagen;
+    // The document links print the document they publish.
+    comprobantesLink().GenerarDatos = [](QString& TC, const QString& Suc, const QString& Nro, const QString& Letra) {
+        docdata::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, QStringLiteral("0"), 3);
+    };
+    comprobantesLink().Imprimir = [](const QString& TC, const QString& IdComprobante, int& Destino) {
+        QStringList orden;
+        QString formula;
+        bool contable = false;
+        printing::ImprimirComprobante(TC, IdComprobante, QStringLiteral("0"), vb::Trim(TC), orden, formula, {}, Destino,
+                                      false, QString(), QString(), contable, true);
+    };
 }
 
 } // namespace sending

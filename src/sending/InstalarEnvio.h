@@ -5,7 +5,8 @@
 namespace sending {
 
 // Installs what the module offers the rest of the program: the send dialog as the report runner's
-// e-mail destination, and the picture viewer of the send dialog's pictures. The program calls it
+// e-mail destination, and the send dialog's own channels: the document server's uploads and
+// links, the WhatsApp Web layout and its pictures, and the picture viewer. The program calls it
 // once at start-up (it also hands the report dialogs' "Mensaje" to EnviarArchivo).
 void InstalarEnvio();
 

@@ -35,7 +35,7 @@ void FrmEnviar::RegistrarEnvio(bool& HayError, const QString& TextoError, QStrin
             campo("Para", maker::gFunciones().LimpiarTexto(numero));
         }});
         pasos.Step({[&] { campo("Asunto", QStringLiteral("Enviado Via Whatsapp")); }});
-        pasos.Step({[&] { campo("Mensaje", txtMensajeWhatsapp->Text()); }});
+        pasos.Step({[&] { campo("Mensaje", TextoWhatsapp()); }});
         pasos.Step({[&] { campo("Adjunto", QString()); }});
     } else {
         pasos.Step({[&] { campo("De", Caja(QStringLiteral("De"))->Text()); }});

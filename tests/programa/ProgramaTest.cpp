@@ -227,20 +227,20 @@ void PrintTo(const Fila& f, std::ostream* os) { *os << f.codigo; }
 // when the dialog lands, so a registration that goes missing fails here.
 const Fila kTabla[] = {
     {"RP_ANEXOA", Abre::Dialogo, "Anexo \"A\" de Bienes de Uso"},
-    {"RP_PLANCTAS", Abre::NoConstruido, nullptr},
-    {"RP_ASIENTOS", Abre::NoConstruido, nullptr},
+    {"RP_PLANCTAS", Abre::Dialogo, "Plan de Cuentas"},
+    {"RP_ASIENTOS", Abre::Dialogo, "Libro Diario"},
     {"RP_BALANCESS", Abre::Dialogo, "Balance de Sumas y Saldos"},
     {"RP_BALANCES", Abre::NoConstruido, nullptr},
-    {"RP_MAYOR", Abre::NoConstruido, nullptr},
-    {"RP_SUBDIARIOS", Abre::NoConstruido, nullptr},
+    {"RP_MAYOR", Abre::Dialogo, "Libro Mayor"},
+    {"RP_SUBDIARIOS", Abre::Dialogo, "Subdiarios de Compras y Ventas"},
     {"RP_LibrosIvaC", Abre::Nada, nullptr},
     {"RP_LIBROSIVAV", Abre::Mensaje, "RP_LIBROIVA.EXE"},
     {"RP_BIENES", Abre::Dialogo, "Reporte de Bienes de Uso"},
     {"RP_BIENESKARDEX", Abre::Dialogo, "Reporte de Bienes de Uso - Ficha Kardex"},
     {"RP_BIENESSTOCK", Abre::Dialogo, "Control de Stock de Bienes de Uso"},
     {"Rp_CASHFLOW", Abre::Dialogo, "Reportes de Cash-Flow"},
-    {"RP_SALDOSMENSUALESA", Abre::NoConstruido, nullptr},
-    {"RP_SALDOSMENSUALES", Abre::NoConstruido, nullptr},
+    {"RP_SALDOSMENSUALESA", Abre::Dialogo, "Saldos Mensuales Ajustados"},
+    {"RP_SALDOSMENSUALES", Abre::Dialogo, "Saldos Mensuales"},
     {"FRMARCHIVOLEGALINF", Abre::Nada, nullptr},
     {"FRMINFO", Abre::AcercaDe, "Acerca de Reportes"},
     {"IndicesDeAjuste|2024", Abre::VistaPrevia, "Índices de Ajuste"},
@@ -333,6 +333,8 @@ TEST_P(ImprimeAPdf, PantallaYGuardarComoPdf)
 const Impresion kImpresiones[] = {
     {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", "Fechas: 01/01/2025 a 31/12/2025"},
     {"RP_BIENES", "Reporte de Bienes de Uso", "Listado de Bienes de Uso", "Distribuidora del Plata S.A."},
+    {"RP_PLANCTAS", "Plan de Cuentas", "Plan de Cuentas", "Cuentas: 1 a 5220101003"},
+    {"RP_ASIENTOS", "Libro Diario", "Libro Diario", "Fechas: 01/01/2025 a 31/12/2025"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reportes, ImprimeAPdf, ::testing::ValuesIn(kImpresiones),

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
 
 namespace auxtables {
 
@@ -17,6 +21,65 @@ public:
     ~clsStufLibContable();
     clsStufLibContable(const clsStufLibContable&) = delete;
     clsStufLibContable& operator=(const clsStufLibContable&) = delete;
+
+    // --- Monthly balances (SaldosMensuales.cpp) ----------------------------------------------
+    //
+    // AUX_SALDOSMENSUALES for the months PeriodoDesde to PeriodoHasta ("mm/yyyy"), of the accounts
+    // that take part in the inflation adjustment: AJUSTE = 1 and BIENES = 0, leaving out every
+    // account that is some account's CODIGO_DEPREC_ACUMULADA. The rule:
+    //  - Movements: the journal lines from the first day of the fiscal year (MV_EJERCICIOS) that
+    //    holds the from-month up to the to-month's last day, summary entries (ESRESUMEN = 1) left
+    //    out, and the lines of the voucher types FP and CBFP left out unless `incluirProforma`.
+    //    Opening and closing entries count, as in the trial balance. A from-month that no fiscal
+    //    year holds starts the balances at that month.
+    //  - Rows: for every such account and every month from the from-month to the to-month, once the
+    //    account has had a movement in its fiscal year (months without movement after that
+    //    included), two rows: "D" with the month's debits in Importe and "H" with its credits. Both
+    //    carry the month's balance, so either row answers for the month. Cuenta the account, fecha
+    //    the month's last day, Anio and Mes the month, Usuario the trimmed station key.
+    //  - Saldo: debits - credits from the fiscal year's first month to the month's end.
+    //  - SaldoAjustado (with `Ajustado`): Σ over the months k from the fiscal year's first month to
+    //    the row's month of (net movement of k) × index(row's month) / index(k), rounded to the
+    //    cent at each row, halves to the even cent. The index is INDICE1 of MA_INDAJUSTE. A row
+    //    whose month has no index, or that would need the index of a month missing one in which
+    //    the account moved, is left unrestated: SaldoAjustado = Saldo. Every month from the fiscal
+    //    year's first to the to-month that lacks an index is listed to the operator at the end and
+    //    written to the log "<hhmmss>.txt" of the temporary folder.
+    //  - Diferencia = SaldoAjustado - Saldo. Without `Ajustado`, SaldoAjustado = Saldo and
+    //    Diferencia = 0, and no index is read.
+    //  - A range that runs into a later fiscal year starts the balances again at that year's first
+    //    month; a month that no fiscal year holds goes on with the balance before it.
+    // The months are summed in one grouped statement, the balances made in one pass and the rows
+    // written in batches of one statement in one transaction. The operator can cancel through the
+    // progress window; then, and when the fill fails, the station's previous rows stay and the
+    // answer is false. On success gPeriodo becomes the fiscal period of the to-month's last day.
+    bool GeneraAuxiliarSaldosMensuales(const QString& PeriodoDesde, const QString& PeriodoHasta, bool Ajustado,
+                                       bool incluirProforma);
+    // The restatement coefficient from the currency of one month into that of another:
+    // index(destination) / index(origin) of MA_INDAJUSTE; nothing when either month has no index.
+    std::optional<double> PorcentajeIndice(int anioOrigen, int mesOrigen, int anioDestino, int mesDestino);
+    // Of the last fill of the monthly balances: the months without an index ("mm/yyyy") and the
+    // log they were written to (empty when none was written).
+    QStringList MesesSinIndice() const;
+    QString ArchivoIndicesFaltantes() const;
+
+    // --- AUX_MAYORES (Mayores.cpp) ----------------------------------------------------------
+    // The general ledger of the accounts Cuenta_Desde to Cuenta_Hasta (blank: no bound) from
+    // Fecha_Desde to Fecha_Hasta ("dd/mm/yyyy", both required): per account, first a row
+    // "Saldo anterior" dated Fecha_Desde with the balance of its lines from the start of the fiscal
+    // year that holds Fecha_Desde (opening entry included) up to the day before, then one row per
+    // line of the range with its debit or credit and the running balance (SALDO; SALDOANTERIOR is
+    // the account's carried balance on every row). Summary entries of the sub-journals are left out,
+    // as in the trial balance, and so are pro-forma vouchers with ExcluirProformas. An account with
+    // lines in the fiscal year up to Fecha_Hasta has rows even when none falls in the range.
+    // The progress window can stop it. True when the station's rows are the new ones; false when
+    // the operator stopped it or gave up after an error (the previous rows are then kept).
+    bool GeneraAuxiliarMayores(const QString& Fecha_Desde, const QString& Fecha_Hasta, const QString& Cuenta_Desde,
+                               const QString& Cuenta_Hasta, bool ExcluirProformas);
+
+private:
+    struct EstadoSaldosMensuales;
+    std::shared_ptr<EstadoSaldosMensuales> saldosMensuales_;
 };
 
 } // namespace auxtables

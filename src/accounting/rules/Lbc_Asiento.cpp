@@ -124,6 +124,10 @@ void Lbc_Asiento::EjercicioRango(QString& FhDesde, QString& FhHasta, const QVari
     CierreAlSalir cierre(rs);
     db().AbrirRecordset(QStringLiteral("SELECT * FROM MV_EJERCICIOS WHERE PERIODO = ") + LiteralNumero(periodo), rs,
                         cnn(), 2, 3, -1, true);
+    // The data layer showed why the list could not be read and the operator left: the range
+    // stays empty, with no second box.
+    if (rs.State() == 0)
+        return;
     if (rs.Eof()) {
         ui::MsgBox(kSinEjercicios, ui::vbOKOnly);
         return;
@@ -281,14 +285,15 @@ bool Lbc_Asiento::ExistenMovFueraPeriodo(const QString& Periodo, QString NFecha_
     QString sentencia;
     vb::RunSteps(Convencion(QStringLiteral("ExistenMovFueraPeriodo")),
                  {[&] {
-                      // The last day counts as inside whatever the time of its lines: outside is
-                      // from the next day on.
-                      const QDateTime desde = vb::CDate(QVariant(NFecha_Desde));
-                      const QDateTime siguiente = vb::DateAdd(QStringLiteral("d"), 1, vb::CDate(QVariant(NFecha_Hasta)));
+                      // Both given days count as outside, by date: a line stamped with a time of day
+                      // on the first day is still that day, so the first bound is the next midnight.
+                      const QDateTime siguienteAlDesde =
+                          vb::DateAdd(QStringLiteral("d"), 1, vb::DateValue(QVariant(NFecha_Desde)));
+                      const QDateTime hasta = vb::DateValue(QVariant(NFecha_Hasta));
                       sentencia = QStringLiteral("SELECT TOP 1 * FROM MV_ASIENTOS WHERE PERIODO = ")
                                   + LiteralNumero(vb::Val(Periodo)) + QStringLiteral(" AND (FECHA < ")
-                                  + FechaLiteral(desde) + QStringLiteral(" OR FECHA >= ") + FechaLiteral(siguiente)
-                                  + QStringLiteral(" )");
+                                  + FechaLiteral(siguienteAlDesde) + QStringLiteral(" OR FECHA >= ")
+                                  + FechaLiteral(hasta) + QStringLiteral(" )");
                   },
                   [&] { return Abrir(sentencia, rs, cnn(), 2, 3) ? vb::StepResult::Next : vb::StepResult::Exit; },
                   [&] { resultado = !rs.Eof(); },
@@ -301,7 +306,7 @@ QVariant Lbc_Asiento::FechaValidada(const QString& Campo, QString& Mensaje, bool
     if (vb::Trim(Campo).isEmpty()) {
         lhayError = true;
         Mensaje = QStringLiteral("Debe ingresar una fecha");
-    } else if (!vb::IsDate(QVariant(Campo))) {
+    } else if (!vb::ParseCompleteDate(Campo)) {
         lhayError = true;
         Mensaje = QStringLiteral("La fecha ingresada no es correcta!!");
     }

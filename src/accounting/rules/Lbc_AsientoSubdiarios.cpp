@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/SqlLiterals.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/ui/MsgBox.h"
@@ -152,176 +153,206 @@ AvanceSubdiarios& Lbc_Asiento::avance()
 void Lbc_Asiento::GeneraAuxiliarSubdiarios(QString& Fecha_Desde, const QString& Fecha_Hasta, const QString& TipoSub,
                                            const QVariant& EsArchivoLegal)
 {
-    const vb::StepErrorHandler convencion = Convencion(QStringLiteral("GeneraAuxiliarSubdiarios"));
-    // One step under the error convention; false when the operator leaves the routine.
-    const auto paso = [&](std::function<void()> f) {
-        return vb::RunSteps(convencion, {vb::RoutineStep(std::move(f))}) != vb::RunOutcome::Left;
-    };
-
     ado::Connection& cn = db().gCnn;
     AvanceSubdiarios& av = avance();
+    // The fill's transaction, while a run of it goes on.
+    ado::TransactionGuard* transaccion = nullptr;
+    const auto seguirEnLaTransaccion = [&] {
+        if (transaccion)
+            transaccion->RequireIntact();
+    };
+    const vb::StepErrorHandler convencion = [&, base = Convencion(QStringLiteral("GeneraAuxiliarSubdiarios"))](
+                                                const vb::VbError& e, int indice, const QString& nombre) {
+        const int respuesta = base(e, indice, nombre);
+        // No statement runs again, nor goes on, once the transaction went with the connection.
+        if (respuesta == vb::RetryStep || respuesta == vb::NextStep)
+            seguirEnLaTransaccion();
+        return respuesta;
+    };
+    // One step under the error convention; false when the operator leaves the routine.
+    const auto paso = [&](std::function<void()> f) {
+        const bool siguio = vb::RunSteps(convencion, {vb::RoutineStep(std::move(f))}) != vb::RunOutcome::Left;
+        if (siguio)
+            seguirEnLaTransaccion();
+        return siguio;
+    };
 
-    // Whatever way the build ends, the progress window and the wait pointer go, and a
-    // transaction that was not committed is rolled back.
-    struct Estado {
-        ado::Connection& cn;
-        AvanceSubdiarios& av;
-        bool transaccion = false;
-        bool ventana = false;
-        bool espera = false;
-        ~Estado()
-        {
-            if (espera)
-                av.ModoEspera(false);
-            if (ventana)
-                av.Cerrar();
-            if (transaccion) {
-                try {
-                    cn.RollbackTrans();
-                } catch (...) {
-                }
+    // One run of the fill, from its first statement.
+    const auto llenar = [&] {
+        // Whatever way the build ends, the progress window and the wait pointer go, and a
+        // transaction that was not committed is rolled back.
+        ado::TransactionGuard guarda(cn);
+        struct Estado {
+            AvanceSubdiarios& av;
+            ado::TransactionGuard*& transaccion;
+            bool ventana = false;
+            bool espera = false;
+            ~Estado()
+            {
+                if (espera)
+                    av.ModoEspera(false);
+                if (ventana)
+                    av.Cerrar();
+                transaccion = nullptr;
             }
-        }
-    } estado{cn, av};
+        } estado{av, transaccion};
 
-    if (!paso([&] {
-            cn.BeginTrans();
-            estado.transaccion = true;
-        }))
-        return;
-
-    // Rows whose user differs only by blanks around it are this user's rows too.
-    if (!paso([&] {
-            cn.Execute(QStringLiteral("DELETE AUX_SUBDIARIOS WHERE RTRIM(LTRIM(USUARIO)) = ?"),
-                       QVariantList{vb::Trim(app::gUsuarioLogeado)}, nullptr, long(ado::adCmdText) + long(ado::adExecuteNoRecords));
-        }))
-        return;
-
-    if (vb::Trim(Fecha_Desde).isEmpty())
-        Fecha_Desde = QStringLiteral("01/01/1990");
-
-    // Every line of the register of each entry that has a line of the register dated in the
-    // range, in one pass: entries in the order of month and number, and within an entry the
-    // debit lines, then the credit lines, each side in account order.
-    ado::Recordset rs;
-    if (!paso([&] {
-            const QString registro = data::ComillasSQL(vb::Trim(TipoSub));
-            const QString sentencia =
-                QStringLiteral("SELECT L.PERIODO AS PERIODO, L.MES_OPERATIVO AS MES_OPERATIVO, "
-                               "L.[NUMERO ASIENTO] AS [NUMERO ASIENTO], L.[DEBE-HABER] AS [DEBE-HABER], "
-                               "L.CUENTA AS CUENTA, L.IMPORTE AS IMPORTE, L.DETALLE AS DETALLE, L.FECHA AS FECHA, "
-                               "L.TC AS TC, L.SUCURSAL AS SUCURSAL, L.NUMERO AS NUMERO, L.LETRA AS LETRA, "
-                               "L.CABIMPORTE AS CABIMPORTE, C.DESCRIPCION AS DESCRIPCION_CUENTA "
-                               "FROM MV_ASIENTOS L INNER JOIN (SELECT DISTINCT PERIODO, MES_OPERATIVO, [NUMERO ASIENTO] "
-                               "FROM MV_ASIENTOS WHERE RTRIM(LTRIM(TIPO_REG)) = ")
-                + registro + QStringLiteral(" AND FECHA >= ")
-                + maker::gFunciones().FechaSQL(QVariant(Fecha_Desde)) + QStringLiteral(" AND FECHA <= ")
-                + maker::gFunciones().FechaSQL(QVariant(Fecha_Hasta))
-                + QStringLiteral(") E ON E.PERIODO = L.PERIODO AND E.MES_OPERATIVO = L.MES_OPERATIVO "
-                                 "AND E.[NUMERO ASIENTO] = L.[NUMERO ASIENTO] "
-                                 "LEFT JOIN MA_CUENTAS C ON C.CODIGO = L.CUENTA "
-                                 "WHERE RTRIM(LTRIM(L.TIPO_REG)) = ")
-                + registro
-                + QStringLiteral(" AND L.[DEBE-HABER] IN ('D', 'H') "
-                                 "ORDER BY L.MES_OPERATIVO, L.[NUMERO ASIENTO], L.PERIODO, L.[DEBE-HABER], "
-                                 "L.CUENTA, L.ID");
-            db().AbrirRecordset(sentencia, rs, &cn, 0, 1, -1, true);
-        }))
-        return;
-    // The data layer asked the operator about a list that could not be read; he chose to stop.
-    if (rs.State() == 0)
-        return;
-
-    bool hayLinea = false;
-    if (!paso([&] { hayLinea = !rs.Eof(); }))
-        return;
-
-    if (hayLinea) {
-        const QString titulo = FlagVerdadero(EsArchivoLegal) ? QStringLiteral("Archivo Legal de Información")
-                                                             : QStringLiteral("Generando Reporte de Subdiarios");
-        av.Abrir(titulo);
-        estado.ventana = true;
-        av.ModoEspera(true);
-        estado.espera = true;
-
-        const QString usuario = app::gUsuarioLogeado;
-        bool detener = false;
-        Linea actual;
-        bool leida = false;
         if (!paso([&] {
-                actual = LeerLinea(rs);
-                leida = true;
+                guarda.Begin();
+                transaccion = &guarda;
             }))
             return;
-        hayLinea = leida;
 
-        while (hayLinea) {
-            const Clave clave = ClaveDe(actual);
-            const QString detalle = vb::Format(QVariant(clave.mes), QStringLiteral("0000")) + QLatin1Char('-')
-                                    + vb::Format(QVariant(clave.numero), QStringLiteral("0000000"));
-            av.Avanzar(detener, QStringLiteral("Generando el Reporte"), detalle);
-            if (detener) {
-                av.Mostrar(false);
-                if (ui::MsgBox(QStringLiteral("¿Realmente desea abortar el proceso?"), ui::vbYesNo + ui::vbQuestion)
-                    == ui::vbYes)
-                    break;
-                detener = true;
-                av.Cerrar();
-                av.Abrir(titulo);
-                av.Avanzar(detener, QStringLiteral("Generando el Reporte "), detalle);
-                av.Mostrar(true);
-            }
+        // Rows whose user differs only by blanks around it are this user's rows too.
+        if (!paso([&] {
+                cn.Execute(QStringLiteral("DELETE AUX_SUBDIARIOS WHERE RTRIM(LTRIM(USUARIO)) = ?"),
+                           QVariantList{vb::Trim(app::gUsuarioLogeado)}, nullptr, long(ado::adCmdText) + long(ado::adExecuteNoRecords));
+            }))
+            return;
 
-            std::vector<Linea> debe;
-            std::vector<Linea> haber;
-            while (hayLinea && ClaveDe(actual) == clave) {
-                (actual.debe ? debe : haber).push_back(actual);
-                bool leida = false;
-                if (!paso([&] {
-                        rs.MoveNext();
-                        hayLinea = !rs.Eof();
-                        if (hayLinea)
-                            actual = LeerLinea(rs);
-                        leida = true;
-                    }))
-                    return;
-                // A line the operator passed over ends the reading: the same line is never
-                // taken twice.
-                if (!leida)
-                    hayLinea = false;
-            }
+        if (vb::Trim(Fecha_Desde).isEmpty())
+            Fecha_Desde = QStringLiteral("01/01/1990");
 
-            if (debe.size() >= haber.size()) {
-                for (size_t i = 0; i < debe.size(); ++i) {
-                    const Linea* h = i < haber.size() ? &haber[i] : nullptr;
-                    if (!paso([&] { AgregarFila(cn, usuario, debe[i], &debe[i], h); }))
-                        return;
-                }
-            } else {
-                for (size_t i = 0; i < haber.size(); ++i) {
-                    const Linea* d = i < debe.size() ? &debe[i] : nullptr;
-                    if (!paso([&] { AgregarFila(cn, usuario, haber[i], d, &haber[i]); }))
-                        return;
-                }
-            }
+        // Every line of the register of each entry that has a line of the register dated in the
+        // range, in one pass: entries in the order of month and number, and within an entry the
+        // debit lines, then the credit lines, each side in account order.
+        ado::Recordset rs;
+        if (!paso([&] {
+                const QString registro = data::ComillasSQL(vb::Trim(TipoSub));
+                const QString sentencia =
+                    QStringLiteral("SELECT L.PERIODO AS PERIODO, L.MES_OPERATIVO AS MES_OPERATIVO, "
+                                   "L.[NUMERO ASIENTO] AS [NUMERO ASIENTO], L.[DEBE-HABER] AS [DEBE-HABER], "
+                                   "L.CUENTA AS CUENTA, L.IMPORTE AS IMPORTE, L.DETALLE AS DETALLE, L.FECHA AS FECHA, "
+                                   "L.TC AS TC, L.SUCURSAL AS SUCURSAL, L.NUMERO AS NUMERO, L.LETRA AS LETRA, "
+                                   "L.CABIMPORTE AS CABIMPORTE, C.DESCRIPCION AS DESCRIPCION_CUENTA "
+                                   "FROM MV_ASIENTOS L INNER JOIN (SELECT DISTINCT PERIODO, MES_OPERATIVO, [NUMERO ASIENTO] "
+                                   "FROM MV_ASIENTOS WHERE RTRIM(LTRIM(TIPO_REG)) = ")
+                    + registro + QStringLiteral(" AND FECHA >= ")
+                    + maker::gFunciones().FechaSQL(QVariant(Fecha_Desde)) + QStringLiteral(" AND FECHA <= ")
+                    + maker::gFunciones().FechaSQL(QVariant(Fecha_Hasta))
+                    + QStringLiteral(") E ON E.PERIODO = L.PERIODO AND E.MES_OPERATIVO = L.MES_OPERATIVO "
+                                     "AND E.[NUMERO ASIENTO] = L.[NUMERO ASIENTO] "
+                                     "LEFT JOIN MA_CUENTAS C ON C.CODIGO = L.CUENTA "
+                                     "WHERE RTRIM(LTRIM(L.TIPO_REG)) = ")
+                    + registro
+                    + QStringLiteral(" AND L.[DEBE-HABER] IN ('D', 'H') "
+                                     "ORDER BY L.MES_OPERATIVO, L.[NUMERO ASIENTO], L.PERIODO, L.[DEBE-HABER], "
+                                     "L.CUENTA, L.ID");
+                db().AbrirRecordset(sentencia, rs, &cn, 0, 1, -1, true);
+            }))
+            return;
+        // The data layer asked the operator about a list that could not be read; he chose to stop
+        // (or it reopened the connection under the fill, which then starts again).
+        if (rs.State() == 0) {
+            seguirEnLaTransaccion();
+            return;
         }
 
-        av.ModoEspera(false);
-        estado.espera = false;
-        av.Cerrar();
-        estado.ventana = false;
-    }
+        bool hayLinea = false;
+        if (!paso([&] { hayLinea = !rs.Eof(); }))
+            return;
 
-    try {
-        if (rs.State() != 0)
-            rs.Close();
-    } catch (const vb::VbError&) {
+        if (hayLinea) {
+            const QString titulo = FlagVerdadero(EsArchivoLegal) ? QStringLiteral("Archivo Legal de Información")
+                                                                 : QStringLiteral("Generando Reporte de Subdiarios");
+            av.Abrir(titulo);
+            estado.ventana = true;
+            av.ModoEspera(true);
+            estado.espera = true;
+
+            const QString usuario = app::gUsuarioLogeado;
+            bool detener = false;
+            Linea actual;
+            bool leida = false;
+            if (!paso([&] {
+                    actual = LeerLinea(rs);
+                    leida = true;
+                }))
+                return;
+            hayLinea = leida;
+
+            while (hayLinea) {
+                const Clave clave = ClaveDe(actual);
+                const QString detalle = vb::Format(QVariant(clave.mes), QStringLiteral("0000")) + QLatin1Char('-')
+                                        + vb::Format(QVariant(clave.numero), QStringLiteral("0000000"));
+                av.Avanzar(detener, QStringLiteral("Generando el Reporte"), detalle);
+                if (detener) {
+                    av.Mostrar(false);
+                    if (ui::MsgBox(QStringLiteral("¿Realmente desea abortar el proceso?"), ui::vbYesNo + ui::vbQuestion)
+                        == ui::vbYes)
+                        break;
+                    detener = true;
+                    av.Cerrar();
+                    av.Abrir(titulo);
+                    av.Avanzar(detener, QStringLiteral("Generando el Reporte "), detalle);
+                    av.Mostrar(true);
+                }
+
+                std::vector<Linea> debe;
+                std::vector<Linea> haber;
+                while (hayLinea && ClaveDe(actual) == clave) {
+                    (actual.debe ? debe : haber).push_back(actual);
+                    bool leida = false;
+                    if (!paso([&] {
+                            rs.MoveNext();
+                            hayLinea = !rs.Eof();
+                            if (hayLinea)
+                                actual = LeerLinea(rs);
+                            leida = true;
+                        }))
+                        return;
+                    // A line the operator passed over ends the reading: the same line is never
+                    // taken twice.
+                    if (!leida)
+                        hayLinea = false;
+                }
+
+                if (debe.size() >= haber.size()) {
+                    for (size_t i = 0; i < debe.size(); ++i) {
+                        const Linea* h = i < haber.size() ? &haber[i] : nullptr;
+                        if (!paso([&] { AgregarFila(cn, usuario, debe[i], &debe[i], h); }))
+                            return;
+                    }
+                } else {
+                    for (size_t i = 0; i < haber.size(); ++i) {
+                        const Linea* d = i < debe.size() ? &debe[i] : nullptr;
+                        if (!paso([&] { AgregarFila(cn, usuario, haber[i], d, &haber[i]); }))
+                            return;
+                    }
+                }
+            }
+
+            av.ModoEspera(false);
+            estado.espera = false;
+            av.Cerrar();
+            estado.ventana = false;
+        }
+
+        try {
+            if (rs.State() != 0)
+                rs.Close();
+        } catch (const vb::VbError&) {
+        }
+        if (!paso([&] { guarda.Commit(); }))
+            return;
+    };
+
+    // A connection lost under the fill takes its transaction with it: the fill starts again
+    // from its first statement on a reopened connection; after a few such runs the operator is
+    // told, and the station's rows of the fill before stay.
+    for (int vuelta = 1;; ++vuelta) {
+        try {
+            llenar();
+            return;
+        } catch (const ado::TransactionLost&) {
+            if (vuelta >= 4 || !db().ReintentaConectar()) {
+                ui::MsgBox(QStringLiteral("El subdiario no pudo terminar de armarse: la base de datos deshizo su "
+                                          "transacción. No se pudo completar el reporte."),
+                           ui::vbCritical, QStringLiteral("GeneraAuxiliarSubdiarios"));
+                return;
+            }
+        }
     }
-    if (!paso([&] {
-            cn.CommitTrans();
-            estado.transaccion = false;
-        }))
-        return;
 }
 
 } // namespace rules

@@ -176,4 +176,29 @@ TEST_F(Menu, ListaYEleccion)
     app::MenuReportes().reset();
 }
 
+// As the operator meets it: the list has the focus and nothing is chosen; Enter and "Aceptar"
+// open nothing; a row chosen with the keys opens.
+TEST_F(Menu, EnterSinEleccionNoAbreNada)
+{
+    app::FrmRpMenu* menu = app::MenuReportes().get();
+    uitest::showActive(*menu);
+    menu->LstOpciones->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->LstOpciones->focusTarget()->hasFocus());
+    EXPECT_EQ(menu->LstOpciones->ListIndex(), -1);
+
+    uitest::keyClick(menu->LstOpciones, Qt::Key_Return);
+    uitest::click(menu->CmdAceptar);
+    EXPECT_TRUE(abiertos.isEmpty()) << abiertos.join(",").toStdString();
+    EXPECT_EQ(app::gCmdMenu, QString());
+    EXPECT_TRUE(menu->Visible());
+
+    menu->LstOpciones->SetFocus();
+    uitest::keyClick(menu->LstOpciones, Qt::Key_Down);
+    uitest::keyClick(menu->LstOpciones, Qt::Key_Down);
+    uitest::keyClick(menu->LstOpciones, Qt::Key_Return);
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("RP_PLANCTAS")});
+    app::MenuReportes().reset();
+}
+
 } // namespace

@@ -50,11 +50,14 @@ TEST_F(Configuracion, ClavesDeFechaEnMinusculas)
 TEST_F(Configuracion, LecturaFallidaAbandonadaDaTextoVacio)
 {
     Ejecutar(QStringLiteral("DROP TABLE TA_CONFIGURACION"));
-    // The open's own dialog, then the reader's: both answered with abort.
-    boxes.answer(ui::vbAbort).answer(ui::vbAbort);
-    boxes.acceptAll();
+    // The open's own dialog, answered with abort, and no second box for the closed list.
+    boxes.answer(ui::vbAbort);
     EXPECT_EQ(app::Cfg(QStringLiteral("NOMBRE")), QString());
-    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.count(), 1);
+    // The reader that tells a failed read from a value.
+    boxes.answer(ui::vbAbort);
+    EXPECT_FALSE(app::CfgLeida(QStringLiteral("NOMBRE")).has_value());
+    EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST_F(Configuracion, CfgQX)

@@ -104,6 +104,12 @@ TEST_F(Caja, MascaraDeFecha)
         {"01/02/2024", 6, "\b", "01/0 /2024"},
         {"0a/02/20x4", 0, "z", "0 /02/20 4"},
         {"", 0, "\r", ""},
+        // The slashes typed are passed over; what is left is no whole date and Enter empties it.
+        {"", 0, "1/1/24", "11/24/    "},
+        {"", 0, "1/1/24\r", ""},
+        {"", 0, "010124\r", ""},
+        {"31/12/2024", 3, "\b\r", ""},
+        {"", 0, "01012024\r", "01/01/2024"},
     };
     for (const Caso& c : casos) {
         ui::TextBox* t = caja("fecha", 10, QString::fromUtf8(c.inicial), c.caret);

@@ -78,6 +78,9 @@ TEST(ArmarFormulaSeleccion, Rechazos)
         {{R("{A.N}", 6, "2,5", "2,25")}, "Desde Mayor que Hasta, Campo : {A.N}"},
         {{R("{A.F}", 7, "31/02/2024", "")}, "Fecha Desde Incorrecta , Campo : {A.F}"},
         {{R("{A.F}", 7, "", "hoy")}, "Fecha Desde Incorrecta , Campo : {A.F}"},
+        // What a date box holds after "1/1/24" or a digit rubbed out is no date.
+        {{R("{A.F}", 7, "11/24/    ", "")}, "Fecha Desde Incorrecta , Campo : {A.F}"},
+        {{R("{A.F}", 7, "01/01/2024", "3 /12/2024")}, "Fecha Desde Incorrecta , Campo : {A.F}"},
         {{R("{A.F}", 7, "02/01/2024", "01/01/2024")}, "Fecha Desde Mayor que Hasta , Campo : {A.F}"},
         {{R("{A.T}", 129, "", "", 0, "XOR")}, "Operador logico incorrecto"},
         // The third entry is refused although the first two are good.

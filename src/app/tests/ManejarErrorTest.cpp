@@ -1,6 +1,7 @@
 #include "app/ManejarError.h"
 
 #include "data/DataHooks.h"
+#include "data/ErrorLog.h"
 #include "platform/maker/ServiciosSistema.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/FakeServices.h"
@@ -63,6 +64,47 @@ TEST_F(ManejarError, DialogoYLinea)
                                    "actual. Respondió : Reintentar"));
     EXPECT_EQ(QFileInfo(app::RutaQxerrLog()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
+}
+
+TEST_F(ManejarError, ElLogNoSigueUnEnlaceNiCreceSinLimite)
+{
+    const QString log = app::RutaQxerrLog();
+    QFile::remove(log + QStringLiteral(".1"));
+
+    // A link planted where the log goes is not followed: the file it names stays as it was.
+    QTemporaryDir otra;
+    const QString victima = otra.filePath(QStringLiteral("victima"));
+    {
+        QFile f(victima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    ASSERT_TRUE(QFile::link(victima, log));
+    boxes.answer(ui::vbAbort);
+    app::ManejarError(vb::VbError(5, QStringLiteral("uno"), QStringLiteral("X")), 18, QStringLiteral("R"));
+    QFile v(victima);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("intacto"));
+    QFile::remove(log);
+
+    // A log past its size starts again; the one before is kept once as "<log>.1".
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray linea = QByteArray(120, 'x') + "\r\n";
+        for (qint64 escrito = 0; escrito < data::kTamanoMaximoLog; escrito += linea.size())
+            f.write(linea);
+    }
+    const qint64 antes = QFileInfo(log).size();
+    boxes.answer(ui::vbRetry);
+    app::ManejarError(vb::VbError(5, QStringLiteral("dos"), QStringLiteral("X")), 18, QStringLiteral("R"));
+    EXPECT_LT(QFileInfo(log).size(), 1000);
+    EXPECT_EQ(QFileInfo(log + QStringLiteral(".1")).size(), antes);
+    const QStringList l = Lineas(log);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].contains(QStringLiteral("dos")));
+    EXPECT_EQ(QFileInfo(log).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+    QFile::remove(log + QStringLiteral(".1"));
 }
 
 TEST_F(ManejarError, RespuestasSinRutinaYLineasQueSeAgregan)

@@ -4,14 +4,19 @@
 #include "app/FrmRpMenu.h"
 #include "app/Principal.h"
 
+#include "data/frmAcceso.h"
+
 #include "platform/report/DLL_Print.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/SavedReport.h"
 #include "platform/ado/Connection.h"
 #include "platform/sys/Folders.h"
 #include "platform/vb/IniFile.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -133,6 +138,62 @@ TEST_F(Arranque, ConexionFallidaTerminaTrasElMensajeDeLaClaseDeDatos)
     EXPECT_TRUE(app::gPeriodo.isEmpty());
     EXPECT_TRUE(app::gConexionReportes.isEmpty());
     EXPECT_FALSE(app::MenuReportes().exists());
+}
+
+// What a killed run left in the private temporary folder goes at the next start; the spool of
+// a print still in progress stays.
+TEST_F(Arranque, LosSpoolsDeUnaCorridaMuertaSeBorranAlArrancar)
+{
+    const QString carpeta = sys::privateTempFolder();
+    const QString muerto = carpeta + QStringLiteral("/spool-k1ll3d.rptq");
+    {
+        QFile f(muerto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RPTQSAV1");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    report::SavedReportWriter enCurso;
+    {
+        QFile f(enCurso.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    app::Main(Linea(QString()));
+    EXPECT_FALSE(QFileInfo::exists(muerto));
+    EXPECT_TRUE(QFileInfo::exists(enCurso.path()));
+}
+
+// The command line names a database that does not open; the operator tries again, registers
+// the right one in the connection dialog and connects: the program goes on to its menu.
+TEST_F(Arranque, TrasUnaConexionFallidaSeRegistraYSeConectaDesdeElDialogo)
+{
+    const QString bases = sys::programFolder() + QStringLiteral("/BASES.TXT");
+    QFile::remove(bases);
+    boxes.answer(ui::vbYes);   // " - Desea Intentarlo Nuevamente??? "
+    modals.expect<data::frmAcceso>([&](data::frmAcceso& f) {
+        f.TxtDbName->Text(base.name);
+        f.TxtServidor->Text(QStringLiteral("sqlite:"));
+        f.CmdRegistrar->Value(true);
+        f.TxtDbName->Text(base.name);
+        f.TxtServidor->Text(QStringLiteral("sqlite:"));
+        f.bcAceptar->Value(true);
+    });
+    QString linea = Linea(QString());
+    linea.replace(QStringLiteral("@DbName=") + base.name, QStringLiteral("@DbName=NOEXISTE"));
+    app::Main(linea);
+    EXPECT_EQ(boxes.count(), 1);
+    data::DB_Dll& db = data::gDB();
+    EXPECT_TRUE(db.gOpenFlag);
+    EXPECT_EQ(db.gCnn.State(), ado::adStateOpen);
+    EXPECT_EQ(db.gDBName, base.name);
+    QFile f(bases);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray linea1 = f.readAll();
+    EXPECT_TRUE(linea1.startsWith((base.name.toUpper() + QStringLiteral(" / SQLITE,") + base.name + u',').toUtf8()))
+        << linea1.constData();
+    EXPECT_TRUE(app::MenuReportes().exists());
+    QFile::remove(bases);
 }
 
 // The program itself, on the offscreen platform, against the same database.

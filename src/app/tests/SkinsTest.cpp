@@ -105,6 +105,30 @@ TEST_F(ConIni, AplicarSkinCargaElEstiloEnElComponente)
     }
 }
 
+// Every style an operator can choose finds a style sheet of the ones we ship, each its own.
+TEST_F(ConIni, CadaEstiloTieneSuHojaEntreLasQueSeEntregan)
+{
+    const QString estilos = sys::programFolder() + QStringLiteral("/Styles");
+    QDir(estilos).removeRecursively();
+    QDir().mkpath(estilos);
+    const QDir origen(QStringLiteral(REPORTES_SOURCE_DIR "/resources/styles"));
+    for (const QString& nombre : origen.entryList({QStringLiteral("*.qss")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(origen.filePath(nombre), estilos + u'/' + nombre));
+    QStringList hojas;
+    for (int estilo : {1, 2, 3, 4, 0}) {
+        EscribirIni(QStringLiteral("[OPERADORStyles]\r\nStyles=%1\r\n").arg(estilo));
+        Ventana v;
+        app::AplicarSkin(&v);
+        EXPECT_FALSE(v.SkinFramework1->loadedFile().isEmpty()) << estilo;
+        EXPECT_TRUE(v.styleSheet().contains(QLatin1String("QPushButton"))) << estilo;
+        EXPECT_FALSE(hojas.contains(v.SkinFramework1->styleSheet())) << estilo;
+        hojas << v.SkinFramework1->styleSheet();
+    }
+    EXPECT_EQ(hojas.size(), 5);
+    qApp->setStyleSheet(QString());
+    QDir(estilos).removeRecursively();
+}
+
 TEST(Skins, PrepararFormularioPoneElIcono)
 {
     ui::Form f;

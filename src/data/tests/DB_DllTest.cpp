@@ -575,6 +575,72 @@ TEST_F(DbTest, DatosTablaReadsOneColumn)
               QString(""));
 }
 
+TEST_F(DbTest, ANulInAPastedTextNeverCutsTheStatement)
+{
+    abrir(true);
+    const QString conNul = QStringLiteral("1") + QChar(0) + QStringLiteral("' OR '1'='1");
+    EXPECT_EQ(gDB().DatosTabla("MA_CUENTAS", conNul, "DESCRIPCION").toString(), QString(""));
+    EXPECT_FALSE(gDB().ExisteEnTabla("MA_CUENTAS", conNul));
+    EXPECT_EQ(gDB().DatosTabla("MA_CUENTAS", QStringLiteral("1") + QChar(0), "DESCRIPCION").toString(), QString("Caja"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(gDB().SQLValue(QStringLiteral("a") + QChar(0) + QStringLiteral("b")).toString(), QString("'ab'"));
+}
+
+TEST_F(DbTest, ALastingEngineFailureGoesToTheErrorDialogOnce)
+{
+    abrir(true);
+    struct C {
+        ado::Fault fault;
+        const char* texto;
+    };
+    for (const C& c : {C{ado::Fault::DamagedPage, "dañada"}, C{ado::Fault::DiskIoError, "entrada/salida"},
+                       C{ado::Fault::DiskFull, "disco está lleno"}}) {
+        SCOPED_TRACE(c.texto);
+        QStringList dialogos;
+        hooks().dialogoError = [&](const vb::VbError& e, const QString&) {
+            dialogos << e.Description;
+            return int(ui::vbAbort);
+        };
+        // Reopening cures none of these: every attempt fails the same way.
+        gDB().gCnn.InjectFault(c.fault, 50);
+        ado::Recordset rs;
+        gDB().AbrirRecordset("SELECT * FROM MA_CUENTAS", rs);
+        ASSERT_EQ(dialogos.size(), 1);
+        EXPECT_TRUE(dialogos[0].contains(QString::fromUtf8(c.texto))) << dialogos[0].toStdString();
+        EXPECT_EQ(rs.State(), 0);
+        for (const ui::RecordedBox& b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains("CONEXION") || b.text.contains("conexion")) << b.text.toStdString();
+        EXPECT_EQ(frmReconectar::Actual(), nullptr);
+        gDB().gCnn.ClearFaults();
+        hooks().dialogoError = nullptr;
+    }
+    // The reporting variant shows a full disk with its own text, never as a lost connection.
+    gDB().gCnn.InjectFault(ado::Fault::DiskFull, 50);
+    boxes.answer(ui::vbOK);
+    gDB().EjecutaConsultaRSQL("DELETE FROM MA_CUENTAS WHERE CODIGO = '3'");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("disco está lleno"))) << boxes.last().text.toStdString();
+    gDB().gCnn.ClearFaults();
+}
+
+TEST_F(DbTest, QuietRepeatsOfOneStatementAreBounded)
+{
+    abrir(true);
+    // A connection lost again at every attempt: a few quiet reconnections, then the operator.
+    int dialogos = 0;
+    hooks().dialogoError = [&](const vb::VbError&, const QString&) {
+        ++dialogos;
+        gDB().gCnn.ClearFaults();
+        return int(ui::vbAbort);
+    };
+    gDB().gCnn.InjectFault(ado::Fault::LostConnection, 1000);
+    ado::Recordset rs;
+    gDB().AbrirRecordset("SELECT * FROM MA_CUENTAS", rs);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(boxes.count(), 0);
+    hooks().dialogoError = nullptr;
+}
+
 TEST_F(DbTest, RestrictedUserLooksUpInTheViews)
 {
     abrir(false);

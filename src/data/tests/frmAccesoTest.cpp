@@ -357,4 +357,62 @@ TEST_F(RegistroTest, FailedTestFallsBackToTheTypedLogin)
     EXPECT_EQ(readBytes(basesPath()), before);
 }
 
+// The start-up state: the command line named a database that does not open; the operator
+// answers Yes, registers the right connection in the dialog and connects.
+class RegistroTrasArranqueFallido : public RegistroTest {
+protected:
+    void arrancar(const std::function<void(frmAcceso&)>& enElDialogo)
+    {
+        gDB().gServidor = base.server();
+        gDB().gDBName = "NOEXISTE";
+        gDB().gUsuario = "NOEXISTE";
+        gDB().gUserPassWord = "NOEXISTE";
+        gUsuarioLogeado = "juan";
+        boxes.answer(ui::vbYes);   // " - Desea Intentarlo Nuevamente??? "
+        uitest::Modals modals;
+        modals.expect<frmAcceso>([&](frmAcceso& f) {
+            EXPECT_TRUE(gDB().gOpenFlag);
+            EXPECT_EQ(gDB().gCnn.State(), ado::adStateClosed);
+            f.TxtDbName->Text("CONTAB");
+            f.TxtServidor->Text(base.server());
+            enElDialogo(f);
+            EXPECT_TRUE(readBytes(basesPath()).contains("CONTAB / SQLITE,CONTAB,CONTAB,")) << readBytes(basesPath()).constData();
+            // The refilled list showed its first entry: the operator types the connection again.
+            f.TxtDbName->Text("CONTAB");
+            f.TxtServidor->Text(base.server());
+            f.bcAceptar->Value(true);
+        });
+        gDB().OpenServerADODB(false, 3, "", true, true);
+        EXPECT_TRUE(gDB().gOpenFlag);
+        EXPECT_EQ(gDB().gCnn.State(), ado::adStateOpen);
+        EXPECT_EQ(gDB().gDBName, QString("CONTAB"));
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.boxes()[0].title, QString(" Error de Conexion a Base de Datos"));
+    }
+};
+
+TEST_F(RegistroTrasArranqueFallido, TheTestLoginOpensAndTheLineIsWritten)
+{
+    arrancar([&](frmAcceso& f) {
+        f.CmdRegistrar->Value(true);
+        EXPECT_EQ(fake.processes.size(), 1u);
+    });
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST_F(RegistroTrasArranqueFallido, TheFallbackLoginUsesTheTypedValues)
+{
+    arrancar([&](frmAcceso& f) {
+        f.TxtUserId->Text("sa");
+        f.TxtUserPassword->Text("clave");
+        gDB().gCnn.InjectOpenFailures(1);   // the test login is refused
+        f.CmdRegistrar->Value(true);
+        EXPECT_EQ(gDB().gServidor, base.server());
+        EXPECT_EQ(gDB().gUsuario, QString("sa"));
+        EXPECT_EQ(gDB().gUserPassWord, QString("clave"));
+        EXPECT_EQ(gDB().gCnn.State(), ado::adStateClosed);
+    });
+    EXPECT_EQ(boxes.count(), 1);
+}
+
 } // namespace

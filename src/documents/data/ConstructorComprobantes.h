@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 
 #include <QString>
 #include <QVariant>
@@ -36,6 +37,9 @@ public:
     }
 
     // --- the build ---
+    // The build's transaction while it is open: once it is gone (a lost connection, a
+    // reopening) no statement of the build runs, and the build starts again.
+    ado::TransactionGuard* transaccion = nullptr;
     QString TC;              // normalised document type
     QString IdTarea;
     qint16 FilasTitulo = 3;
@@ -61,8 +65,11 @@ public:
     static QString claveEstacion();
 
     // One statement under the build's error handling: retried on answer 4, passed over on 5
-    // (and for errors 6 and 401), leaving the build on any other answer.
+    // (and for errors 6 and 401), leaving the build on any other answer. Throws
+    // ado::TransactionLost where the statement, or the next one, would run outside the build's
+    // transaction.
     void paso(const std::function<void()>& sentencia) const;
+    void seguirEnLaTransaccion() const;
     // A statement on the shared connection; a provider error it leaves is raised as the
     // statement's error.
     void ejecutar(const QString& sql, const QVariantList& valores) const;

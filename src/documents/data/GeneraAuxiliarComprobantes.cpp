@@ -158,20 +158,33 @@ QString ConstructorComprobantes::claveEstacion()
     return maker::gSistema().NombreEquipo() + u'|' + maker::gSistema().UsuarioWindows();
 }
 
+void ConstructorComprobantes::seguirEnLaTransaccion() const
+{
+    if (transaccion)
+        transaccion->RequireIntact();
+}
+
 void ConstructorComprobantes::paso(const std::function<void()>& sentencia) const
 {
     for (;;) {
         try {
             sentencia();
+            seguirEnLaTransaccion();
             return;
         } catch (const vb::VbError& e) {
-            if (e.Number == 6 || e.Number == 401)
+            if (e.Number == 6 || e.Number == 401) {
+                seguirEnLaTransaccion();
                 return;
+            }
             const int respuesta = app::ManejarError(e, 18, kRutina);
-            if (respuesta == ui::vbRetry)
+            if (respuesta == ui::vbRetry) {
+                seguirEnLaTransaccion();
                 continue;
-            if (respuesta == ui::vbIgnore)
+            }
+            if (respuesta == ui::vbIgnore) {
+                seguirEnLaTransaccion();
                 return;
+            }
             throw SalirDelConstructor{};
         }
     }
@@ -196,6 +209,10 @@ void ConstructorComprobantes::abrir(const QString& sql, const QVariantList& valo
         db.AbrirRecordset(sql, valores, rs, &db.gCnn, 2, 3, -1, true);
     else
         db.AbrirRecordset(sql, valores, rs, &db.gCnn, 0, 1, -1, true);
+    // A list the data layer left closed after reopening the connection belongs to a
+    // transaction that is gone.
+    if (rs.State() == 0)
+        seguirEnLaTransaccion();
 }
 
 bool ConstructorComprobantes::fin(ado::Recordset& rs) const
@@ -280,25 +297,6 @@ QString ConstructorComprobantes::condicionFilas(QVariantList& valores) const
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-namespace {
-
-// The transaction of the station's rows: rolled back unless it was committed.
-struct Transaccion {
-    ado::Connection& cnn;
-    bool abierta = false;
-    ~Transaccion()
-    {
-        if (!abierta)
-            return;
-        try {
-            cnn.RollbackTrans();
-        } catch (...) {
-        }
-    }
-};
-
-} // namespace
-
 } // namespace detail
 
 bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const QString& NumeroDesde,
@@ -312,138 +310,165 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
     OlvidarCancelacion();
     data::DB_Dll& db = data::gDB();
     const maker::Funciones& f = maker::gFunciones();
-    ConstructorComprobantes c(TC, FilasTitulo, IdTarea);
-    Transaccion transaccion{db.gCnn};
+    const QString tipoPedido = TC;
 
-    try {
-        c.paso([&] {
-            db.gCnn.BeginTrans();
-            transaccion.abierta = true;
-        });
-        c.paso([&] {
-            c.ocultarImportesOT = app::Cfg(QStringLiteral("NoMostrarImportesEnOT")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
-        });
-        c.paso([&] {
-            TC = f.CodigoParaConsulta(TC, 4);
-            c.TC = TC;
-        });
+    // One run of the build, from its first statement; the station's rows of the build before
+    // stay unless it commits.
+    const auto construir = [&]() -> bool {
+        TC = tipoPedido;
+        ConstructorComprobantes c(TC, FilasTitulo, IdTarea);
+        ado::TransactionGuard transaccion(db.gCnn);
+        struct EnCurso {
+            ConstructorComprobantes& c;
+            ~EnCurso() { c.transaccion = nullptr; }
+        } enCurso{c};
 
-        // The documents of the call. A selection that cannot be read selects nothing.
-        QString condicion;
-        QVariantList valores;
-        bool hayCondicion = false;
-        c.paso([&] {
-            valores = {c.TC};
-            if (!ListaComprobantes.isEmpty()) {
-                const QVariantList ids = identificadoresDeLista(ListaComprobantes);
-                condicion = QStringLiteral(" WHERE TC = ? AND IdComprobante IN ( ") + marcas(ids.size())
-                    + QStringLiteral(")");
-                valores += ids;
-            } else if (!vb::Trim(ListaIds).isEmpty()) {
-                const QStringList partes = ListaIds.split(u',');
-                for (const QString& p : partes) {
-                    const auto id = entero(p);
-                    if (!id)
-                        tiposNoCoinciden(ListaIds);
-                    valores << *id;
+        try {
+            c.paso([&] {
+                transaccion.Begin();
+                c.transaccion = &transaccion;
+            });
+            c.paso([&] {
+                c.ocultarImportesOT = app::Cfg(QStringLiteral("NoMostrarImportesEnOT")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+            });
+            c.paso([&] {
+                TC = f.CodigoParaConsulta(TC, 4);
+                c.TC = TC;
+            });
+
+            // The documents of the call. A selection that cannot be read selects nothing.
+            QString condicion;
+            QVariantList valores;
+            bool hayCondicion = false;
+            c.paso([&] {
+                valores = {c.TC};
+                if (!ListaComprobantes.isEmpty()) {
+                    const QVariantList ids = identificadoresDeLista(ListaComprobantes);
+                    condicion = QStringLiteral(" WHERE TC = ? AND IdComprobante IN ( ") + marcas(ids.size())
+                        + QStringLiteral(")");
+                    valores += ids;
+                } else if (!vb::Trim(ListaIds).isEmpty()) {
+                    const QStringList partes = ListaIds.split(u',');
+                    for (const QString& p : partes) {
+                        const auto id = entero(p);
+                        if (!id)
+                            tiposNoCoinciden(ListaIds);
+                        valores << *id;
+                    }
+                    condicion = QStringLiteral(" WHERE TC = ? AND ID IN(") + marcas(partes.size()) + QStringLiteral(")");
+                } else {
+                    const QString desde = vb::Trim(SucursalDesde + NumeroDesde + LetraDesde);
+                    const QString hasta = vb::Trim(SucursalHasta + NumeroHasta + LetraHasta);
+                    condicion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE >= ? AND IDCOMPLEMENTO >= ?");
+                    valores << desde << numeroSql(ComplementoDesde);
+                    if (!hasta.isEmpty()) {
+                        condicion += QStringLiteral(" AND IDCOMPROBANTE <= ? AND IDCOMPLEMENTO <= ?");
+                        valores << hasta << numeroInicial(ComplementoHasta);
+                    } else if (!desde.isEmpty()) {
+                        condicion += QStringLiteral(" AND IDCOMPROBANTE <= ? AND IDCOMPLEMENTO <= ?");
+                        valores << desde << numeroInicial(ComplementoDesde);
+                    }
                 }
-                condicion = QStringLiteral(" WHERE TC = ? AND ID IN(") + marcas(partes.size()) + QStringLiteral(")");
-            } else {
-                const QString desde = vb::Trim(SucursalDesde + NumeroDesde + LetraDesde);
-                const QString hasta = vb::Trim(SucursalHasta + NumeroHasta + LetraHasta);
-                condicion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE >= ? AND IDCOMPLEMENTO >= ?");
-                valores << desde << numeroSql(ComplementoDesde);
-                if (!hasta.isEmpty()) {
-                    condicion += QStringLiteral(" AND IDCOMPROBANTE <= ? AND IDCOMPLEMENTO <= ?");
-                    valores << hasta << numeroInicial(ComplementoHasta);
-                } else if (!desde.isEmpty()) {
-                    condicion += QStringLiteral(" AND IDCOMPROBANTE <= ? AND IDCOMPLEMENTO <= ?");
-                    valores << desde << numeroInicial(ComplementoDesde);
+                hayCondicion = true;
+            });
+
+            ado::Recordset documentos;
+            if (hayCondicion)
+                c.paso([&] {
+                    c.abrir(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion + QStringLiteral(" ORDER BY ID"), valores,
+                            documentos);
+                });
+
+            bool conservar = false;
+            c.paso([&] { conservar = verdadero(ConservarFilas); });
+            if (!conservar) {
+                c.paso([&] {
+                    c.ejecutar(QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
+                });
+                c.paso([&] {
+                    c.ejecutar(QStringLiteral("DELETE Aux_MV_CpteQR where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
+                });
+            }
+
+            c.cpte = documentos;
+            bool terminado = !hayCondicion || c.fin(documentos);
+            while (!terminado) {
+                c.datosElectronicos();
+                c.calcularImporteEnLetras();
+                c.paso([&] {
+                    const QString id = vb::Trim(vb::CStr(c.valor(documentos, QStringLiteral("IdComprobante"))));
+                    c.sucursal = vb::Mid(id, 1, 4);
+                    c.numero = vb::Mid(id, 5, 8);
+                    c.letra = vb::Mid(id, 13, 1);
+                    c.complementoTexto = c.texto(documentos, QStringLiteral("IdComplemento"));
+                    const auto n = entero(c.complementoTexto);
+                    if (!n)
+                        tiposNoCoinciden(c.complementoTexto);
+                    c.complemento = *n;
+                    c.condicion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?");
+                    c.valoresCondicion = {f.CodigoParaConsulta(c.TC, 4), vb::Trim(c.idComprobante()), c.complemento};
+                });
+
+                if (c.IdTarea.isEmpty())
+                    c.filaEncabezado();
+                if (c.electronico)
+                    c.registroQR();
+                c.filasTareas();
+                if (c.IdTarea.isEmpty())
+                    c.filasInsumos();
+                bool pendientes = false;
+                c.paso([&] {
+                    pendientes = c.TC.compare(QStringLiteral("RM"), Qt::CaseInsensitive) == 0
+                        && app::Cfg(QStringLiteral("RETAIL")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+                });
+                if (pendientes)
+                    c.filasPendientes();
+                if (c.IdTarea.isEmpty()) {
+                    c.filasOtrosConceptos();
+                    c.filaPie();
                 }
+                c.importeEnLetrasEnFilas();
+                if (c.IdTarea.isEmpty())
+                    c.encabezadoEnFilas();
+
+                c.siguiente(documentos);
+                terminado = c.fin(documentos);
             }
-            hayCondicion = true;
-        });
-
-        ado::Recordset documentos;
-        if (hayCondicion)
             c.paso([&] {
-                c.abrir(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion + QStringLiteral(" ORDER BY ID"), valores,
-                        documentos);
+                if (documentos.State() != 0)
+                    documentos.Close();
             });
 
-        bool conservar = false;
-        c.paso([&] { conservar = verdadero(ConservarFilas); });
-        if (!conservar) {
-            c.paso([&] {
-                c.ejecutar(QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
-            });
-            c.paso([&] {
-                c.ejecutar(QStringLiteral("DELETE Aux_MV_CpteQR where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
-            });
+            app::gCamposValores.clear();
+            // Without a transaction (it could not be begun and the operator went on) every row is
+            // already stored.
+            bool guardado = !transaccion.Begun();
+            if (transaccion.Begun())
+                c.paso([&] {
+                    transaccion.Commit();
+                    guardado = true;
+                });
+            return guardado;
+        } catch (const SalirDelConstructor&) {
+            return false;
         }
+    };
 
-        c.cpte = documentos;
-        bool terminado = !hayCondicion || c.fin(documentos);
-        while (!terminado) {
-            c.datosElectronicos();
-            c.calcularImporteEnLetras();
-            c.paso([&] {
-                const QString id = vb::Trim(vb::CStr(c.valor(documentos, QStringLiteral("IdComprobante"))));
-                c.sucursal = vb::Mid(id, 1, 4);
-                c.numero = vb::Mid(id, 5, 8);
-                c.letra = vb::Mid(id, 13, 1);
-                c.complementoTexto = c.texto(documentos, QStringLiteral("IdComplemento"));
-                const auto n = entero(c.complementoTexto);
-                if (!n)
-                    tiposNoCoinciden(c.complementoTexto);
-                c.complemento = *n;
-                c.condicion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?");
-                c.valoresCondicion = {f.CodigoParaConsulta(c.TC, 4), vb::Trim(c.idComprobante()), c.complemento};
-            });
-
-            if (c.IdTarea.isEmpty())
-                c.filaEncabezado();
-            if (c.electronico)
-                c.registroQR();
-            c.filasTareas();
-            if (c.IdTarea.isEmpty())
-                c.filasInsumos();
-            bool pendientes = false;
-            c.paso([&] {
-                pendientes = c.TC.compare(QStringLiteral("RM"), Qt::CaseInsensitive) == 0
-                    && app::Cfg(QStringLiteral("RETAIL")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
-            });
-            if (pendientes)
-                c.filasPendientes();
-            if (c.IdTarea.isEmpty()) {
-                c.filasOtrosConceptos();
-                c.filaPie();
+    // A connection lost under the build takes its transaction with it: the build starts again
+    // from its first statement on a reopened connection, never going on outside it; after a few
+    // such runs the operator is told, and the rows of the build before stay.
+    for (int vuelta = 1;; ++vuelta) {
+        try {
+            return construir();
+        } catch (const ado::TransactionLost&) {
+            app::gCamposValores.clear();
+            if (vuelta >= 4 || !db.ReintentaConectar()) {
+                ui::MsgBox(QStringLiteral("Los comprobantes no pudieron terminar de prepararse: la base de datos "
+                                          "deshizo su transacción. No se pudo completar la impresión."),
+                           ui::vbCritical, kRutina);
+                return false;
             }
-            c.importeEnLetrasEnFilas();
-            if (c.IdTarea.isEmpty())
-                c.encabezadoEnFilas();
-
-            c.siguiente(documentos);
-            terminado = c.fin(documentos);
         }
-        c.paso([&] {
-            if (documentos.State() != 0)
-                documentos.Close();
-        });
-
-        app::gCamposValores.clear();
-        // Without a transaction (it could not be begun and the operator went on) every row is
-        // already stored.
-        bool guardado = !transaccion.abierta;
-        if (transaccion.abierta)
-            c.paso([&] {
-                db.gCnn.CommitTrans();
-                transaccion.abierta = false;
-                guardado = true;
-            });
-        return guardado;
-    } catch (const SalirDelConstructor&) {
-        return false;
     }
 }
 

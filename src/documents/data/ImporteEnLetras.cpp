@@ -65,6 +65,10 @@ QString palabrasGrupo(const QString& grupo)
     return cientos + u' ' + resto + u' ';
 }
 
+// The largest whole amount of the money type (922.337.203.685.477,5807), and its cents.
+constexpr double kMayorEntero = 922337203685477.0;
+const QString kCentavosMayores = QStringLiteral("58");
+
 } // namespace
 
 QString NumeroEnLetras(const QString& numero)
@@ -81,34 +85,49 @@ QString NumeroEnLetras(const QString& numero)
     const bool negativo = valor != a;
     if (a < 1)
         return QStringLiteral("cero");
+    // Money holds whole amounts up to 922.337.203.685.477: beyond that there is no amount to word.
+    if (std::floor(a) > kMayorEntero)
+        throw vb::VbError(6, QStringLiteral("Desbordamiento"), QStringLiteral("ImporteEnLetras"));
 
-    // The whole digits; beyond twelve only the last twelve are worded.
+    // Five groups of three digits: units, thousands, millions, thousands of millions, billones.
     QString cifras = QString::number(std::floor(a), 'f', 0);
-    cifras = (QString(12, u'0') + cifras).right(12);
-    const QString grupos[4] = {cifras.mid(9, 3), cifras.mid(6, 3), cifras.mid(3, 3), cifras.mid(0, 3)};
+    cifras = (QString(15, u'0') + cifras).right(15);
+    const QString grupos[5] = {cifras.mid(12, 3), cifras.mid(9, 3), cifras.mid(6, 3), cifras.mid(3, 3),
+                               cifras.mid(0, 3)};
+    const QString cero = QStringLiteral("000");
     int mayor = 0;
-    for (int i = 3; i >= 0; --i)
-        if (grupos[i] != QStringLiteral("000")) {
+    for (int i = 4; i >= 0; --i)
+        if (grupos[i] != cero) {
             mayor = i;
             break;
         }
 
     QString texto = palabrasGrupo(grupos[0]);
     if (mayor >= 1) {
-        if (grupos[1] != QStringLiteral("000"))
+        if (grupos[1] != cero)
             texto.prepend(QStringLiteral(" mil "));
         texto.prepend(palabrasGrupo(grupos[1]));
     }
-    if (mayor >= 2) {
-        if (a > 999999.0)
-            texto.prepend(a > 1999999.0 ? QStringLiteral(" millones ") : QStringLiteral("un millón "));
-        // "un millón " already stands for the millions group of a number below two millions.
-        if (!(a >= 1000000.0 && a <= 1999999.0))
+    // The millions are the last six digits of the amount's millions: with none (an amount of
+    // whole billones) there is no marker.
+    const double millones = std::fmod(std::floor(a / 1e6), 1e6);
+    if (mayor >= 2 && millones >= 1) {
+        texto.prepend(millones > 1 ? QStringLiteral(" millones ") : QStringLiteral("un millón "));
+        // "un millón " already stands for a millions group of one.
+        if (millones > 1)
             texto.prepend(palabrasGrupo(grupos[2]));
+        if (grupos[3] != cero) {
+            texto.prepend(QStringLiteral(" mil "));
+            texto.prepend(palabrasGrupo(grupos[3]));
+        }
     }
-    if (mayor >= 3) {
-        texto.prepend(QStringLiteral(" mil "));
-        texto.prepend(palabrasGrupo(grupos[3]));
+    if (mayor >= 4) {
+        if (grupos[4] == QStringLiteral("001")) {
+            texto.prepend(QStringLiteral("un billón "));
+        } else {
+            texto.prepend(QStringLiteral(" billones "));
+            texto.prepend(palabrasGrupo(grupos[4]));
+        }
     }
 
     static const QRegularExpression blancos(QStringLiteral(" {2,}"));
@@ -137,6 +156,11 @@ QString ImporteEnLetras(const QString& importe, int ancho, const std::optional<Q
     if (pos >= 0) {
         const QString entero = texto.left(pos);
         const QString centavos = (texto.mid(pos + separador.size()) + QStringLiteral("000")).left(2);
+        // The largest amount itself fits with at most its own cents.
+        QString entera = entero;
+        entera.remove(u'-');
+        if (entera == QString::number(kMayorEntero, 'f', 0) && vb::Val(centavos) > vb::Val(kCentavosMayores))
+            throw vb::VbError(6, QStringLiteral("Desbordamiento"), QStringLiteral("ImporteEnLetras"));
         QString r;
         if (vb::Val(centavos) >= 1)
             r = vb::RTrim(NumeroEnLetras(entero) + palabra + QStringLiteral("con ") + centavos + QStringLiteral("/100"));

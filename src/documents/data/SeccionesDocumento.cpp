@@ -17,6 +17,8 @@
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbStrings.h"
 
+#include <QFile>
+
 namespace docdata::detail {
 
 namespace {
@@ -35,6 +37,24 @@ QString sinSeparadores(const QString& texto)
     const maker::Funciones& f = maker::gFunciones();
     return f.QuitarTexto(f.QuitarTexto(f.QuitarTexto(texto, QStringLiteral("-")), QStringLiteral(" ")),
                          QStringLiteral("/"));
+}
+
+// The digits of a document number, as the tax authority's QR takes it (a number: "30.111.222"
+// is 30111222); no digit at all is 0.
+QString soloCifras(const QString& texto)
+{
+    QString cifras;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            cifras += c;
+    return cifras.isEmpty() ? QStringLiteral("0") : cifras;
+}
+
+// A document is in a foreign currency when its code is above the local one's (1); no code, 0
+// or a text that is no number is the local currency.
+bool esMonedaExtranjera(const QString& moneda)
+{
+    return maker::gFunciones().TextoAMoneda(moneda) > vb::Currency::fromInteger(1);
 }
 
 } // namespace
@@ -62,7 +82,7 @@ void ConstructorComprobantes::calcularImporteEnLetras()
         const maker::Funciones& f = maker::gFunciones();
         const QString moneda = texto(cpte, QStringLiteral("Moneda"));
         const QString importe = texto(cpte, QStringLiteral("Importe"));
-        if (f.TextoAMoneda(moneda) > vb::Currency::fromInteger(1)) {
+        if (esMonedaExtranjera(moneda)) {
             const QString nombre = vb::CStr(data::gDB().DatosTabla(QStringLiteral("ta_monedas"),
                                                                    f.CodigoParaConsulta(moneda, 4),
                                                                    QStringLiteral("Descripcion"), QStringLiteral("Codigo")));
@@ -147,11 +167,22 @@ void ConstructorComprobantes::registroQR()
 {
     qr::PyQR componente;
     QString ruta;
+    // The image lives only until its row holds it: whatever ends the section, it goes.
+    struct Borrar {
+        QString& ruta;
+        ~Borrar()
+        {
+            if (!ruta.isEmpty())
+                QFile::remove(ruta);
+        }
+    } borrar{ruta};
     paso([&] { ruta = componente.crearArchivo(); });
 
     qr::DatosQRFiscal d;
     d.version = qint16(1);
-    d.tipoCodAutorizacion = QStringLiteral("A");
+    // The code the document carries is a CAE, whose kind is "E" in the tax authority's QR
+    // ("A" is for a CAEA).
+    d.tipoCodAutorizacion = QStringLiteral("E");
     d.codAutorizacion = cae;
     QVariant fecha;
     paso([&] {
@@ -170,11 +201,20 @@ void ConstructorComprobantes::registroQR()
     bool extranjera = false;
     paso([&] {
         moneda = vb::Trim(texto(cpte, QStringLiteral("Moneda")));
-        extranjera = moneda != QStringLiteral("1");
+        extranjera = esMonedaExtranjera(moneda);
     });
     if (extranjera) {
-        // Every foreign currency is reported as dollars, at the last rate of the document's day.
+        // A foreign currency goes by the tax authority's code that the currencies table holds
+        // for it; one without a code is taken for the dollar. The rate is the last of the
+        // document's day.
         d.moneda = QStringLiteral("DOL");
+        paso([&] {
+            const QString propio = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(data::gDB().DatosTabla(
+                QStringLiteral("ta_monedas"), maker::gFunciones().CodigoParaConsulta(moneda, 4),
+                QStringLiteral("CodigoAfip"), QStringLiteral("Codigo")))));
+            if (!propio.isEmpty())
+                d.moneda = vb::UCase(propio);
+        });
         ado::Recordset cotizacion;
         paso([&] {
             const QVariant dia = fecha.typeId() == QMetaType::QDateTime || fecha.typeId() == QMetaType::QDate
@@ -193,7 +233,7 @@ void ConstructorComprobantes::registroQR()
     }
 
     paso([&] { d.tipoDocReceptor = CodigoDocumentoQR(texto(cpte, QStringLiteral("documentotipo"))); });
-    paso([&] { d.nroDocReceptor = sinSeparadores(texto(cpte, QStringLiteral("DOCUMENTONUMERO"))); });
+    paso([&] { d.nroDocReceptor = soloCifras(texto(cpte, QStringLiteral("DOCUMENTONUMERO"))); });
     paso([&] { componente.GenerarImagen(d); });
 
     ado::Recordset rs;

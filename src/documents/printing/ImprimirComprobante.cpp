@@ -371,6 +371,21 @@ void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const 
     maker::Funciones& f = maker::gFunciones();
     EjecutorReportes& e = Ejecutor();
     const Rutina r = Rutina::ConDialogo(QStringLiteral("ImprimirComprobante"));
+    // Once its formulas are with the shared runner the job ends its print whichever way it is
+    // left, so that the next print of the process does not carry them.
+    struct FinDelTrabajo {
+        EjecutorReportes& e;
+        bool pendiente = false;
+        ~FinDelTrabajo()
+        {
+            if (!pendiente)
+                return;
+            try {
+                e.FinImpresion(30);
+            } catch (...) {
+            }
+        }
+    } fin{e};
     const auto sistema = [&](const char* cual) {
         return db.ExisteEnTabla(QStringLiteral("V_TA_CPTE"), TC, QStringLiteral("CODIGO"), nullptr, 8,
                                 QStringLiteral("CODIGO=") + data::ComillasSQL(TC) + QStringLiteral(" AND SISTEMA='")
@@ -485,6 +500,7 @@ void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const 
                           + QLatin1Char(' ') + textoTarjeta + QLatin1Char(' ')
                           + (tarjeta.isZero() ? QString() : tarjeta.toString()) + QStringLiteral("'"));
             });
+        fin.pendiente = true;
         r([&] { e.AsignarFormulas(t.formulas, 0); });
 
         r([&] {
@@ -524,7 +540,10 @@ void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const 
                 ImprimirCopias(t, r);
             }
         }
-        r([&] { e.FinImpresion(30); });
+        r([&] {
+            e.FinImpresion(30);
+            fin.pendiente = false;
+        });
     } catch (const SalirRutina&) {
     }
 }

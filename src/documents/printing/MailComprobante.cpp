@@ -62,7 +62,8 @@ void GeneraPiePag(QString& Ruta)
         r([&] { ruta = app::CarpetaArchivosTemporales() + QStringLiteral("PiePag.htm"); });
         std::unique_ptr<vb::TextOutputFile> archivo;
         r([&] { archivo = std::make_unique<vb::TextOutputFile>(ruta, vb::TextOutputFile::Mode::Output); });
-        const QString nombre = app::Cfg(QStringLiteral("NOMBRE"));
+        // The company name is data put into a page: its markup characters are written as text.
+        const QString nombre = app::Cfg(QStringLiteral("NOMBRE")).toHtmlEscaped();
         const QString lineas[] = {QStringLiteral("<HTML>"),
                                   QStringLiteral("<HEAD>"),
                                   QStringLiteral("</HEAD>"),

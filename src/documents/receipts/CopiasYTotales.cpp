@@ -100,8 +100,17 @@ void ConstruccionRecibo::TotalesDelComprobante()
     }
     if (totalRetSUSS_.isZero()) {
         abrir();
+        // The voucher's social-security figure stands in for a missing line; a line of other
+        // withholdings whose account is not marked "SU" already holds that withholding, so only
+        // what the lines did not count comes from the voucher.
         if (ConFila(rs))
-            Paso([&] { totalRetSUSS_ = MonedaDe(rs, QStringLiteral("retsuss_importe")); });
+            Paso([&] {
+                const vb::Currency delComprobante = MonedaDe(rs, QStringLiteral("retsuss_importe"));
+                const vb::Currency resto = delComprobante - totalRetOtras_;
+                totalRetSUSS_ = totalRetOtras_.isZero() ? delComprobante
+                                : resto > vb::Currency() ? resto
+                                                         : vb::Currency();
+            });
         Paso([&] { db.CierraRecordset(rs); });
     }
 }
@@ -116,8 +125,8 @@ void ConstruccionRecibo::Formulas()
 
     Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteCpte = '") + TextoFormula(totalImporteCpte_) + u'\''); });
     Paso([&] {
-        AgregarFormula(QStringLiteral("Prm_ImporteAplicado = '")
-                       + TextoFormula(totalImporteAplicado_).replace(QLatin1Char(','), QLatin1Char('.')) + u'\'');
+        // In the regional form, as every other amount of the receipt.
+        AgregarFormula(QStringLiteral("Prm_ImporteAplicado = '") + TextoFormula(totalImporteAplicado_) + u'\'');
     });
     Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteSaldo = '") + TextoFormula(totalImporteSaldo_) + u'\''); });
     Paso([&] {

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -579,4 +581,62 @@ TEST_F(ListWindow, ANarrowingThatFailsLeavesTheListEmptyUntilNuevaBusqueda)
     uitest::keyClick(w.CmbSearch[1], Qt::Key_F5);
     EXPECT_EQ(columna(w, 2), (QStringList{"GARCIA Juan", "GARDEL Carlos"}));
     ado::faults::clear();
+}
+
+// The look-up opens over the dialog that asked for it (kept inside the screen), and every
+// caption, every column title and the scroll bar show whole at the program's fonts.
+TEST_F(ListWindow, OpensOverItsDialogWithEveryCaptionWhole)
+{
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::Form dialogo(QStringLiteral("Rp_Dialogo"));
+    dialogo.ClientSize(4800, 2400);
+    uitest::showActive(dialogo);
+    // Low on the screen, so that a window left at the top does not cover it.
+    dialogo.move(pantalla.center().x() - dialogo.width() / 2, pantalla.bottom() - dialogo.height() - 40);
+    QApplication::processEvents();
+
+    Driver d;
+    d.c.CampoDevuelto = "CODIGO";
+    uitest::Modals modals;
+    modals.expect<Lib_FrmCons3>([&](Lib_FrmCons3& w) {
+        QApplication::processEvents();
+        const QRect dueno = dialogo.frameGeometry();
+        const QRect mia = w.frameGeometry();
+        // The frame that the window system puts around the window is known only once it is shown.
+        const int marco = mia.height() - w.height();
+        ASSERT_TRUE(pantalla.adjusted(0, 0, marco, marco).contains(mia))
+            << mia.x() << "," << mia.y() << " " << mia.width() << "x" << mia.height();
+        const int x = std::clamp(dueno.center().x() - mia.width() / 2, pantalla.left(), pantalla.right() + 1 - mia.width());
+        const int y = std::clamp(dueno.center().y() - mia.height() / 2, pantalla.top(), pantalla.bottom() + 1 - mia.height());
+        EXPECT_NEAR(mia.x(), x, 2 + marco);
+        EXPECT_NEAR(mia.y(), y, 2 + marco);
+        EXPECT_TRUE(mia.contains(dueno.center()));
+
+        const QRect cliente = w.rect();
+        auto rectEnVentana = [&](ui::Control* c) {
+            QWidget* wd = c->widget();
+            return QRect(wd->mapTo(&w, QPoint(0, 0)), wd->size());
+        };
+        for (ui::CommandButton* b : {w.CmdNuevo, w.CmdTodos, w.CmdAceptar, w.cmdCancelar, w.CmdNueva}) {
+            EXPECT_GE(b->widget()->width(), b->widget()->sizeHint().width()) << b->Caption().toStdString();
+            EXPECT_TRUE(cliente.contains(rectEnVentana(b))) << b->Caption().toStdString();
+        }
+        // The three buttons of the foot do not overlap.
+        EXPECT_LE(rectEnVentana(w.CmdAceptar).right(), rectEnVentana(w.cmdCancelar).left());
+        EXPECT_LE(rectEnVentana(w.cmdCancelar).right(), rectEnVentana(w.CmdNueva).left());
+        QHeaderView* cabecera = w.ListView1->treeView()->header();
+        ASSERT_EQ(cabecera->count(), 4);
+        for (int i = 0; i < cabecera->count(); ++i)
+            EXPECT_GE(cabecera->sectionSize(i), cabecera->sectionSizeHint(i)) << titulos(w)[i].toStdString();
+        const QRect barra = rectEnVentana(w.HScroll1);
+        EXPECT_FALSE(barra.intersects(rectEnVentana(w.Frame1)));
+        EXPECT_FALSE(barra.intersects(rectEnVentana(w.ListView1)));
+        EXPECT_GE(barra.top(), 0);
+        EXPECT_LE(barra.bottom(), cliente.bottom());
+
+        QDir().mkpath(REPORTES_BINARY_DIR "/screenshots");
+        EXPECT_TRUE(w.grab().save(REPORTES_BINARY_DIR "/screenshots/lookup-over-its-dialog.png", "PNG"));
+        uitest::keyClick(w.ListView1, Qt::Key_Escape);
+    });
+    d.c.ConsultaSearch("MA_CUENTAS");
 }

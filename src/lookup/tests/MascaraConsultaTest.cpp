@@ -88,6 +88,36 @@ TEST_F(DefinitionsFile, ALastRecordCutShortIsReadAsFarAsItGoes)
     EXPECT_FALSE(BuscarMascara(escribir({}), "MA_BIENES"));
 }
 
+TEST_F(DefinitionsFile, ADamagedRecordIsRefusedAndNeverReachesTheStatement)
+{
+    struct Caso {
+        QByteArray tabla, columnas, criterio;
+    } danados[] = {
+        {"MA_CUENTAS", "CODIGO|DESCRIPCION", QByteArray("CODIGO <> ''\x01\x1f\x02", 15)},
+        {"MA_CUENTAS", "CODIGO|DESCRIPCION", "1 = 1; DELETE FROM MA_CUENTAS"},
+        {"MA_CUENTAS", "CODIGO|DESCRIPCION", "DESCRIPCION = 'abierto"},
+        {"MA_CUENTAS", "CODIGO|DESCRIPCION", "(CODIGO = '1'"},
+        {"MA_CUENTAS", "CODIGO|DESC RIPCION", ""},
+        {"MA_CUENTAS", "CODIGO|(SELECT 1)", ""},
+        {"MA_CUENTAS", "||CODIGO", ""},
+        {"MA_CUENTAS", QByteArray("CODIGO|\x7f\x81", 9), ""},
+        {"MA_CUENTAS x", "CODIGO", ""},
+    };
+    for (const Caso& c : danados) {
+        SCOPED_TRACE(c.columnas.toStdString() + " / " + c.criterio.toStdString());
+        MascaraConsulta m = LeerRegistroMascara(registro(c.tabla, c.columnas, c.criterio));
+        EXPECT_FALSE(RegistroMascaraValido(m));
+        const QString ruta = escribir(registro(c.tabla, c.columnas, c.criterio) + registro("MA_BIENES", "CODIGO", ""));
+        EXPECT_FALSE(BuscarMascara(ruta, "MA_CUENTAS"));
+        EXPECT_TRUE(BuscarMascara(ruta, "MA_BIENES"));
+    }
+    // What the program writes is valid, fill and bracketed names included.
+    for (const QByteArray& r : {registro("[MA_CASH-FLOW]", "CODIGO|NOMBRE|[Periodo 1]", "", '\0'),
+                                registro("dbo.MA_CUENTAS", "a.CODIGO|DESCRIPCION", "DESCRIPCION <> 'x;y' AND (NIVEL > 1)"),
+                                registro("MA_BIENES\xFF", "", "", '\xFF')})
+        EXPECT_TRUE(RegistroMascaraValido(LeerRegistroMascara(r))) << r.left(120).toStdString();
+}
+
 TEST(DefinitionsRecord, ColumnsAndConditionAreCleanedAsTheStatementNeedsThem)
 {
     struct Caso {

@@ -156,6 +156,10 @@ constexpr long ParameterMissing = -2147217904;        // 0x80040E10
 constexpr long NoTransaction = -2147168242;           // 0x8004D00E
 constexpr long AuthenticationFailed = -2147217843;    // 0x80040E4D
 constexpr long CannotConvertValue = -2147217913;      // 0x80040E07
+// Failures of the storage under the embedded engine, which no reconnection cures.
+constexpr long StorageCorrupt = -2147286775;          // 0x80030109 STG_E_DOCFILECORRUPT
+constexpr long StorageReadFault = -2147287010;        // 0x8003001E STG_E_READFAULT
+constexpr long StorageFull = -2147286928;             // 0x80030070 STG_E_MEDIUMFULL
 } // namespace hresult
 
 } // namespace ado

@@ -277,24 +277,49 @@ void ConnectionData::close()
     streams.clear();
     engine->close();
     engine.reset();
+    transactionId = 0;
     state = adStateClosed;
 }
 
-void ConnectionData::checkFault()
+namespace {
+
+quint64 nextTransactionId()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+} // namespace
+
+void ConnectionData::followTransaction(int levelBefore)
+{
+    const int level = engine ? engine->transactionLevel() : 0;
+    if (levelBefore > 0 && level == 0)
+        transactionId = 0;
+    else if (levelBefore == 0 && level > 0)
+        transactionId = nextTransactionId();
+}
+
+void ConnectionData::checkFault(bool commit)
 {
     Fault fault{};
     bool pending = false;
-    if (!faults.empty()) {
+    if (!commit && !faults.empty()) {
         fault = faults.front();
         faults.pop_front();
         pending = true;
     } else {
-        pending = faults::takeStatementFault(fault);
+        pending = faults::takeStatementFault(fault, commit);
     }
     if (!pending)
         return;
-    if (fault == Fault::LostConnection)
-        engine->dropTransaction();   // the server ended the session, and its transaction with it
+    // The server ended the session, and its transaction with it; a full disk makes the engine
+    // roll its transaction back.
+    if (fault == Fault::LostConnection || fault == Fault::DiskFull) {
+        failureEndedTransaction = engine->transactionLevel() > 0;
+        engine->dropTransaction();
+        transactionId = 0;
+    }
     ProviderFailure f;
     f.errors = faultErrors(fault);
     fail(f);
@@ -304,10 +329,16 @@ ExecResult ConnectionData::execute(const QString& sql, const QVariantList& param
 {
     requireOpen(adErrInvalidConnection);
     errors.Clear();
+    failureEndedTransaction = false;
     checkFault();
+    const int level = engine->transactionLevel();
     try {
-        return engine->execute(sql, parameters, timeoutSeconds);
+        ExecResult r = engine->execute(sql, parameters, timeoutSeconds);
+        followTransaction(level);
+        return r;
     } catch (const ProviderFailure& f) {
+        failureEndedTransaction = level > 0 && engine->transactionLevel() == 0;
+        followTransaction(level);
         fail(f);
     }
 }
@@ -316,10 +347,16 @@ ExecResult ConnectionData::executeNative(const QString& sql, const QVariantList&
 {
     requireOpen(adErrInvalidConnection);
     errors.Clear();
+    failureEndedTransaction = false;
     checkFault();
+    const int level = engine->transactionLevel();
     try {
-        return engine->executeNative(sql, parameters);
+        ExecResult r = engine->executeNative(sql, parameters);
+        followTransaction(level);
+        return r;
     } catch (const ProviderFailure& f) {
+        failureEndedTransaction = level > 0 && engine->transactionLevel() == 0;
+        followTransaction(level);
         fail(f);
     }
 }
@@ -467,25 +504,39 @@ long Connection::BeginTrans()
 {
     d_->requireOpen(adErrObjectClosed);
     d_->errors.Clear();
+    const int level = d_->engine->transactionLevel();
     try {
+        d_->engine->setLockWait(int(d_->commandTimeout));
         d_->engine->beginTransaction();
     } catch (const ProviderFailure& f) {
         d_->fail(f);
     }
+    d_->followTransaction(level);
     return d_->engine->transactionLevel();
+}
+
+long Connection::TransactionLevel() const
+{
+    return d_->engine ? d_->engine->transactionLevel() : 0;
 }
 
 void Connection::CommitTrans()
 {
     d_->requireOpen(adErrObjectClosed);
     d_->errors.Clear();
+    d_->failureEndedTransaction = false;
     if (d_->engine->transactionLevel() == 0)
         raise(hresult::NoTransaction, kConnectionSource);
+    d_->checkFault(true);
+    const int level = d_->engine->transactionLevel();
     try {
         d_->engine->commitTransaction();
     } catch (const ProviderFailure& f) {
+        d_->failureEndedTransaction = d_->engine->transactionLevel() == 0;
+        d_->followTransaction(level);
         d_->fail(f);
     }
+    d_->followTransaction(level);
 }
 
 void Connection::RollbackTrans()
@@ -494,12 +545,24 @@ void Connection::RollbackTrans()
     d_->errors.Clear();
     if (d_->engine->transactionLevel() == 0)
         raise(hresult::NoTransaction, kConnectionSource);
+    const int level = d_->engine->transactionLevel();
     try {
         d_->engine->rollbackTransaction();
     } catch (const ProviderFailure& f) {
+        d_->followTransaction(level);
         d_->fail(f);
     }
+    d_->followTransaction(level);
 }
+
+quint64 Connection::TransactionId() const
+{
+    if (d_->state != adStateOpen || !d_->engine || d_->engine->transactionLevel() == 0)
+        return 0;
+    return d_->transactionId;
+}
+
+bool Connection::FailureEndedTransaction() const { return d_->failureEndedTransaction; }
 
 ado::Errors& Connection::Errors() { return d_->errors; }
 const ado::Errors& Connection::Errors() const { return d_->errors; }

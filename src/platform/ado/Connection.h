@@ -77,6 +77,14 @@ public:
     long BeginTrans();
     void CommitTrans();
     void RollbackTrans();
+    // How many transactions are open on the connection (0 when none, or when it is closed).
+    long TransactionLevel() const;
+    // The open transaction: a number of its own, never given to another, 0 when none is open.
+    // A transaction that the server or the engine ended (a lost connection, a reopening, a
+    // full disk) is gone, and one begun after it has another number.
+    quint64 TransactionId() const;
+    // True when the failure of the last statement ended the transaction that was open.
+    bool FailureEndedTransaction() const;
 
     ado::Errors& Errors();
     const ado::Errors& Errors() const;

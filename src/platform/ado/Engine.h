@@ -133,6 +133,9 @@ public:
     // Runs a statement this layer wrote itself (updates of a recordset), in the engine's dialect.
     virtual ExecResult executeNative(const QString& sql, const QVariantList& parameters) = 0;
 
+    // How long a transaction that begins waits for another connection's write lock (the
+    // command time-out of the connection; 0 waits without limit).
+    virtual void setLockWait(int) {}
     virtual void beginTransaction() = 0;
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;
@@ -169,6 +172,8 @@ public:
 };
 
 std::unique_ptr<Engine> makeSqliteEngine();
+// A failure of SQLite (its extended result code and message) as the embedded engine reports it.
+ProviderFailure sqliteFailure(int code, const QString& message);
 std::unique_ptr<Engine> makeOdbcEngine();
 
 } // namespace ado::detail

@@ -1,6 +1,17 @@
 #include "platform/ado/Faults.h"
 
+#include "platform/ado/Engine.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 namespace ado {
 
@@ -25,6 +36,23 @@ int& pendingOpens()
     return count;
 }
 
+struct Counted {
+    long at = 0;   // the statement number it strikes
+    Fault fault{};
+};
+
+std::deque<Counted>& countedFaults()
+{
+    static std::deque<Counted> queue;
+    return queue;
+}
+
+long& statementCounter()
+{
+    static long count = 0;
+    return count;
+}
+
 } // namespace
 
 QList<Error> faultErrors(Fault fault)
@@ -42,6 +70,12 @@ QList<Error> faultErrors(Fault fault)
     case Fault::Truncation:
         return {make(hresult::DataOverflow, 8152, "22001", QStringLiteral("Los datos de cadena o binarios se truncarían.")),
                 make(hresult::DataOverflow, 3621, "01000", QStringLiteral("Se terminó la instrucción."))};
+    case Fault::DamagedPage:
+        return detail::sqliteFailure(SQLITE_CORRUPT, QStringLiteral("database disk image is malformed")).errors;
+    case Fault::DiskIoError:
+        return detail::sqliteFailure(SQLITE_IOERR_READ, QStringLiteral("disk I/O error")).errors;
+    case Fault::DiskFull:
+        return detail::sqliteFailure(SQLITE_FULL, QStringLiteral("database or disk is full")).errors;
     }
     return {};
 }
@@ -65,15 +99,35 @@ void injectOpenFailures(int opens)
     pendingOpens() += opens;
 }
 
+void injectAfter(int statements, Fault fault)
+{
+    countedFaults().push_back({statementCounter() + statements + 1, fault});
+}
+
+long statementsRun()
+{
+    return statementCounter();
+}
+
 void clear()
 {
     pendingStatements().clear();
+    countedFaults().clear();
     pendingOpens() = 0;
 }
 
-bool takeStatementFault(Fault& fault)
+bool takeStatementFault(Fault& fault, bool commit)
 {
-    if (pendingStatements().empty())
+    const long number = ++statementCounter();
+    auto& counted = countedFaults();
+    for (auto it = counted.begin(); it != counted.end(); ++it) {
+        if (it->at == number) {
+            fault = it->fault;
+            counted.erase(it);
+            return true;
+        }
+    }
+    if (commit || pendingStatements().empty())
         return false;
     fault = pendingStatements().front();
     pendingStatements().pop_front();
@@ -89,5 +143,58 @@ bool takeOpenFailure()
 }
 
 } // namespace faults
+
+// ---------------------------------------------------------------------------------------------
+
+struct OtherStationWriting::State {
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ready = false;
+    bool holding = false;
+};
+
+OtherStationWriting::OtherStationWriting(const QString& databaseFile, int milliseconds, const QString& statement,
+                                         bool commit)
+    : s_(std::make_unique<State>())
+{
+    const QByteArray file = QFile::encodeName(databaseFile);
+    const QByteArray sql = statement.toUtf8();
+    State* s = s_.get();
+    s->thread = std::thread([s, file, sql, milliseconds, commit] {
+        sqlite3* db = nullptr;
+        bool ok = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_busy_timeout(db, 5000);
+            ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (ok && !sql.isEmpty())
+                ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+            s->ready = true;
+            s->holding = ok;
+        }
+        s->changed.notify_all();
+        if (ok) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            sqlite3_exec(db, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(db);
+    });
+    std::unique_lock<std::mutex> lock(s->mutex);
+    s->changed.wait(lock, [s] { return s->ready; });
+}
+
+OtherStationWriting::~OtherStationWriting()
+{
+    if (s_->thread.joinable())
+        s_->thread.join();
+}
+
+bool OtherStationWriting::holding() const
+{
+    return s_->holding;
+}
 
 } // namespace ado

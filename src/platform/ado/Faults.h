@@ -2,6 +2,10 @@
 
 #include "platform/ado/AdoErrors.h"
 
+#include <QString>
+
+#include <memory>
+
 namespace ado {
 
 // Failures a test can order from a connection, with the numbers SQL Server's clients report for
@@ -11,6 +15,10 @@ enum class Fault {
     Timeout,          // -2147217871, SQL state HYT00
     DuplicateKey,     // native 2627, followed by 3621
     Truncation,       // native 8152, followed by 3621
+    // Lasting failures of the embedded engine, as it reports them: reopening cures none of them.
+    DamagedPage,      // SQLite's SQLITE_CORRUPT
+    DiskIoError,      // SQLite's SQLITE_IOERR
+    DiskFull,         // SQLite's SQLITE_FULL (the engine rolls the open transaction back)
 };
 
 // The errors a fault reports, in the order the Errors collection lists them.
@@ -23,10 +31,35 @@ Error unreachableServerError();
 namespace faults {
 void injectStatements(Fault fault, int statements = 1);
 void injectOpenFailures(int opens = 1);
+// The fault strikes the statement that follows the next `statements` ones, on any connection:
+// every Execute, every statement a recordset runs and every commit counts as one.
+void injectAfter(int statements, Fault fault);
+// The statements counted so far (every Execute, recordset statement and commit of any connection).
+long statementsRun();
 void clear();
-// Internal: takes the next pending fault, if any.
-bool takeStatementFault(Fault& fault);
+// Internal: takes the next pending fault, if any; `commit` for a commit, which only a counted
+// fault strikes.
+bool takeStatementFault(Fault& fault, bool commit = false);
 bool takeOpenFailure();
 } // namespace faults
+
+// Another station writing to an embedded database file: from its construction until
+// `milliseconds` later it holds the database's write lock (a transaction that has written a
+// row of its own, as a station in the middle of a fill does), on a thread of its own; then it
+// commits (or rolls back, when `commit` is false). The destructor waits for it.
+class OtherStationWriting {
+public:
+    OtherStationWriting(const QString& databaseFile, int milliseconds, const QString& statement = {},
+                        bool commit = false);
+    ~OtherStationWriting();
+    OtherStationWriting(const OtherStationWriting&) = delete;
+    OtherStationWriting& operator=(const OtherStationWriting&) = delete;
+    // False when the lock could not be taken.
+    bool holding() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 } // namespace ado

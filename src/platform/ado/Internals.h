@@ -33,6 +33,11 @@ struct ConnectionData {
     int openFailures = 0;
     // Recordsets still reading their rows from the connection.
     std::vector<std::weak_ptr<RecordsetData>> streams;
+    // The open transaction, numbered across every connection as it began (0 for none), and
+    // whether the last failure ended one that was open (the server went away, the engine
+    // rolled it back by itself).
+    quint64 transactionId = 0;
+    bool failureEndedTransaction = false;
 
     ~ConnectionData();
 
@@ -45,7 +50,9 @@ struct ConnectionData {
     ExecResult execute(const QString& sql, const QVariantList& parameters, int timeoutSeconds);
     ExecResult executeNative(const QString& sql, const QVariantList& parameters);
     [[noreturn]] void fail(const ProviderFailure& failure);
-    void checkFault();
+    void checkFault(bool commit = false);
+    // After a statement: notes a transaction the statement began or ended.
+    void followTransaction(int levelBefore);
 
     void registerStream(const std::shared_ptr<RecordsetData>& rs);
     // Reads into memory the rows still to come of the recordsets that read the given tables.

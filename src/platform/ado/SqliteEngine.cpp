@@ -118,7 +118,27 @@ ProviderFailure mapSqliteError(int code, const QString& message, bool timedOut)
         f.errors.append(makeError(hresult::ErrorsInCommand, 0, "22018", message));
         return f;
     }
-    // Disk, file and memory failures: never with a native number that means a lost server.
+    // A damaged file, a failing disk and a full disk stay whatever the connection does: each
+    // has a number of its own, never one that the program takes for a lost server.
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        f.errors.append(makeError(hresult::StorageCorrupt, 824, "HY000",
+                                  QStringLiteral("La base de datos está dañada: una de sus páginas no se puede leer (%1). "
+                                                 "Hay que restaurarla desde una copia de seguridad.")
+                                      .arg(message)));
+        return f;
+    }
+    if (primary == SQLITE_IOERR) {
+        f.errors.append(makeError(hresult::StorageReadFault, 823, "HY000",
+                                  QStringLiteral("Error de entrada/salida del disco en la base de datos (%1).").arg(message)));
+        return f;
+    }
+    if (primary == SQLITE_FULL) {
+        f.errors.append(makeError(hresult::StorageFull, 1105, "HY000",
+                                  QStringLiteral("El disco está lleno: no hay lugar para escribir en la base de datos (%1).")
+                                      .arg(message)));
+        return f;
+    }
+    // File and memory failures: never with a native number that means a lost server.
     f.errors.append(makeError(hresult::UnspecifiedError, 0, "HY000", message));
     return f;
 }
@@ -298,6 +318,9 @@ public:
         QFile file(request.path);
         if (!file.exists())
             throw cannotOpen(request);
+        // An empty file would open as an empty database and fail later on its first table.
+        if (file.size() == 0)
+            throw emptyDatabase(request);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray head = file.read(16);
             if (!head.isEmpty() && head != QByteArray("SQLite format 3\0", 16))
@@ -363,6 +386,8 @@ public:
     ExecResult execute(const QString& sql, const QVariantList& parameters, int timeoutSeconds) override
     {
         const std::shared_ptr<const SqlTranslation> t = translation(sql);
+        if (!t->refusal.isEmpty())
+            throw single(hresult::ErrorsInCommand, 1060, "42000", t->refusal);
         if (parameters.size() < t->parameterCount) {
             ProviderFailure f;
             f.errors.append(makeError(hresult::ParameterMissing, 0, "07002", adoErrorText(hresult::ParameterMissing)));
@@ -397,7 +422,17 @@ public:
                 }
                 break;
             }
-            case SqlStep::Kind::JumpUnless: {
+            case SqlStep::Kind::JumpUnless:
+            case SqlStep::Kind::Jump: {
+                // The translator never gives a target outside the steps; a step list that had
+                // one is refused rather than followed.
+                if (step.target < 0 || step.target > count)
+                    throw single(hresult::ErrorsInCommand, 102, "42000",
+                                 QStringLiteral("La instrucción no se pudo traducir: salto fuera de sus pasos."));
+                if (step.kind == SqlStep::Kind::Jump) {
+                    i = step.target;
+                    continue;
+                }
                 Ran ran = run(step.sql, parameters.mid(step.firstParameter, step.parameterCount), timeoutSeconds);
                 const bool holds = ran.query->next() && ran.query->value(0).toLongLong() != 0;
                 if (ran.query->lastError().isValid())
@@ -408,10 +443,8 @@ public:
                 }
                 break;
             }
-            case SqlStep::Kind::Jump:
-                i = step.target;
-                continue;
             case SqlStep::Kind::BeginTransaction:
+                lockWaitSeconds_ = timeoutSeconds;
                 beginTransaction();
                 break;
             case SqlStep::Kind::CommitTransaction:
@@ -443,10 +476,17 @@ public:
         return result;
     }
 
+    void setLockWait(int seconds) override { lockWaitSeconds_ = seconds; }
+
     void beginTransaction() override
     {
-        if (level_ == 0)
-            direct("BEGIN");
+        if (level_ == 0) {
+            // A transaction takes the write lock as it begins: one that read first could never
+            // wait for another station's writing (SQLite refuses its upgrade at once), so a
+            // second station waits here, up to the command time-out, and then goes on.
+            waitForLocks(lockWaitSeconds_);
+            direct("BEGIN IMMEDIATE");
+        }
         ++level_;
     }
 
@@ -577,6 +617,13 @@ private:
                           .arg(r.database));
     }
 
+    static ProviderFailure emptyDatabase(const OpenRequest& r)
+    {
+        return single(hresult::UnspecifiedError, 4060, "42000",
+                      QStringLiteral("El archivo de la base de datos \"%1\" está vacío: no es una base de datos del sistema.")
+                          .arg(r.database));
+    }
+
     static ProviderFailure notADatabase(const OpenRequest& r)
     {
         return single(hresult::UnspecifiedError, 4060, "42000",
@@ -628,9 +675,21 @@ private:
             cache.clear();
     }
 
+    void waitForLocks(int timeoutSeconds)
+    {
+        if (timeoutSeconds != busySeconds_) {
+            sqlite3_busy_timeout(handle_, timeoutSeconds > 0 ? timeoutSeconds * 1000 : std::numeric_limits<int>::max());
+            busySeconds_ = timeoutSeconds;
+        }
+    }
+
     // Prepares and runs one SQLite statement; throws the mapped failure.
     Ran run(const QString& sql, const QVariantList& parameters, int timeoutSeconds)
     {
+        // SQLite reads a statement up to its first NUL: the rest would be cut off unseen.
+        if (sql.contains(QChar(0)))
+            throw single(hresult::ErrorsInCommand, 102, "42000",
+                         QStringLiteral("La instrucción contiene un carácter nulo (código 0) y no se puede ejecutar."));
         Ran ran;
         QVariantList bound;
         bound.reserve(parameters.size());
@@ -658,10 +717,7 @@ private:
         hooks_.timedOut = false;
         hooks_.deadlineMs = timeoutSeconds > 0 ? monotonicMilliseconds() + qint64(timeoutSeconds) * 1000 : 0;
         // Waiting for another connection's lock counts against the same time-out.
-        if (timeoutSeconds != busySeconds_) {
-            sqlite3_busy_timeout(handle_, timeoutSeconds > 0 ? timeoutSeconds * 1000 : std::numeric_limits<int>::max());
-            busySeconds_ = timeoutSeconds;
-        }
+        waitForLocks(timeoutSeconds);
         const sqlite3_int64 totalBefore = sqlite3_total_changes64(handle_);
         const bool ok = ran.query->exec();
         hooks_.deadlineMs = 0;
@@ -740,9 +796,15 @@ private:
     QHash<QString, std::shared_ptr<const SqlTranslation>> cache_[3];   // by date order
     int level_ = 0;
     int busySeconds_ = -1;
+    int lockWaitSeconds_ = 30;
 };
 
 } // namespace
+
+ProviderFailure sqliteFailure(int code, const QString& message)
+{
+    return mapSqliteError(code, message, false);
+}
 
 std::unique_ptr<Engine> makeSqliteEngine()
 {

@@ -8,7 +8,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -352,6 +354,7 @@ struct StatementResult {
     bool isQuery = false;
     bool isDdl = false;
     QVector<SqlType> columnTypes;
+    QString refusal;      // the statement is refused with this message
 };
 
 class Statement {
@@ -485,6 +488,11 @@ private:
     std::vector<QString> text_, pre_, post_;
     std::vector<bool> erased_;
     QString tail_;
+    // Where the rewrite starts a statement of its own (ALTER TABLE ... ADD a, b): the raw token
+    // that ends the part before (it is not written) and the text the next part begins with.
+    std::vector<std::pair<size_t, QString>> parts_;
+    // A count that does not fit the rewrite's type: the statement is refused.
+    QString outOfRange_;
     QVector<SqlType> columnTypes_;
     QHash<QString, QString> aliases_;   // alias or name, in capitals -> table
     QStringList tables_;
@@ -574,8 +582,11 @@ void Statement::collectTables()
             while (j < n()) {
                 while (j < n() && depth_[size_t(j)] > depth_[size_t(k)])
                     ++j;
-                if (isWord(j, "WITH") || isOp(j, "("))   // a hint
-                    j = match_[size_t(isOp(j, "(") ? j : j + 1)] + 1;
+                // A hint: WITH and its parenthesis, or the parenthesis alone. A WITH that no
+                // parenthesis follows is no hint (nor is a parenthesis without its pair).
+                const int open = isOp(j, "(") ? j : (isWord(j, "WITH") && isOp(j + 1, "(")) ? j + 1 : -1;
+                if (open >= 0 && match_[size_t(open)] > open)
+                    j = match_[size_t(open)] + 1;
                 if (!isOp(j, ","))
                     break;
                 j = addRef(j + 1);
@@ -1578,6 +1589,16 @@ void Statement::rewriteFunctions()
     }
 }
 
+namespace {
+
+QString topRefusal(const QString& count)
+{
+    return QStringLiteral("El número de filas de TOP debe ser un entero entre 0 y 9223372036854775807: %1 no lo es.")
+        .arg(count);
+}
+
+} // namespace
+
 void Statement::rewriteTop()
 {
     for (int k = 0; k < n(); ++k) {
@@ -1604,6 +1625,12 @@ void Statement::rewriteTop()
         if (!ok)
             continue;
         const bool percent = isWord(last + 1, "PERCENT");
+        // SQL Server takes a count of rows up to the largest BIGINT; a larger one (or a fraction
+        // of a row) is refused, never turned into some other limit.
+        if (!percent && !(value >= 0 && value <= 9223372036854775807.0 && value == std::floor(value))) {
+            outOfRange_ = topRefusal(count);
+            return;
+        }
         if (percent)
             ++last;
         if (isWord(last + 1, "WITH") && isWord(last + 2, "TIES"))
@@ -1619,7 +1646,14 @@ void Statement::rewriteTop()
         int q = last + 1;
         while (q < n() && !(isOp(q, ")") && depth_[size_t(q)] < depth_[size_t(k)]))
             ++q;
-        const QString limit = QStringLiteral(" LIMIT ") + QString::number(qint64(value));
+        // Read as a whole number, so that a count past 2^53 keeps every digit.
+        bool whole = false;
+        const qulonglong rows = count.toULongLong(&whole);
+        if (!whole || rows > qulonglong(std::numeric_limits<qint64>::max())) {
+            outOfRange_ = topRefusal(count);
+            return;
+        }
+        const QString limit = QStringLiteral(" LIMIT ") + QString::number(rows);
         if (q < n())
             pre(q) = limit + pre(q);
         else
@@ -1690,7 +1724,7 @@ void Statement::rewriteAlterTable()
         if (d + 1 < defs.size()) {   // the comma before the next column starts a statement of its own
             const size_t after = size_t(sig_[size_t(b + 1)]) + 1;
             const bool blank = after < toks_.size() && toks_[after].kind == Tok::Space;
-            setText(b + 1, QChar(0x1F) + head + (blank ? QString() : QStringLiteral(" ")));
+            parts_.emplace_back(size_t(sig_[size_t(b + 1)]), head + (blank ? QString() : QStringLiteral(" ")));
         }
     }
 }
@@ -1733,10 +1767,28 @@ bool Statement::translate(StatementResult& result)
             const Wrap& y = wraps_[size_t(b)];
             return x.first != y.first ? x.first > y.first : a < b;
         });
-    QString out = toks_.empty() ? QString() : render(0, toks_.size() - 1, false);
-    out += tail_;
+    if (!outOfRange_.isEmpty()) {
+        result.refusal = outOfRange_;
+        return true;
+    }
+    // The parts are rendered apart: only the rewrite's own division makes two statements, never
+    // a character of the text (a literal, a quoted name or a comment may hold any).
+    QStringList rendered;
+    if (!toks_.empty()) {
+        size_t from = 0;
+        QString lead;
+        for (const auto& [at, head] : parts_) {
+            rendered << lead + (at > from ? render(from, at - 1, false) : QString()) + pre_[at];
+            lead = head + post_[at];
+            from = at + 1;
+        }
+        rendered << lead + (from < toks_.size() ? render(from, toks_.size() - 1, false) : QString());
+    }
+    if (rendered.isEmpty())
+        rendered << QString();
+    rendered.last() += tail_;
     result.sql.clear();
-    for (QString part : out.split(QChar(0x1F))) {
+    for (QString part : rendered) {
         part = part.trimmed();
         while (part.endsWith(QLatin1Char(';')))
             part = part.chopped(1).trimmed();
@@ -1798,6 +1850,13 @@ public:
                 return false;
         }
         out.parameterCount = parameters_;
+        // Every jump lands on a step or just past the last one.
+        for (const SqlStep& step : out.steps)
+            if ((step.kind == SqlStep::Kind::Jump || step.kind == SqlStep::Kind::JumpUnless)
+                && (step.target < 0 || step.target > int(out.steps.size()))) {
+                Q_ASSERT_X(false, "TsqlTranslator", "a jump outside the steps");
+                return false;
+            }
         return true;
     }
 
@@ -1933,6 +1992,14 @@ private:
         Statement statement(std::move(toks), types_, order_);
         StatementResult r;
         if (!statement.translate(r))
+            return false;
+        if (!r.refusal.isEmpty()) {
+            if (out.refusal.isEmpty())
+                out.refusal = r.refusal;
+            r.sql = QStringList{QString()};
+        }
+        // A condition is one query: the jump it carries must stand on a step of its own.
+        if (kind == SqlStep::Kind::JumpUnless && r.sql.size() != 1)
             return false;
         for (qsizetype i = 0; i < r.sql.size(); ++i) {
             SqlStep step;

@@ -55,6 +55,9 @@ struct SqlTranslation {
     // False when the text could not be read (an open quote, unbalanced parentheses): it then goes
     // to SQLite as written, one step, and fails there with SQLite's own message.
     bool understood = true;
+    // Not empty when the text is refused as it stands (a count out of range): the engine gives
+    // this message and runs none of the steps.
+    QString refusal;
 
     // The steps in one text, for messages and tests: statements one per line, the other steps as
     // "IF NOT (<sql>) GOTO n", "GOTO n", "BEGIN", "COMMIT", "ROLLBACK".

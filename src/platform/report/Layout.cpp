@@ -155,6 +155,8 @@ Layout::Layout(const ReportDefinition& def, const FormulaValues& formulas, TextM
         info_.columns.push_back(ci);
         x += ci.width;
     }
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        fieldIndex_.insert((def.fields[i].table + '.' + def.fields[i].column).toLower(), int(i));
     groupTotals_.assign(def.groups.size(), std::vector<Amount>(def.columns.size()));
     groupUsed_.assign(def.groups.size(), std::vector<bool>(def.columns.size(), false));
     reportTotals_.assign(def.columns.size(), Amount{});
@@ -172,12 +174,14 @@ quint8 Layout::fontIndex(const FontSpec& f)
     return quint8(info_.fonts.size() - 1);
 }
 
-QString Layout::expand(const QString& tpl, const QVariant* groupValue) const
+QString Layout::expand(const QString& tpl, const QVariant* groupValue, const std::vector<QVariant>* row) const
 {
     if (!tpl.contains('{'))
         return tpl;
     QString out;
     out.reserve(tpl.size() + 16);
+    FieldRef field;
+    QString mask;
     for (int i = 0; i < tpl.size();) {
         if (tpl[i] != '{') {
             out += tpl[i++];
@@ -208,6 +212,11 @@ QString Layout::expand(const QString& tpl, const QVariant* groupValue) const
             out += def_.title;
         } else if (lower == QLatin1String("value") && groupValue) {
             out += formatValue(*groupValue, QString());
+        } else if (splitTextField(key, field, mask)) {
+            // A field the row does not carry (a text outside a row's reach) shows nothing.
+            const int at = fieldIndex_.value((field.table + '.' + field.column).toLower(), -1);
+            if (row && at >= 0 && size_t(at) < row->size())
+                out += formatValue((*row)[size_t(at)], mask);
         } else {
             out += tpl.mid(i, close - i + 1);
         }
@@ -228,6 +237,7 @@ double Layout::footerHeight()
         footerHeight_ = 0;
         for (const TextLine& l : def_.footerLines)
             footerHeight_ += lineHeightOf(l);
+        footerHeight_ += blockHeight(def_.footerBlock);
         if (footerHeight_ > 0)
             footerHeight_ += 4;  // the rule and its gap
     }
@@ -236,7 +246,7 @@ double Layout::footerHeight()
 
 double Layout::bottomLimit() const { return bottom_ - footerHeight_; }
 
-void Layout::placeLine(const TextLine& l, Band band, const QVariant* groupValue)
+void Layout::placeLine(const TextLine& l, Band band, const QVariant* groupValue, const std::vector<QVariant>* row)
 {
     FontSpec f{def_.fontFamily, l.size > 0 ? l.size : def_.fontSize, l.bold};
     const quint8 fi = fontIndex(f);
@@ -246,7 +256,7 @@ void Layout::placeLine(const TextLine& l, Band band, const QVariant* groupValue)
     qsizetype lines = 1;
     for (const LinePart& p : l.parts) {
         PageText t;
-        t.text = wrap(expand(p.text, groupValue), right_ - left_, f, m_).join('\n');
+        t.text = wrap(expand(p.text, groupValue, row), right_ - left_, f, m_).join('\n');
         lines = std::max(lines, t.text.count('\n') + 1);
         t.rect = QRectF(left_, y_, right_ - left_, h * double(t.text.count('\n') + 1));
         t.font = fi;
@@ -293,18 +303,24 @@ void Layout::startPage()
     info_.pageCount = page_.number;
     pageOpen_ = true;
     footerHeight();
+    pageRow_ = row_;
     y_ = top_;
     if (page_.number == 1) {
         for (const TextLine& l : def_.titleLines)
-            placeLine(l, Band::Title, nullptr);
-        if (!def_.titleLines.empty())
+            placeLine(l, Band::Title, nullptr, &row_);
+        placeBlock(def_.titleBlock, Band::Title, nullptr, row_);
+        if (!def_.titleLines.empty() || def_.titleBlock.isSet())
             y_ += lh_ * 0.5;
     }
     for (const TextLine& l : def_.headerLines)
-        placeLine(l, Band::PageHeader, nullptr);
-    if (!def_.headerLines.empty())
+        placeLine(l, Band::PageHeader, nullptr, &row_);
+    placeBlock(def_.headerBlock, Band::PageHeader, nullptr, row_);
+    if (!def_.headerLines.empty() || def_.headerBlock.isSet())
         y_ += 2;
-    placeColumnHeader();
+    // Titles below the last group's header also head a page the group goes on to.
+    if (def_.columnHeader == ReportDefinition::ColumnHeader::Page
+        || (def_.columnHeader == ReportDefinition::ColumnHeader::Group && anyRow_ && !openingGroups_))
+        placeColumnHeader();
     bodyTop_ = y_;
 }
 
@@ -312,12 +328,13 @@ void Layout::endPage()
 {
     if (!pageOpen_)
         return;
-    if (!def_.footerLines.empty()) {
+    if (!def_.footerLines.empty() || def_.footerBlock.isSet()) {
         double y = bottom_ - footerHeight_;
         page_.rules.push_back({QLineF(left_, y + 1.5, right_, y + 1.5), 0.5});
         y_ = y + 4;
+        placeBlock(def_.footerBlock, Band::PageFooter, nullptr, pageRow_);
         for (const TextLine& l : def_.footerLines)
-            placeLine(l, Band::PageFooter, nullptr);
+            placeLine(l, Band::PageFooter, nullptr, &pageRow_);
     }
     pageOpen_ = false;
     sink_(std::move(page_));
@@ -352,7 +369,7 @@ void Layout::placeTotals(const TextLine& label, Band band, const std::vector<Amo
     std::vector<QString> labels;
     bool ownLine = false;
     for (const LinePart& p : label.parts) {
-        labels.push_back(expand(p.text, groupValue));
+        labels.push_back(expand(p.text, groupValue, &row_));
         if (anyTotalColumn && m_.width(labels.back(), f) > labelRight - left_ - 2 * kPad)
             ownLine = true;
     }
@@ -381,8 +398,9 @@ void Layout::placeTotals(const TextLine& label, Band band, const std::vector<Amo
         page_.rules.push_back({QLineF(c.x + kPad, top + 1, c.x + c.width - kPad, top + 1), 0.5});
         PageText t;
         t.rect = QRectF(c.x + kPad, top + 2, c.width - 2 * kPad, h - 3);
-        t.text = used[i] ? formatAmount(totals[i], c.format.isEmpty() ? QStringLiteral("#,##0.00") : c.format) : QString();
-        t.raw = used[i] ? QVariant(totals[i].toDouble()) : QVariant();
+        const bool shown = used[i] || def_.columns[i].totalZero;
+        t.text = shown ? formatAmount(totals[i], c.format.isEmpty() ? QStringLiteral("#,##0.00") : c.format) : QString();
+        t.raw = shown ? QVariant(totals[i].toDouble()) : QVariant();
         t.font = fi;
         t.align = 2;
         t.band = band;
@@ -408,9 +426,24 @@ void Layout::closeGroups(size_t fromLevel)
     for (size_t lvl = def_.groups.size(); lvl-- > fromLevel;) {
         const GroupDef& g = def_.groups[lvl];
         const bool hasTotals = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
+        if (lvl + 1 == def_.groups.size())
+            for (size_t i = 0; i < def_.columns.size(); ++i)
+                if (def_.columns[i].closing && groupUsed_[lvl][i]) {
+                    for (size_t outer = 0; outer < lvl; ++outer) {
+                        groupTotals_[outer][i] += groupTotals_[lvl][i];
+                        groupUsed_[outer][i] = true;
+                    }
+                    reportTotals_[i] += groupTotals_[lvl][i];
+                    reportUsed_[i] = true;
+                }
         if (!g.footer.parts.empty() || hasTotals) {
             placeTotals(g.footer, Band::GroupFooter, groupTotals_[lvl], groupUsed_[lvl], &keys_[lvl]);
             y_ += 2;
+        }
+        if (g.footerBlock.isSet()) {
+            ensureRoom(blockHeight(g.footerBlock) + 2);
+            y_ += 2;
+            placeBlock(g.footerBlock, Band::GroupFooter, &keys_[lvl], row_);
         }
         std::fill(groupTotals_[lvl].begin(), groupTotals_[lvl].end(), Amount{});
         std::fill(groupUsed_[lvl].begin(), groupUsed_[lvl].end(), false);
@@ -419,6 +452,7 @@ void Layout::closeGroups(size_t fromLevel)
 
 void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
 {
+    openingGroups_ = true;
     for (size_t lvl = fromLevel; lvl < def_.groups.size(); ++lvl) {
         const GroupDef& g = def_.groups[lvl];
         keys_[lvl] = keys[lvl];
@@ -426,17 +460,28 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
             endPage();
             startPage();
         }
-        if (!g.header.parts.empty()) {
-            const double h = lineHeightOf(g.header);
+        if (!g.header.parts.empty() || g.headerBlock.isSet()) {
+            const double h = (g.header.parts.empty() ? 0 : lineHeightOf(g.header)) + blockHeight(g.headerBlock);
             ensureRoom(h + lh_);  // never leave a group title alone at the foot of a page
             y_ += 1;
-            placeLine(g.header, Band::GroupHeader, &keys_[lvl]);
+            if (!g.header.parts.empty())
+                placeLine(g.header, Band::GroupHeader, &keys_[lvl], &row_);
+            placeBlock(g.headerBlock, Band::GroupHeader, &keys_[lvl], row_);
+        }
+        if (lvl + 1 == def_.groups.size() && def_.columnHeader == ReportDefinition::ColumnHeader::Group) {
+            ensureRoom(3 * lhBold_ + lh_);
+            placeColumnHeader();
         }
     }
+    openingGroups_ = false;
 }
 
-void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys, bool totalRow)
+void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys,
+                    const std::vector<QVariant>& fields, bool totalRow)
 {
+    // The first page shows the first row's fields.
+    if (!anyRow_)
+        row_ = fields;
     if (!pageOpen_)
         startPage();
     if (!def_.groups.empty()) {
@@ -456,12 +501,14 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
         if (changed < def_.groups.size()) {
             if (anyRow_)
                 closeGroups(changed);
+            row_ = fields;
             std::vector<QVariant> k(groupKeys);
             k.resize(def_.groups.size());
             openGroups(changed, k);
         }
     }
     anyRow_ = true;
+    row_ = fields;
     ++info_.rowCount;
 
     // Cells, wrapped to their columns. A row of totals that the data brings itself reads as the
@@ -475,8 +522,16 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
     size_t lines = 1;
     for (size_t i = 0; i < n; ++i) {
         const ColumnDef& c = def_.columns[i];
-        const QVariant v = i < values.size() ? values[i] : QVariant();
-        const QString text = formatValue(v, c.format);
+        QVariant v = i < values.size() ? values[i] : QVariant();
+        if (c.richText && v.typeId() == QMetaType::QString)
+            v = plainText(v.toString());
+        QString text = formatValue(v, c.format);
+        if (c.blankZero) {
+            bool ok = false;
+            const Amount a = Amount::fromVariant(v, &ok);
+            if (ok && a.units == 0)
+                text.clear();
+        }
         align[i] = (!c.alignGiven && isNumeric(v)) ? 2 : align_[i];
         const double avail = info_.columns[i].width - 2 * kPad;
         const FontSpec& cellFont = c.bold ? bold_ : plain;
@@ -491,12 +546,24 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
             bool ok = false;
             const Amount a = Amount::fromVariant(v, &ok);
             if (ok && v.isValid() && !v.isNull()) {
-                for (size_t g = 0; g < groupTotals_.size(); ++g) {
-                    groupTotals_[g][i] += a;
-                    groupUsed_[g][i] = true;
+                if (c.closing) {
+                    // Only the innermost group holds the last value; it reaches the outer totals
+                    // when that group closes.
+                    if (groupTotals_.empty()) {
+                        reportTotals_[i] = a;
+                        reportUsed_[i] = true;
+                    } else {
+                        groupTotals_.back()[i] = a;
+                        groupUsed_.back()[i] = true;
+                    }
+                } else {
+                    for (size_t g = 0; g < groupTotals_.size(); ++g) {
+                        groupTotals_[g][i] += a;
+                        groupUsed_[g][i] = true;
+                    }
+                    reportTotals_[i] += a;
+                    reportUsed_[i] = true;
                 }
-                reportTotals_[i] += a;
-                reportUsed_[i] = true;
             }
         }
     }
@@ -556,6 +623,126 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
     }
 }
 
+double Layout::blockHeight(const Block& b) const { return b.height * kPointsPerMm; }
+
+bool Layout::hasValue(const FieldRef& f, const std::vector<QVariant>& row) const
+{
+    const int at = fieldIndex_.value((f.table + '.' + f.column).toLower(), -1);
+    if (at < 0 || size_t(at) >= row.size())
+        return false;
+    const QVariant& v = row[size_t(at)];
+    if (v.isNull() || !v.isValid())
+        return false;
+    // A lone "." is what the document builders write for a text the document does not have.
+    const QString t = v.toString().trimmed();
+    return !t.isEmpty() && t != QLatin1String(".");
+}
+
+void Layout::placeBlock(const Block& b, Band band, const QVariant* groupValue, const std::vector<QVariant>& row)
+{
+    if (!b.isSet())
+        return;
+    const double top = y_;
+    ++rowSeq_;
+    for (const BlockItem& item : b.items) {
+        if (!item.when.column.isEmpty() && !hasValue(item.when, row))
+            continue;
+        if (!item.unless.column.isEmpty() && hasValue(item.unless, row))
+            continue;
+        const QRectF r(left_ + item.x * kPointsPerMm, top + item.y * kPointsPerMm, item.w * kPointsPerMm,
+                       item.h * kPointsPerMm);
+        switch (item.kind) {
+        case BlockItem::Kind::Box:
+            page_.rules.push_back({QLineF(r.topLeft(), r.topRight()), item.stroke});
+            page_.rules.push_back({QLineF(r.bottomLeft(), r.bottomRight()), item.stroke});
+            page_.rules.push_back({QLineF(r.topLeft(), r.bottomLeft()), item.stroke});
+            page_.rules.push_back({QLineF(r.topRight(), r.bottomRight()), item.stroke});
+            break;
+        case BlockItem::Kind::Line:
+            page_.rules.push_back({QLineF(r.topLeft(), r.topLeft() + QPointF(r.width(), r.height())), item.stroke});
+            break;
+        case BlockItem::Kind::Image: {
+            const int at = fieldIndex_.value((item.field.table + '.' + item.field.column).toLower(), -1);
+            if (at < 0 || size_t(at) >= row.size())
+                break;
+            const QVariant& v = row[size_t(at)];
+            if (v.isNull() || !v.isValid())
+                break;
+            const QByteArray data = v.toByteArray();
+            if (data.isEmpty())
+                break;
+            page_.images.push_back({r, data});
+            break;
+        }
+        case BlockItem::Kind::Text: {
+            if (item.ifData) {
+                std::vector<FieldRef> shown;
+                collectTextFields(item.text, shown);
+                if (std::none_of(shown.begin(), shown.end(), [&](const FieldRef& f) { return hasValue(f, row); }))
+                    break;
+            }
+            PageText t;
+            const FontSpec f{def_.fontFamily, item.size > 0 ? item.size : def_.fontSize, item.bold};
+            t.font = fontIndex(f);
+            const QString text = expand(item.text, groupValue, &row);
+            if (text.isEmpty())
+                break;
+            const double w = text.contains('\n') ? -1 : m_.width(text, f);
+            if (w >= 0 && w <= r.width() + 0.01) {
+                t.text = text;
+                t.advance = float(w);
+            } else {
+                t.text = wrap(text, r.width(), f, m_).join('\n');
+            }
+            t.rect = r;
+            t.align = alignCode(item.align);
+            t.band = band;
+            t.row = rowSeq_;
+            page_.texts.push_back(std::move(t));
+            break;
+        }
+        }
+    }
+    y_ = top + blockHeight(b);
+}
+
+QString Layout::plainText(const QString& text)
+{
+    if (!text.startsWith(QLatin1String("{\\rtf")))
+        return text;
+    QString out;
+    for (int i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == '{' || c == '}') {
+            ++i;
+        } else if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '{' || text[i + 1] == '}')) {
+            out += text[i + 1];
+            i += 2;
+        } else if (c == '\\') {
+            int j = i + 1;
+            while (j < text.size() && text[j].isLetter())
+                ++j;
+            const QString word = text.mid(i + 1, j - i - 1);
+            if (j < text.size() && (text[j] == '-' || text[j].isDigit())) {
+                ++j;
+                while (j < text.size() && text[j].isDigit())
+                    ++j;
+            }
+            if (j < text.size() && text[j] == ' ')
+                ++j;
+            if (word == QLatin1String("par") || word == QLatin1String("line"))
+                out += '\n';
+            i = std::max(j, i + 1);
+        } else if (c == '\r') {
+            ++i;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out.trimmed();
+}
+
 void Layout::finish()
 {
     if (!pageOpen_)
@@ -569,6 +756,10 @@ void Layout::finish()
             label.parts.push_back({Align::Left, QStringLiteral("Total general")});
         y_ += 2;
         placeTotals(label, Band::Summary, reportTotals_, reportUsed_, nullptr);
+    }
+    if (anyRow_ && def_.summaryBlock.isSet()) {
+        ensureRoom(blockHeight(def_.summaryBlock));
+        placeBlock(def_.summaryBlock, Band::Summary, nullptr, row_);
     }
     if (!anyRow_ && !def_.emptyText.isEmpty()) {
         TextLine l;

@@ -54,9 +54,11 @@ public:
     Layout(const ReportDefinition& def, const FormulaValues& formulas, TextMeasurer& measurer, PageSink sink,
            QDateTime printed = QDateTime::currentDateTime());
 
-    // One detail row: the values of the report's columns, and the values of its groups' fields;
-    // `totalRow` for a row of totals the data brings itself (the file's `totalrow`).
-    void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys, bool totalRow = false);
+    // One detail row: the values of the report's columns, of its groups' fields, and of the
+    // fields its texts and pictures show (ReportDefinition::fields, in that order); `totalRow` for
+    // a row of totals the data brings itself (the file's `totalrow`).
+    void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys,
+                const std::vector<QVariant>& fields = {}, bool totalRow = false);
     // Closes the open groups, prints the totals and the last page.
     void finish();
 
@@ -65,16 +67,24 @@ public:
     // Greedy word wrap within `width` points; long words are cut.
     static QStringList wrap(const QString& text, double width, const FontSpec& font, TextMeasurer& m);
 
+    // The plain text of a rich-text fragment ("{\rtf1\ansi ... }"): control words and braces
+    // dropped, paragraph marks as line breaks; any other text comes back as it is.
+    static QString plainText(const QString& text);
+
 private:
     struct Placed;
-    QString expand(const QString& tpl, const QVariant* groupValue) const;
+    // `row` holds the values of ReportDefinition::fields for {table.column} placeholders.
+    QString expand(const QString& tpl, const QVariant* groupValue, const std::vector<QVariant>* row = nullptr) const;
     quint8 fontIndex(const FontSpec& f);
     double lineHeightOf(const TextLine& l);
     void startPage();
     void endPage();
     double bottomLimit() const;
     void ensureRoom(double height);
-    void placeLine(const TextLine& l, Band band, const QVariant* groupValue);
+    void placeLine(const TextLine& l, Band band, const QVariant* groupValue, const std::vector<QVariant>* row = nullptr);
+    double blockHeight(const Block& b) const;
+    bool hasValue(const FieldRef& f, const std::vector<QVariant>& row) const;
+    void placeBlock(const Block& b, Band band, const QVariant* groupValue, const std::vector<QVariant>& row);
     void placeColumnHeader();
     void placeTotals(const TextLine& label, Band band, const std::vector<Amount>& totals, const std::vector<bool>& used,
                      const QVariant* groupValue);
@@ -102,6 +112,10 @@ private:
     std::vector<std::vector<bool>> groupUsed_;
     std::vector<Amount> reportTotals_;
     std::vector<bool> reportUsed_;
+    QHash<QString, int> fieldIndex_;  // "table.column" in small letters -> place in the row's fields
+    std::vector<QVariant> row_;       // the fields of the row last added
+    std::vector<QVariant> pageRow_;   // the fields of the page's first row
+    bool openingGroups_ = false;      // the last group's header places the column titles itself
 };
 
 } // namespace report

@@ -21,6 +21,12 @@ QDataStream& operator<<(QDataStream& s, const Page& p)
     s << quint32(p.rules.size());
     for (const PageRule& r : p.rules)
         s << r.line << r.width;
+    // Pictures come last, so that a page written before there were any still reads.
+    if (!p.images.empty()) {
+        s << quint32(p.images.size());
+        for (const PageImage& i : p.images)
+            s << i.rect << i.data;
+    }
     return s;
 }
 
@@ -46,6 +52,15 @@ QDataStream& operator>>(QDataStream& s, Page& p)
     p.rules.resize(n);
     for (PageRule& r : p.rules)
         s >> r.line >> r.width;
+    p.images.clear();
+    if (s.status() != QDataStream::Ok || s.atEnd())
+        return s;
+    s >> n;
+    if (s.status() != QDataStream::Ok || n > 100'000)
+        return s;
+    p.images.resize(n);
+    for (PageImage& i : p.images)
+        s >> i.rect >> i.data;
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QLineF>
 #include <QRectF>
@@ -45,10 +46,17 @@ struct PageRule {
     double width = 0.5;
 };
 
+// A picture drawn in a rectangle, kept as the file bytes it came in (PNG, JPEG ...).
+struct PageImage {
+    QRectF rect;     // points; the picture keeps its proportions inside it
+    QByteArray data;
+};
+
 struct Page {
     int number = 0;  // 1-based
     std::vector<PageText> texts;
     std::vector<PageRule> rules;
+    std::vector<PageImage> images;
 };
 
 struct ColumnInfo {

@@ -121,6 +121,23 @@ void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, in
         painter.setPen(QPen(Qt::black, r.width));
         painter.drawLine(r.line);
     }
+    for (const PageImage& im : page.images) {
+        QImage picture;
+        if (!picture.loadFromData(im.data) || picture.isNull() || im.rect.isEmpty())
+            continue;
+        QSizeF size = picture.size();
+        size.scale(im.rect.size(), Qt::KeepAspectRatio);
+        const QRectF target(im.rect.left() + (im.rect.width() - size.width()) / 2, im.rect.top(), size.width(),
+                            size.height());
+        // A small picture (a QR code) is enlarged here pixel by pixel, so that every device shows
+        // its modules sharp instead of blurring them.
+        const int side = std::max(picture.width(), picture.height());
+        if (side > 0 && side < 600) {
+            const int factor = (600 + side - 1) / side;
+            picture = picture.scaled(picture.size() * factor, Qt::KeepAspectRatio, Qt::FastTransformation);
+        }
+        painter.drawImage(target, picture);
+    }
     painter.setPen(Qt::black);
     int current = -1;
     for (const PageText& t : page.texts) {
@@ -139,6 +156,31 @@ void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, in
                 x = t.rect.left() + (t.rect.width() - t.advance) / 2;
             if (drawGlyphs(painter, info.fonts[t.font], QPointF(x, t.rect.top() + glyphAscent(info.fonts[t.font])), t.text))
                 continue;
+        }
+        // Texts of several lines were wrapped by the glyph measures: drawn line by line from the
+        // same glyphs they keep to the widths they were wrapped to.
+        if (t.advance < 0 && t.font < fonts.size() && t.text.contains('\n')) {
+            const FontSpec& fs = info.fonts[t.font];
+            const QStringList lines = resolvePageCount(t.text, pageCount).split('\n');
+            bool drawn = true;
+            std::vector<double> widths;
+            for (const QString& l : lines) {
+                double w = 0;
+                drawn = drawn && glyphWidth(fs, l, &w);
+                widths.push_back(w);
+            }
+            if (drawn) {
+                const double step = glyphLineHeight(fs);
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    double x = t.rect.left();
+                    if (t.align == 2)
+                        x = t.rect.right() - widths[size_t(i)];
+                    else if (t.align == 1)
+                        x = t.rect.left() + (t.rect.width() - widths[size_t(i)]) / 2;
+                    drawGlyphs(painter, fs, QPointF(x, t.rect.top() + glyphAscent(fs) + double(i) * step), lines[i]);
+                }
+                continue;
+            }
         }
         int flags = Qt::TextDontClip | Qt::AlignTop;
         flags |= t.align == 1 ? Qt::AlignHCenter : t.align == 2 ? Qt::AlignRight : Qt::AlignLeft;

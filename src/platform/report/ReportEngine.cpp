@@ -231,6 +231,17 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         st.columnIndex.push_back(int(select.size()));
         select << fieldSql(c.table, c.column, QStringLiteral("columna del reporte"));
     }
+    for (const ColumnDef& c : def.columns) {
+        st.fallbackIndex.emplace_back();
+        for (const FieldRef& f : c.fallbacks) {
+            st.fallbackIndex.back().push_back(int(select.size()));
+            select << fieldSql(f.table, f.column, QStringLiteral("columna del reporte"));
+        }
+    }
+    for (const FieldRef& f : def.fields) {
+        st.fieldIndex.push_back(int(select.size()));
+        select << fieldSql(f.table, f.column, QStringLiteral("texto del reporte"));
+    }
     // A field sorts once, where it first comes: a later mention changes nothing, and SQL Server
     // refuses a column named twice in ORDER BY.
     QStringList order;
@@ -400,18 +411,26 @@ RunResult runReport(const PrintRequest& request, const QString& folder, TextMeas
     SavedReportWriter* out = pages.get();
     Layout layout(def, formulas, *measurer, [out](Page&& p) { out->addPage(p); });
     auto cursor = dataSource().query(st.sql, st.values);
-    std::vector<QVariant> values(st.columnIndex.size()), keys(st.groupIndex.size());
+    std::vector<QVariant> values(st.columnIndex.size()), keys(st.groupIndex.size()), fields(st.fieldIndex.size());
+    const auto empty = [](const QVariant& v) {
+        return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    };
     while (cursor->next()) {
-        for (size_t i = 0; i < st.columnIndex.size(); ++i)
+        for (size_t i = 0; i < st.columnIndex.size(); ++i) {
             values[i] = cursor->value(st.columnIndex[i]);
+            for (size_t k = 0; k < st.fallbackIndex[i].size() && empty(values[i]); ++k)
+                values[i] = cursor->value(st.fallbackIndex[i][k]);
+        }
         for (size_t i = 0; i < st.groupIndex.size(); ++i)
             keys[i] = cursor->value(st.groupIndex[i]);
+        for (size_t i = 0; i < st.fieldIndex.size(); ++i)
+            fields[i] = cursor->value(st.fieldIndex[i]);
         bool totalRow = false;
         if (st.totalRowIndex >= 0) {
             const QVariant marker = cursor->value(st.totalRowIndex);
             totalRow = !marker.isNull() && formatValue(marker, QString()).trimmed() == def.totalRow.value.trimmed();
         }
-        layout.addRow(values, keys, totalRow);
+        layout.addRow(values, keys, fields, totalRow);
     }
     layout.finish();
     result.info = layout.info();

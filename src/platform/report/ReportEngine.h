@@ -59,6 +59,8 @@ struct BuiltStatement {
     std::vector<int> columnIndex;  // result column of each report column
     std::vector<int> groupIndex;   // result column of each group field
     int totalRowIndex = -1;        // result column of the total rows' field, -1 for none
+    std::vector<int> fieldIndex;   // result column of each field the texts and pictures show
+    std::vector<std::vector<int>> fallbackIndex;  // per report column, its ifempty fields
 };
 BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& request, const FormulaValues& formulas,
                               ReportDataSource& source);

@@ -6,9 +6,16 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace report {
 
@@ -33,6 +40,11 @@ SavedReportWriter::SavedReportWriter(const QString& folder)
     if (!t.open())
         writeError(dir, t.errorString());
     path_ = t.fileName();
+    // The lock tells a later start of the program that this spool is in use; the kernel drops
+    // it when this process ends, however it ends.
+    ownerLock_ = ::fcntl(t.handle(), F_DUPFD_CLOEXEC, 0);
+    if (ownerLock_ >= 0)
+        ::flock(ownerLock_, LOCK_SH);
     t.close();
     file_.setFileName(path_);
     if (!file_.open(QIODevice::ReadWrite | QIODevice::Truncate))
@@ -47,6 +59,31 @@ SavedReportWriter::~SavedReportWriter()
     file_.close();
     if (!keep_ && !path_.isEmpty())
         QFile::remove(path_);
+    if (ownerLock_ >= 0)
+        ::close(ownerLock_);
+}
+
+int RemoveStaleSpools(const QString& folder, int graceSeconds)
+{
+    const QString dir = folder.isEmpty() ? sys::privateTempFolder() : folder;
+    const QStringList names = QDir(dir).entryList({QStringLiteral("spool-*.rptq")}, QDir::Files | QDir::Hidden);
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+        const bool old = ours && now - st.st_mtime >= graceSeconds;
+        // Taken only when nobody holds it; held while it is unlinked, so its writer cannot be
+        // starting on it meanwhile.
+        if (old && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 void SavedReportWriter::addPage(const Page& page)

@@ -38,10 +38,17 @@ public:
 private:
     QString path_;
     QFile file_;
+    int ownerLock_ = -1;   // holds a shared lock on the spool for as long as this object lives
     std::vector<qint64> offsets_;
     bool closed_ = false;
     bool keep_ = false;
 };
+
+// Removes the print spools ("spool-*.rptq") of the private temporary folder (or of `folder`)
+// that no living process holds: a writer locks its spool for as long as it exists, so what a
+// killed program left is unlocked. A spool changed in the last `graceSeconds` is kept, as its
+// writer may not have locked it yet. Returns how many were removed.
+int RemoveStaleSpools(const QString& folder = {}, int graceSeconds = 60);
 
 class SavedReportReader {
 public:

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -243,8 +245,22 @@ private:
         throw FormulaSyntaxError(peek().pos, QStringLiteral("se esperaba %1 y se encontró %2").arg(what, tokenName(peek())));
     }
 
+    // Parentheses, "not" and function calls nest by recursion: past a depth no formula of a
+    // person reaches, the formula is refused rather than the stack run out.
+    static constexpr int kMaxDepth = 100;
+    struct Depth {
+        Parser& p;
+        Depth(Parser& parser) : p(parser)
+        {
+            if (++p.depth_ > kMaxDepth)
+                throw FormulaSyntaxError(p.peek().pos, QStringLiteral("la fórmula anida más de %1 niveles").arg(kMaxDepth));
+        }
+        ~Depth() { --p.depth_; }
+    };
+
     NodePtr orExpr()
     {
+        const Depth depth(*this);
         NodePtr left = andExpr();
         while (isWord(peek(), "or")) {
             const int pos = next().pos;
@@ -271,6 +287,7 @@ private:
 
     NodePtr notExpr()
     {
+        const Depth depth(*this);
         if (isWord(peek(), "not")) {
             const int pos = next().pos;
             auto n = makeNode(FormulaNode::Kind::Not, pos);
@@ -475,7 +492,8 @@ private:
             const FormulaNode* c = n->children[i].get();
             bool ok = c->kind == FormulaNode::Kind::Number;
             const double d = c->value.toDouble();
-            if (!ok || d != static_cast<int>(d))
+            // The range first: a cast of a number past int's range is undefined.
+            if (!ok || !std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0 || d != static_cast<int>(d))
                 throw FormulaSyntaxError(c->position, QStringLiteral("se esperaba un número entero en la fecha"));
             parts[i] = static_cast<int>(d);
         }
@@ -491,6 +509,7 @@ private:
     std::vector<Token> t_;
     ConditionDialect d_;
     size_t p_ = 0;
+    int depth_ = 0;
 };
 
 bool isBoolean(const FormulaNode* n)

@@ -40,6 +40,19 @@ void commit(QSaveFile& f)
         writeError(f.fileName(), f.errorString());
 }
 
+// A stream's text is all in the file, or the file is not committed: a write that stopped short
+// (a full disk) leaves the older file as it was.
+void commitStream(QTextStream& s, QSaveFile& f)
+{
+    s.flush();
+    if (s.status() != QTextStream::Ok) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        writeError(f.fileName(), why.isEmpty() ? QStringLiteral("no se pudo escribir todo el archivo") : why);
+    }
+    commit(f);
+}
+
 // The listing rebuilt from the pages for the formats that carry a table rather than pages.
 struct Row {
     Band band = Band::Detail;
@@ -209,10 +222,7 @@ void writeHtml(SavedReportReader& src, const QString& destination)
     if (tableOpen)
         s << "</table>\n";
     s << "</body></html>\n";
-    s.flush();
-    if (s.status() != QTextStream::Ok)
-        writeError(destination, out.errorString());
-    commit(out);
+    commitStream(s, out);
 }
 
 void writeRtf(SavedReportReader& src, const QString& destination)
@@ -281,8 +291,7 @@ void writeRtf(SavedReportReader& src, const QString& destination)
         s << "\\row\n";
     });
     s << "}\n";
-    s.flush();
-    commit(out);
+    commitStream(s, out);
 }
 
 void writeSpreadsheet(SavedReportReader& src, const QString& destination)
@@ -350,8 +359,7 @@ void writeSpreadsheet(SavedReportReader& src, const QString& destination)
         s << "</Row>\n";
     });
     s << "</Table></Worksheet></Workbook>\n";
-    s.flush();
-    commit(out);
+    commitStream(s, out);
 }
 
 void exportPages(SavedReportReader& src, const QString& destination, int format)
@@ -375,8 +383,12 @@ void exportSavedReport(const QString& savedReport, const QString& destination, i
         if (!in.open(QIODevice::ReadOnly))
             throw vb::VbError(53, QStringLiteral("No se encontró el Reporte: %1").arg(savedReport), QStringLiteral("Reporte"));
         openSave(out);
-        if (out.write(in.readAll()) < 0)
-            writeError(destination, out.errorString());
+        const QByteArray bytes = in.readAll();
+        if (out.write(bytes) != bytes.size()) {
+            const QString why = out.errorString();
+            out.cancelWriting();
+            writeError(destination, why);
+        }
         commit(out);
         return;
     }

@@ -49,7 +49,15 @@ Amount Amount::fromVariant(const QVariant& v, bool* ok)
         a.units = x < 0 ? -roundHalfEven(-x) : roundHalfEven(x);
     } else {
         // Decimal texts ("1234.5678") are read digit by digit, so that nothing is lost to a double.
-        const QString s = v.toString().trimmed();
+        // A text in the regional form ("1.234,56", as the document builders write amounts) is read
+        // with its own signs.
+        QString s = v.toString().trimmed();
+        const QChar decimal = vb::Regional().decimalSeparator.isEmpty() ? QChar('.') : vb::Regional().decimalSeparator[0];
+        if (decimal != '.' && s.contains(decimal)) {
+            if (!vb::Regional().thousandsSeparator.isEmpty())
+                s.remove(vb::Regional().thousandsSeparator);
+            s.replace(decimal, '.');
+        }
         int i = 0;
         bool neg = false;
         if (i < s.size() && (s[i] == '-' || s[i] == '+'))
@@ -87,6 +95,7 @@ struct Mask {
     bool grouping = false;
     int decimals = 0;
     int optional = 0;  // the last decimals, written "#": left out when they are zeros
+    int wholeDigits = 0;  // "00" writes 7 as 07, as VB's Format does
     bool given = false;
 };
 
@@ -99,6 +108,7 @@ Mask readMask(const QString& mask)
     const int dot = mask.indexOf('.');
     const QString intPart = dot < 0 ? mask : mask.left(dot);
     m.grouping = intPart.contains(',');
+    m.wholeDigits = int(intPart.count('0'));
     if (dot >= 0) {
         for (int i = dot + 1; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i) {
             ++m.decimals;
@@ -138,7 +148,7 @@ QString writeUnits(qint64 units, int scaleDigits, const Mask& m)
     quint64 pow = 1;
     for (int i = 0; i < decimals; ++i)
         pow *= 10;
-    const QString whole = QString::number(u / pow);
+    const QString whole = QString::number(u / pow).rightJustified(m.wholeDigits, '0');
     QString frac = decimals > 0 ? QString::number(u % pow).rightJustified(decimals, '0') : QString();
     if (!m.given) {
         while (frac.endsWith('0'))

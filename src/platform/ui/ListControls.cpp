@@ -41,6 +41,29 @@ protected:
     }
 };
 
+// Qt makes the first row current when a list without one gets the focus from the keyboard;
+// a VB list keeps ListIndex -1 until the operator or the program chooses a row, so that
+// row is given back (quietly: nobody chose it, so there is no Click).
+class VbListWidget : public QListWidget {
+public:
+    VbListWidget(QWidget* parent, bool& quiet) : QListWidget(parent), quiet_(quiet) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        const bool wasQuiet = quiet_;
+        quiet_ = true;
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && currentIndex().isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        quiet_ = wasQuiet;
+    }
+
+private:
+    bool& quiet_;
+};
+
 } // namespace
 
 // --- ComboBox ---------------------------------------------------------------------------------
@@ -263,7 +286,7 @@ void ComboBox::copyFrom(const Control& other)
 
 ListBox::ListBox(const ControlSite& site) : Control(site)
 {
-    list_ = new QListWidget(parentWidget());
+    list_ = new VbListWidget(parentWidget(), quiet_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/ScriptedResponder.h"
 
 #include <QApplication>
@@ -24,6 +25,30 @@ public:
     {
         setFailureHandler([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     }
+};
+
+// While it lives, every message box is answered the same way (the answer when the box has
+// that button, else its default) and its text kept: for runs that meet a box at an unknown
+// point, as a fault injected at each statement of a fill in turn.
+class AnswerEveryBox : public ui::MessageBoxService {
+public:
+    explicit AnswerEveryBox(int answer) : answer_(answer) { previous_ = ui::setMessageBoxService(this); }
+    ~AnswerEveryBox() override { ui::setMessageBoxService(previous_); }
+    AnswerEveryBox(const AnswerEveryBox&) = delete;
+    AnswerEveryBox& operator=(const AnswerEveryBox&) = delete;
+
+    int showMsgBox(const ui::MsgBoxRequest& request) override
+    {
+        texts << request.prompt;
+        return request.answers().contains(answer_) ? answer_ : request.defaultAnswer();
+    }
+    ui::InputBoxAnswer showInputBox(const ui::InputBoxRequest&) override { return {QString(), true}; }
+
+    QStringList texts;
+
+private:
+    int answer_;
+    ui::MessageBoxService* previous_ = nullptr;
 };
 
 // What the test does with each form shown modally, in the order they are shown. A modal form

@@ -4,6 +4,8 @@
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <vector>
 
@@ -636,6 +638,36 @@ std::optional<QDateTime> ParseDateText(const QString& input)
         return std::nullopt;
     }
     return MakeDateTime(date, QTime(hh, mm, ss));
+}
+
+std::optional<QDate> ParseCompleteDate(const QString& text)
+{
+    const QString s = text.trimmed();
+    QString separator = Regional().dateSeparator;
+    if (separator.isEmpty())
+        separator = QStringLiteral("/");
+    QStringList parts = s.split(separator);
+    if (parts.size() != 3 && separator != u"/")
+        parts = s.split(u'/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            return std::nullopt;
+        for (QChar c : part)
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+    }
+    const QString order = regionalOrder();
+    const int yearAt = order == u"ymd" ? 0 : 2;
+    const int monthAt = order == u"mdy" ? 0 : 1;
+    const int dayAt = order == u"dmy" ? 0 : (order == u"mdy" ? 1 : 2);
+    if (parts[yearAt].size() != 4 || parts[monthAt].size() > 2 || parts[dayAt].size() > 2)
+        return std::nullopt;
+    QDate date;
+    if (!validDate(parts[yearAt].toInt(), parts[monthAt].toInt(), parts[dayAt].toInt(), &date))
+        return std::nullopt;
+    return date;
 }
 
 } // namespace vb

@@ -108,6 +108,13 @@ double Timer();      // seconds since midnight, with the milliseconds
 // "yyyy-mm-dd", month names, times with optional a.m./p.m.); nothing when it is no date.
 std::optional<QDateTime> ParseDateText(const QString& text);
 
+// A date box's text read as a date only when it is a whole one: day, month and year in the
+// regional order, joined by the regional date separator (or "/"), a four-digit year, at most
+// two digits for the day and the month, and a day that the calendar has. Blanks around the
+// text are ignored; a blank, a missing part or a two-digit year inside it gives nothing (where
+// ParseDateText would guess the rest, as CDate does).
+std::optional<QDate> ParseCompleteDate(const QString& text);
+
 // The weekday of a date counted from firstDayOfWeek (1..7), for QDate.
 int WeekdayOf(const QDate& date, int firstDayOfWeek);
 

@@ -3,7 +3,8 @@
 namespace balances {
 
 // Puts the module's dialogs in the report dispatcher's table: "RP_BALANCESS" shows Rp_BalanceSS
-// modeless. The program calls it once at start-up; calling it again registers them anew.
+// modeless, "RP_SALDOSMENSUALESA" and "RP_SALDOSMENSUALES" Rp_SaldosMensuales with adjusted balances
+// on or off. The program calls it once at start-up; calling it again registers them anew.
 void Instalar();
 
 } // namespace balances

@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Program.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbStrings.h"
 #include "platform/vb/VbVariant.h"
 
@@ -134,7 +135,9 @@ Rp_BalanceSS::Rp_BalanceSS()
     ChkCCosto = casilla(QStringLiteral("ChkCCosto"), QStringLiteral("&Por Centro de Costo "), nullptr, 45, 3195, 2655);
     CmbMoneda = add<ui::ComboBox>(QStringLiteral("CmbMoneda"));
     CmbMoneda->Style(ui::vbComboDropdownList);
-    CmbMoneda->Move(4560, 3240, 1815, 315);
+    // Wide enough for the currencies' names, which the list shows in full ("DÓLARES
+    // ESTADOUNIDENSES"); its right edge stays where it was designed.
+    CmbMoneda->Move(3000, 3240, 3375, 315);
     CmbMoneda->Visible(false);
     ChkUnidades = casilla(QStringLiteral("ChkUnidades"), QStringLiteral("&Por Unidad de Negocio"), nullptr, 45, 3435, 2655);
 
@@ -189,6 +192,9 @@ void Rp_BalanceSS::AlCargar(EtapaCarga etapa)
         ->Text(TextoDe(db.DatosTabla(QStringLiteral("MV_EJERCICIOS"), ejercicio, QStringLiteral("FECHA HASTA"),
                                      QStringLiteral("PERIODO"), 3)));
     LlenarUnidades();
+    // The currency list is offered where the company works in several currencies; without it
+    // the print would name no currency at all.
+    CargaMoneda();
 
     chkExcProforma->Visible(false);
     if (vb::Trim(app::gUsuarioLogeado).isEmpty()) {
@@ -252,11 +258,11 @@ void Rp_BalanceSS::LlenarUnidades()
         },
         [this] {
             if (lstUnidadNegocio->ListCount() <= 1) {
-                Height(frmUnidadDeNegocio->Top() + 400);
+                AltoHasta(FondoCentrosDeCosto());
                 frmUnidadDeNegocio->Visible(false);
                 ChkUnidades->Visible(false);
             } else if (ChkUnidades->Value() == ui::vbChecked) {
-                Height(frmUnidadDeNegocio->Top() + frmUnidadDeNegocio->Height() + 400);
+                AltoHasta(FondoUnidades());
                 frmUnidadDeNegocio->Visible(true);
                 ChkUnidades->Visible(true);
             }
@@ -329,20 +335,41 @@ void Rp_BalanceSS::ChkCCosto_Click()
         lstCcosto->ListIndex(0);
     ChkMensual->Value(ui::vbUnchecked);
     ChkUnidades->Value(ui::vbUnchecked);
+    // With two or more business units the window keeps its designed size, which ends above
+    // the list: the list the operator asked for must show.
+    if (ScaleHeight() < FondoCentrosDeCosto()) {
+        AltoHasta(FondoCentrosDeCosto());
+        frmUnidadDeNegocio->Visible(false);
+    }
 }
 
 void Rp_BalanceSS::ChkUnidades_Click()
 {
     const int valor = ChkUnidades->Value();
     if (valor == ui::vbChecked) {
-        Height(frmUnidadDeNegocio->Height() + frmUnidadDeNegocio->Top() + 400);
+        AltoHasta(FondoUnidades());
         frmUnidadDeNegocio->Visible(true);
         ChkMensual->Value(ui::vbUnchecked);
         ChkCCosto->Value(ui::vbUnchecked);
     } else if (valor == ui::vbUnchecked) {
-        Height(frmUnidadDeNegocio->Top() + 400);
+        AltoHasta(FondoCentrosDeCosto());
         frmUnidadDeNegocio->Visible(false);
     }
+}
+
+void Rp_BalanceSS::AltoHasta(double fondo)
+{
+    Height(fondo + 60 + (Height() - ScaleHeight()));
+}
+
+double Rp_BalanceSS::FondoCentrosDeCosto() const
+{
+    return lstCcosto->Top() + lstCcosto->Height();
+}
+
+double Rp_BalanceSS::FondoUnidades() const
+{
+    return frmUnidadDeNegocio->Top() + frmUnidadDeNegocio->Height();
 }
 
 // --- list helpers ---------------------------------------------------------------------------
@@ -467,7 +494,8 @@ void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
                 return vb::StepResult::Next;
             if (texto.isEmpty())
                 return vb::StepResult::Exit;
-            if (!vb::IsDate(texto)) {
+            // Only a whole day, month and year: the lenient reading takes "11/24/" for a date.
+            if (!vb::ParseCompleteDate(texto)) {
                 Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
                 return vb::StepResult::Exit;
             }
@@ -496,7 +524,7 @@ void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
             }
         },
         [&]() -> vb::StepResult {
-            if (vb::IsDate(texto))
+            if (vb::ParseCompleteDate(texto))
                 return vb::StepResult::Next;
             Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
             return vb::StepResult::Exit;

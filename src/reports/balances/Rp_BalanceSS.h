@@ -92,6 +92,12 @@ protected:
     void AlCargar(EtapaCarga etapa) override;
 
 private:
+    // Makes the client area reach `fondo` (twips from its top), whatever frame the window
+    // system draws around it.
+    void AltoHasta(double fondo);
+    double FondoCentrosDeCosto() const;
+    double FondoUnidades() const;
+
     bool ValidandoTodo = false;
     ado::Recordset rsListas_;   // the list fillers' recordset
     ado::Recordset rsCuenta_;

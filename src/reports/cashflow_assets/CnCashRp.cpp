@@ -2,9 +2,11 @@
 
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/VentanaProgreso.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/vb/StepRunner.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbDate.h"
@@ -30,6 +32,8 @@ namespace {
 
 const QString kRutina = QStringLiteral("ArmarSaldosCash");
 constexpr int kPeriodos = 12;
+// Runs of the whole rebuild that a lost transaction may start before the operator is told.
+constexpr int kVueltas = 4;
 
 // Texts compared as the suite's server compares them (case ignored, trailing blanks ignored).
 bool igualServidor(const QString& a, const QString& b)
@@ -119,26 +123,51 @@ private:
     struct Abandono {};
 
     // One statement under the routine's handler: true when it ran, false when the operator
-    // passed over its error (5); 4 runs it again, anything else leaves the run.
+    // passed over its error (5); 4 runs it again, anything else leaves the run. Whatever the
+    // answer, nothing runs once the rebuild's transaction is gone (a lost connection, a
+    // reopening): the whole rebuild starts again instead.
     template <class F>
     bool Paso(F&& f)
     {
         for (;;) {
             try {
                 f();
+                SeguirEnLaTransaccion();
                 return true;
             } catch (const vb::VbError& e) {
                 const maker::Funciones& fn = maker::gFunciones();
                 fn.ModoEspera(false);
                 const int respuesta = fn.DialogoError(e, kRutina);
-                if (respuesta == vb::RetryStep)
+                if (respuesta == vb::RetryStep) {
+                    SeguirEnLaTransaccion();
                     continue;
-                if (respuesta == vb::NextStep)
+                }
+                if (respuesta == vb::NextStep) {
+                    SeguirEnLaTransaccion();
                     return false;
+                }
                 throw Abandono{};
             }
         }
     }
+
+    void SeguirEnLaTransaccion() const
+    {
+        if (transaccion_)
+            transaccion_->RequireIntact();
+    }
+
+    // A list the data layer left closed: its error was shown and the operator left, or the
+    // connection was reopened under the rebuild's transaction.
+    void RequerirAbierto(const ado::Recordset& rs) const
+    {
+        if (rs.State() != 0)
+            return;
+        SeguirEnLaTransaccion();
+        throw Abandono{};
+    }
+
+    void EjecutarUnaVez();
 
     void LeerEstructura();
     void LeerCuentasPrincipales();
@@ -170,6 +199,7 @@ private:
     std::vector<std::array<vb::Currency, kPeriodos>> sumas_;
     std::vector<bool> tocada_;
 
+    ado::TransactionGuard* transaccion_ = nullptr;   // the run's, while it runs
     std::vector<MovimientoCash> movimientos_;   // the current entry's elements
     std::vector<std::pair<MovimientoCash, FilaControl>> pendientes_;   // the period's control rows
     QString claveAnterior_;
@@ -195,6 +225,7 @@ void ArmadoSaldosCash::LeerEstructura()
     ado::Recordset rs;
     db_.AbrirRecordset(QStringLiteral("SELECT * FROM [MA_CASH-FLOW] WHERE LTRIM(RTRIM(CODIGO)) = ?"), {codigoSql_}, rs,
                        &db_.gCnn, 0, 1, -1, true);
+    RequerirAbierto(rs);
     if (!rs.Eof()) {
         for (int i = 0; i < kPeriodos; ++i)
             periodos_[size_t(i)] = vb::Trim(textoNoNulo(rs.Fields(QStringLiteral("Periodo %1").arg(i + 1)).Value()));
@@ -210,6 +241,7 @@ void ArmadoSaldosCash::LeerCuentasPrincipales()
     db_.AbrirRecordset(QStringLiteral("SELECT Cuenta FROM MA_CASH_CTAS_PRINCIPALES WHERE LTRIM(RTRIM(CODIGO_CASH)) = ? "
                                       "ORDER BY Cuenta"),
                        {codigoSql_}, rs, &db_.gCnn, 0, 1, -1, true);
+    RequerirAbierto(rs);
     while (!rs.Eof()) {
         const QString cuenta = vb::Trim(textoNoNulo(rs.Fields(0).Value()));
         listaCajas_ += cuenta + QLatin1Char('|');
@@ -228,6 +260,7 @@ void ArmadoSaldosCash::LeerDetalle()
     db_.AbrirRecordset(QStringLiteral("SELECT ID, NOMBRE_GRUPO, NOMBRE_SUBGRUPO, CUENTA FROM [MA_CASH-DETALLE] "
                                       "WHERE LTRIM(RTRIM(CODIGO_CASH)) = ? ORDER BY ID"),
                        {codigoSql_}, rs, &db_.gCnn, 0, 1, -1, true);
+    RequerirAbierto(rs);
     while (!rs.Eof()) {
         FilaDetalle f;
         f.id = rs.Fields(0).Value().toLongLong();
@@ -253,31 +286,50 @@ void ArmadoSaldosCash::LeerDetalle()
 
 void ArmadoSaldosCash::Ejecutar()
 {
-    movimientos_.clear();
-    claveAnterior_.clear();
-    periodoAnterior_ = QVariant();
-
     struct Progreso {
         maker::VentanaProgreso& v;
         ~Progreso() { v.Cerrar(); }
     } cierre{progreso_};
 
-    ado::Connection cn = db_.gCnn;
-    bool enTransaccion = false;
-    // Leaving after an error keeps the control rows and the balances of the run before.
-    auto deshacer = [&] {
-        if (!enTransaccion)
-            return;
-        enTransaccion = false;
+    // A connection lost under the rebuild takes its transaction with it: the rebuild starts
+    // again from its first statement on a reopened connection, never going on outside it; after
+    // a few such runs the operator is told, and the rows of the run before stay.
+    for (int vuelta = 1;; ++vuelta) {
         try {
-            cn.RollbackTrans();
-        } catch (const vb::VbError&) {
+            EjecutarUnaVez();
+            return;
+        } catch (const ado::TransactionLost&) {
+            transaccion_ = nullptr;
+            if (vuelta >= kVueltas || !db_.ReintentaConectar()) {
+                maker::gFunciones().ModoEspera(false);
+                ui::MsgBox(QStringLiteral("La actualización de los saldos no pudo terminar: la base de datos deshizo su "
+                                          "transacción. Quedan los saldos de la actualización anterior."),
+                           ui::vbCritical, kRutina);
+                return;
+            }
         }
-    };
+    }
+}
+
+void ArmadoSaldosCash::EjecutarUnaVez()
+{
+    movimientos_.clear();
+    pendientes_.clear();
+    claveAnterior_.clear();
+    periodoAnterior_ = QVariant();
+
+    ado::Connection cn = db_.gCnn;
+    ado::TransactionGuard transaccion(cn);
+    struct EnCurso {
+        ado::TransactionGuard*& actual;
+        ~EnCurso() { actual = nullptr; }
+    } enCurso{transaccion_};
+    // Leaving after an error keeps the control rows and the balances of the run before: the
+    // guard rolls back what was not committed.
     try {
         Paso([&] {
-            cn.BeginTrans();
-            enTransaccion = true;
+            transaccion.Begin();
+            transaccion_ = &transaccion;
         });
         Paso([&] { cn.Execute(QStringLiteral("DELETE FROM MA_CASH_CONTROL"), nullptr, -1); });
         Paso([&] { LeerEstructura(); });
@@ -305,18 +357,13 @@ void ArmadoSaldosCash::Ejecutar()
                        QVariantList{codigoSql_}, nullptr, -1);
         });
         GrabarSaldos();
-        if (enTransaccion) {
+        if (transaccion.Begun()) {
             // A commit the operator passes over must not leave the transaction open.
-            if (Paso([&] { cn.CommitTrans(); }))
-                enTransaccion = false;
-            else
+            if (!Paso([&] { transaccion.Commit(); }))
                 throw Abandono{};
         }
     } catch (const Abandono&) {
-        deshacer();
-    } catch (...) {
-        deshacer();
-        throw;
+        transaccion.Rollback();
     }
 }
 
@@ -348,7 +395,9 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
     bool abierto = false;
     Paso([&] {
         db_.AbrirRecordset(sentencia, {inicio, fin, inicio, fin}, rs, &db_.gCnn, 0, 1, -1, true);
-        rs.Eof();   // a recordset the data layer left closed fails here, where a retry opens it again
+        // The data layer showed its error already: a closed list ends the rebuild, with no
+        // second box.
+        RequerirAbierto(rs);
         abierto = true;
     });
     if (!abierto)

@@ -22,6 +22,7 @@
 #include "platform/ui/Program.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbStrings.h"
 #include "platform/vb/VbVariant.h"
 
@@ -288,7 +289,7 @@ void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Tex
                                                QString(), true))
                     Rechazar(Index, QStringLiteral("Codigo Inexistente"));
             } else if (campo == QLatin1String("FECHA_DESDE")) {
-                if (!vb::IsDate(texto))
+                if (!vb::ParseCompleteDate(texto))
                     Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
             }
             return campo == QLatin1String("FECHA_HASTA") ? vb::StepResult::Next : vb::StepResult::Exit;
@@ -304,14 +305,15 @@ void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Tex
             return vb::StepResult::Next;
         },
         [&]() -> vb::StepResult {
-            if (vb::IsDate(texto))
+            // Only a whole date counts: the lenient reading would take "11/24/" for 24 November.
+            if (vb::ParseCompleteDate(texto))
                 return vb::StepResult::Next;
             Rechazar(Index, QStringLiteral("La fecha ingresada no es correcta!!"));
             return vb::StepResult::Exit;
         },
         [&] { FechaHasta = vb::CDate(texto); },
         [&] {
-            if (vb::IsDate(Valor(QStringLiteral("FECHA_DESDE"))) && FechaDesde > FechaHasta)
+            if (vb::ParseCompleteDate(Valor(QStringLiteral("FECHA_DESDE"))) && FechaDesde > FechaHasta)
                 Rechazar(Index, QStringLiteral("La fecha desde es mayor que la fecha Hasta"));
         },
     });

@@ -164,13 +164,12 @@ TEST_F(ClienteCorreoTest, AnExitCodeOtherThanZeroIsAFailureTheOperatorMayPassOve
         EXPECT_TRUE(lineas.contains("  salida uno"));
         EXPECT_TRUE(lineas.contains("  falla de Outlook"));
         EXPECT_TRUE(lineas.contains(QStringLiteral("ERROR VB: -2147221501 - EXE devolvió código 3")));
+        // One failure row, with the exit code, whether the operator goes on or not.
         const auto filas = envios();
-        ASSERT_EQ(filas.size(), respuesta == ui::vbIgnore ? 2 : 1);
-        EXPECT_EQ(filas[0].Status, "ERROR AL ENVIAR: ");
-        EXPECT_EQ(filas[0].CodigoActivador, "");
+        ASSERT_EQ(filas.size(), 1);
+        EXPECT_EQ(filas[0].Status, QStringLiteral("EXE devolvió código 3"));
+        EXPECT_EQ(filas[0].CodigoActivador, QStringLiteral("EXE devolvió código 3"));
         if (respuesta == ui::vbIgnore) {
-            EXPECT_EQ(filas[1].Status, QStringLiteral("EXE devolvió código 3"));
-            EXPECT_EQ(filas[1].CodigoActivador, QStringLiteral("EXE devolvió código 3"));
             EXPECT_EQ(lineas.last(), "  ");
             EXPECT_EQ(lineas[lineas.size() - 2], "OK - enviado.");
             EXPECT_FALSE(QFileInfo::exists(a[5]));
@@ -190,6 +189,9 @@ TEST_F(ClienteCorreoTest, AProgramThatHangsIsEndedWithWhatItStartedAfterAMinute)
     // The clock of the wait is the test's: it runs only once the program is really under way.
     bool enMarcha = false;
     maquina.onPump = [&] {
+        // Only once the wait has begun: the pumps before the start have no program to wait for.
+        if (maquina.monotonic == 0)
+            return;
         QElapsedTimer t;
         t.start();
         while (!enMarcha && t.elapsed() < 10000) {

@@ -106,9 +106,7 @@ protected:
     {
         ui::resetProgramEnd();
         cerrarBase();
-        base = testdb::makeTestDatabase(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, DESCRIPCION, Administrador) "
-                                                       "VALUES ('ADMIN', 'Administración', 1);\n") +
-                                        extraSql());
+        base = testdb::makeTestDatabase(baseSql());
         data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
         data::DB_Dll& db = data::gDB();
         db.gLogErr = QDir(CarpetaPrograma()).filePath(QStringLiteral("QXERR.LOG"));
@@ -143,6 +141,23 @@ protected:
     }
 
     virtual QString extraSql() const { return {}; }
+
+    // The rows of the test database: the administrator ADMIN and the test's own rows.
+    virtual QString baseSql() const
+    {
+        return QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, DESCRIPCION, Administrador) "
+                              "VALUES ('ADMIN', 'Administración', 1);\n") +
+               extraSql();
+    }
+
+    // The demo company, with its administrator ADMIN.
+    static QString demoSql()
+    {
+        QFile demo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql"));
+        if (!demo.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(demo.readAll());
+    }
 
     static void cerrarBase()
     {

@@ -259,6 +259,33 @@ TEST_F(FrmEnviarTest, OpeningTheAttachmentGoesToTheDesktop)
     EXPECT_EQ(maquina.opened.last(), QUrl::fromLocalFile(conBlanco));
 }
 
+TEST_F(FrmEnviarTest, SeveralAttachmentsAreOpenedEachAndThoseThatCannotBeAreNamed)
+{
+    const QString factura = archivo(QStringLiteral("1130101005_FC1.PDF"), "%PDF");
+    const QString certificado = archivo(QStringLiteral("Certificado de retención.pdf"), "%PDF");
+    const QString falta = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("no-esta.pdf"));
+    FrmEnviar* f = dialogo();
+    f->txtAttach->Text(factura + QStringLiteral(";") + certificado + QStringLiteral(";;") + falta + QStringLiteral(";"));
+    boxes.answer(ui::vbOK);
+    f->CmdAbrir_Click();
+    ASSERT_EQ(maquina.opened.size(), 2);
+    EXPECT_EQ(maquina.opened[0], QUrl::fromLocalFile(factura));
+    EXPECT_EQ(maquina.opened[1], QUrl::fromLocalFile(certificado));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("No se pudo abrir:\r\n") + falta);
+    EXPECT_EQ(boxes.last().title, "Aviso al operador");
+
+    // Nothing on the desktop opens them: each is named.
+    boxes.clear();
+    maquina.opened.clear();
+    maquina.openSucceeds = false;
+    f->txtAttach->Text(factura + QStringLiteral(";") + certificado);
+    boxes.answer(ui::vbOK);
+    f->CmdAbrir_Click();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("No se pudo abrir:\r\n") + factura + QStringLiteral("\r\n") + certificado);
+}
+
 TEST_F(FrmEnviarTest, SmallHelpers)
 {
     FrmEnviar* f = dialogo();

@@ -398,3 +398,56 @@ TEST_F(FtpVentanaTest, TheOptionsSetTheModesOfTheNextConnection)
     f.Unload();
     EXPECT_FALSE(ftp->Connected());
 }
+
+TEST_F(FtpVentanaTest, CommandsOnAFileDoNothingOnADirectoryOrWithoutASelection)
+{
+    frmMainFTP& f = connected();
+    maker::DialogosDePrueba dialogs;
+    uitest::Boxes boxes;
+    // A directory is neither downloaded nor renamed.
+    select("sub");
+    f.cmdDownload->Value(true);
+    f.cmdRename->Value(true);
+    EXPECT_TRUE(dialogs.pedidosArchivo().empty());
+    EXPECT_EQ(boxes.count(), 0);
+    select("..");
+    f.cmdDownload->Value(true);
+    f.cmdRename->Value(true);
+    EXPECT_TRUE(dialogs.pedidosArchivo().empty());
+    EXPECT_EQ(boxes.count(), 0);
+    // Without a selection nothing asks and nothing changes.
+    f.lv->SelectedItem(nullptr);
+    f.cmdDownload->Value(true);
+    f.cmdRename->Value(true);
+    f.cmdDelete->Value(true);
+    EXPECT_TRUE(dialogs.pedidosArchivo().empty());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(rows(), QStringList({"..", "datos.bin", "nota.txt", "sub"}));
+}
+
+TEST_F(FtpVentanaTest, ADownloadOrADeleteTheServerRefusesShowsItsReply)
+{
+    frmMainFTP& f = connected();
+    maker::DialogosDePrueba dialogs;
+    uitest::Boxes boxes;
+    // Gone from the server after the list was read.
+    ASSERT_TRUE(QFile::remove(server.path("nota.txt")));
+    dialogs.elegir(local.filePath("nota.txt"));
+    boxes.answer(ui::vbOK);
+    select("nota.txt");
+    f.cmdDownload->Value(true);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, f.ftp()->GetLastErrorMessage());
+    EXPECT_FALSE(boxes.last().text.startsWith("Bajada completada"));
+    EXPECT_FALSE(f.pb->Visible());
+    // The list was read again: the file is no longer offered.
+    EXPECT_FALSE(rows().contains("nota.txt"));
+
+    ASSERT_TRUE(QFile::remove(server.path("datos.bin")));
+    select("datos.bin");
+    boxes.answer(ui::vbYes).answer(ui::vbOK);
+    f.cmdDelete->Value(true);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_TRUE(boxes.last().text.startsWith("550")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(rows().contains("datos.bin"));
+}

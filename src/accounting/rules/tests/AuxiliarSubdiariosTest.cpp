@@ -1,5 +1,8 @@
 #include "AsientoFixture.h"
 
+#include "platform/ado/Faults.h"
+#include "platform/ui/UiTesting.h"
+
 using namespace asientotest;
 using rules::Lbc_Asiento;
 
@@ -250,6 +253,44 @@ TEST_F(AuxiliarSubdiarios, UnErrorOmitidoSaltaSoloEsaFila)
     esperadas.removeAt(1);
     EXPECT_EQ(filasDeAna(), esperadas);
     EXPECT_EQ(cajas().count(), 2);
+}
+
+// A lost connection at each statement of the fill in turn, the operator retrying or leaving:
+// the user's rows are those of the fill before or all those of a new one, never a mixture.
+TEST_F(AuxiliarSubdiarios, UnaConexionPerdidaEnCualquierSentenciaDejaTodoLoAnteriorOTodoLoNuevo)
+{
+    diarioDeMarzo();
+    const long antes = ado::faults::statementsRun();
+    generar();
+    const long sentencias = ado::faults::statementsRun() - antes;
+    ASSERT_EQ(filasDeAna(), kMarzo);
+    ASSERT_GT(sentencias, 5);
+    int nuevas = 0, viejas = 0;
+    for (long i = 0; i < sentencias; ++i) {
+        SCOPED_TRACE("sentencia " + std::to_string(i));
+        exec("DELETE FROM AUX_SUBDIARIOS WHERE Usuario = 'ANA'");
+        exec("INSERT INTO AUX_SUBDIARIOS (Usuario, concepto) VALUES ('ANA', 'viejo')");
+        const QStringList viejo = filasDeAna();
+        const int respuesta = i % 2 ? ui::vbAbort : ui::vbRetry;
+        {
+            uitest::AnswerEveryBox todas(respuesta);
+            ado::faults::injectAfter(int(i), ado::Fault::LostConnection);
+            generar();
+            ado::faults::clear();
+            EXPECT_LE(todas.texts.size(), 1) << todas.texts.join('\n').toStdString();
+        }
+        const QStringList ahora = filasDeAna();
+        EXPECT_TRUE(ahora == viejo || ahora == kMarzo) << ahora.join('\n').toStdString();
+        if (respuesta == ui::vbRetry) {
+            EXPECT_EQ(ahora, kMarzo);
+        }
+        (ahora == kMarzo ? nuevas : viejas) += 1;
+        EXPECT_EQ(data::gDB().gCnn.TransactionId(), 0u);
+        EXPECT_FALSE(avance.abierta);
+        EXPECT_FALSE(avance.espera);
+    }
+    EXPECT_GT(nuevas, 0);
+    EXPECT_GT(viejas, 0);
 }
 
 } // namespace

@@ -102,6 +102,20 @@ TEST_F(Ejercicios, RangoDeUnPeriodoQueNoExisteAvisaYDejaVacio)
     EXPECT_EQ(cajas().last().buttons, ui::vbOKOnly);
 }
 
+TEST_F(Ejercicios, UnTiempoAgotadoAlLeerElRangoEsUnSoloCuadro)
+{
+    exec(CincoEjercicios());
+    Lbc_Asiento a;
+    cajas().answer(ui::vbAbort);
+    data::gDB().gCnn.InjectFault(ado::Fault::Timeout);
+    QString desde = "x", hasta = "y";
+    a.EjercicioRango(desde, hasta, QString("2"));
+    EXPECT_TRUE(desde.isEmpty());
+    EXPECT_TRUE(hasta.isEmpty());
+    ASSERT_EQ(cajas().count(), 1);
+    EXPECT_TRUE(cajas().last().text.contains("Tiempo de espera")) << cajas().last().text.toStdString();
+}
+
 TEST_F(Ejercicios, RangoConUnPeriodoQueNoEsNumeroSeRechaza)
 {
     exec(CincoEjercicios());
@@ -325,24 +339,43 @@ protected:
     }
 };
 
-TEST_F(MovimientosFuera, LosDiasExtremosCuentanComoDentro)
+TEST_F(MovimientosFuera, LosDiasExtremosCuentanComoFuera)
 {
-    Lbc_Asiento a;
-    linea(3, "2024-01-01");
-    linea(3, "2024-06-30");
-    linea(3, "2024-12-31 18:30:00");
-    linea(2, "2023-05-01");   // another period
-    EXPECT_FALSE(a.ExistenMovFueraPeriodo("3", "01/01/2024", "31/12/2024"));
-    linea(3, "2023-12-31");
-    EXPECT_TRUE(a.ExistenMovFueraPeriodo("3", "01/01/2024", "31/12/2024"));
+    // Each line alone in period 3, against the range 01/01/2024 - 31/12/2024.
+    const struct {
+        const char* fecha;
+        bool fuera;
+    } casos[] = {
+        {"2024-01-02", false},
+        {"2024-06-30", false},
+        {"2024-12-30 23:59:59", false},
+        {"2024-01-01", true},            // the first day itself
+        {"2024-01-01 10:15:00", true},   // same day, whatever the time
+        {"2024-12-31", true},            // the last day itself
+        {"2024-12-31 18:30:00", true},
+        {"2023-12-31", true},
+        {"2025-01-01", true},
+    };
+    for (const auto& caso : casos) {
+        exec(QStringLiteral("DELETE FROM MV_ASIENTOS"));
+        linea(3, caso.fecha);
+        linea(2, "2023-05-01");   // another period never counts
+        Lbc_Asiento a;
+        EXPECT_EQ(a.ExistenMovFueraPeriodo("3", "01/01/2024", "31/12/2024"), caso.fuera) << caso.fecha;
+    }
+    EXPECT_EQ(cajas().count(), 0);
 }
 
-TEST_F(MovimientosFuera, UnaLineaDelDiaSiguienteEstaFuera)
+TEST_F(MovimientosFuera, SoloLasLineasDelPeriodoYUnRangoConHoraSeLeePorDia)
 {
     Lbc_Asiento a;
-    linea(3, "2025-01-01");
-    EXPECT_TRUE(a.ExistenMovFueraPeriodo(" 3 ", "01/01/2024", "31/12/2024"));
-    EXPECT_FALSE(a.ExistenMovFueraPeriodo("3", "01/01/2024", "01/01/2025"));
+    linea(3, "2024-06-30");
+    linea(2, "2024-01-01");
+    EXPECT_FALSE(a.ExistenMovFueraPeriodo(" 3 ", "01/01/2024", "31/12/2024"));
+    EXPECT_TRUE(a.ExistenMovFueraPeriodo("2", "01/01/2024", "31/12/2024"));
+    // A range given with times of day is read by its days.
+    EXPECT_FALSE(a.ExistenMovFueraPeriodo("3", "01/01/2024 23:00:00", "31/12/2024 01:00:00"));
+    EXPECT_TRUE(a.ExistenMovFueraPeriodo("3", "30/06/2024 08:00:00", "31/12/2024"));
     EXPECT_EQ(cajas().count(), 0);
 }
 
@@ -377,6 +410,8 @@ TEST_F(FechaOperativa, Casos)
     for (const Caso& c : {Caso{"01/03/2024", false, ""}, Caso{"31/03/2024", false, ""}, Caso{"15/03/2024", false, ""},
                           Caso{"   ", true, "Debe ingresar una fecha"},
                           Caso{"31/02/2024", true, "La fecha ingresada no es correcta!!"},
+                          Caso{"15/03/  ", true, "La fecha ingresada no es correcta!!"},
+                          Caso{"3 /03/2024", true, "La fecha ingresada no es correcta!!"},
                           Caso{"29/02/2024", true, "La fecha ingresada No es una Fecha Operativa posible!"},
                           Caso{"01/04/2024", true, "La fecha ingresada No es una Fecha Operativa posible!"}}) {
         QString mensaje;

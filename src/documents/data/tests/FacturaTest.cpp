@@ -130,7 +130,7 @@ TEST_F(FacturaTest, FiscalQrRecordHoldsTheImageOfTheVouchersData)
     d.cotizacion = 1;
     d.tipoDocReceptor = 80;
     d.nroDocReceptor = QStringLiteral("20123456783");
-    d.tipoCodAutorizacion = QStringLiteral("A");
+    d.tipoCodAutorizacion = QStringLiteral("E");
     d.codAutorizacion = QStringLiteral("74123456789012");
     const qr::MatrizQR esperada = qr::CodificarQR(qr::TextoQRFiscal(d));
 

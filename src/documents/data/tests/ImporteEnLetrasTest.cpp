@@ -1,6 +1,7 @@
 #include "documents/data/ImporteEnLetras.h"
 
 #include "platform/vb/Regional.h"
+#include "platform/vb/VbError.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,47 @@ TEST(ImporteEnLetras, AmountsWithoutCurrencyWord)
         SCOPED_TRACE(c.importe);
         EXPECT_EQ(ImporteEnLetras(QString::fromUtf8(c.importe)), QString::fromUtf8(c.esperado));
     }
+}
+
+// Past twelve digits the amount is worded in billones, up to the largest amount the money type
+// holds (922.337.203.685.477,5807); beyond it, error 6.
+TEST(ImporteEnLetras, BillonesUpToTheLargestMoneyAmount)
+{
+    vb::RegionalScope regional(vb::RegionalSettings::esAR());
+    const Caso casos[] = {
+        {"1000000000000", "un billón con 00/100"},
+        {"1000000000001", "un billón un con 00/100"},
+        {"1 000 001 000 000", "un billón un millón con 00/100"},
+        {"1500000000000", "un billón quinientos mil millones con 00/100"},
+        {"2000000000000", "dos billones con 00/100"},
+        {"2000002500000", "dos billones dos millones quinientos mil con 00/100"},
+        {"21000000000000,10", "veintiun billones con 10/100"},
+        {"100000000000000", "cien billones con 00/100"},
+        {"922337203685477,58",
+         "novecientos veintidos billones trescientos treinta y siete mil doscientos tres millones seiscientos "
+         "ochenta y cinco mil cuatrocientos setenta y siete con 58/100"},
+        {"922337203685477,5807",
+         "novecientos veintidos billones trescientos treinta y siete mil doscientos tres millones seiscientos "
+         "ochenta y cinco mil cuatrocientos setenta y siete con 58/100"},
+        {"-922337203685477,58",
+         "menos novecientos veintidos billones trescientos treinta y siete mil doscientos tres millones "
+         "seiscientos ochenta y cinco mil cuatrocientos setenta y siete con 58/100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        EXPECT_EQ(ImporteEnLetras(QString::fromUtf8(c.importe)), QString::fromUtf8(c.esperado));
+    }
+    for (const char* fuera : {"922337203685478", "922337203685477,59", "1000000000000000", "-922337203685478",
+                              "99999999999999999999"}) {
+        SCOPED_TRACE(fuera);
+        try {
+            ImporteEnLetras(QString::fromUtf8(fuera));
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.Number, 6);
+        }
+    }
+    EXPECT_THROW(docdata::NumeroEnLetras(QStringLiteral("922337203685478")), vb::VbError);
 }
 
 TEST(ImporteEnLetras, CurrencyWordGoesTrimmedBeforeTheCents)

@@ -4,7 +4,13 @@
 
 #include "platform/qr/CodigoQR.h"
 
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -136,8 +142,8 @@ qr::DatosQRFiscal datosNotaCredito()
     d.moneda = QStringLiteral("DOL");
     d.cotizacion = QStringLiteral("0000000000855125000");
     d.tipoDocReceptor = 96;
-    d.nroDocReceptor = QStringLiteral("30.111.222");
-    d.tipoCodAutorizacion = QStringLiteral("A");
+    d.nroDocReceptor = QStringLiteral("30111222");
+    d.tipoCodAutorizacion = QStringLiteral("E");
     d.codAutorizacion = QStringLiteral("74999999999999");
     return d;
 }
@@ -165,19 +171,102 @@ TEST_F(NotaCreditoTest, QrRateStaysOneWithoutARateThatDayAndCreditInvoicesHaveTh
               esperada.modulos);
 }
 
-TEST_F(NotaCreditoTest, EmptyCurrencyLooksForARateColumnThatDoesNotExist)
+// A document without a currency code is in the local currency: pesos at rate 1, no rate
+// looked up, and the amount in words in pesos.
+TEST_F(NotaCreditoTest, AnEmptyCurrencyIsTheLocalOne)
 {
-    base.exec(QStringLiteral("UPDATE MV_CPTE SET MONEDA = '' WHERE ID = 40"));
-    boxes.answer(ui::vbIgnore);
+    for (const char* codigo : {"", "    ", "   1"}) {
+        SCOPED_TRACE(codigo);
+        base.exec(QStringLiteral("UPDATE MV_CPTE SET MONEDA = '%1' WHERE ID = 40").arg(QString::fromUtf8(codigo)));
+        ASSERT_TRUE(Construir(QStringLiteral("NC"), QStringLiteral("000100000003B")));
+        EXPECT_EQ(boxes.count(), 0);
+        qr::DatosQRFiscal d = datosNotaCredito();
+        d.moneda = QStringLiteral("PES");
+        d.cotizacion = 1;
+        const qr::MatrizQR esperada = qr::CodificarQR(qr::TextoQRFiscal(d));
+        EXPECT_EQ(modulosDe(Valor(QStringLiteral("SELECT QR_AFIP FROM AUX_MV_CPTEQR")).toByteArray(), esperada.ancho),
+                  esperada.modulos);
+        EXPECT_TRUE(Texto(FilasAux().first(), "IMPORTEENLETRAS").contains(QStringLiteral(" Pesos con 75/100")))
+            << Texto(FilasAux().first(), "IMPORTEENLETRAS").toStdString();
+    }
+}
+
+// A foreign currency goes into the QR by its own code where the currencies table has one;
+// the dollar, and a currency without a code, as "DOL".
+TEST_F(NotaCreditoTest, AForeignCurrencyByItsOwnCode)
+{
+    base.exec(QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION, CODIGOAFIP) VALUES ('   3', 'Euros', '060');"
+                             "UPDATE TA_COTIZACION SET MONEDA3 = 930.25 WHERE ID = 2;"
+                             "UPDATE MV_CPTE SET MONEDA = '   3' WHERE ID = 40"));
     ASSERT_TRUE(Construir(QStringLiteral("NC"), QStringLiteral("000100000003B")));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (3265)")));
-    // Going on, the record is written with the rate 1.
+    EXPECT_EQ(boxes.count(), 0);
     qr::DatosQRFiscal d = datosNotaCredito();
-    d.cotizacion = 1;
+    d.moneda = QStringLiteral("060");
+    d.cotizacion = QStringLiteral("0000000000930250000");
     const qr::MatrizQR esperada = qr::CodificarQR(qr::TextoQRFiscal(d));
     EXPECT_EQ(modulosDe(Valor(QStringLiteral("SELECT QR_AFIP FROM AUX_MV_CPTEQR")).toByteArray(), esperada.ancho),
               esperada.modulos);
+    EXPECT_TRUE(Texto(FilasAux().first(), "IMPORTEENLETRAS").contains(QStringLiteral(" Euros con 75/100")));
+
+    // The dollar with its code written in the table.
+    base.exec(QStringLiteral("UPDATE TA_MONEDAS SET CODIGOAFIP = 'DOL' WHERE CODIGO = '   2';"
+                             "UPDATE MV_CPTE SET MONEDA = '   2' WHERE ID = 40"));
+    ASSERT_TRUE(Construir(QStringLiteral("NC"), QStringLiteral("000100000003B")));
+    const qr::MatrizQR dolares = qr::CodificarQR(qr::TextoQRFiscal(datosNotaCredito()));
+    EXPECT_EQ(modulosDe(Valor(QStringLiteral("SELECT QR_AFIP FROM AUX_MV_CPTEQR")).toByteArray(), dolares.ancho),
+              dolares.modulos);
+}
+
+// The QR image read by an outside reader (zbarimg), its JSON compared field by field with
+// the tax authority's definition: a CAE is the authorisation kind "E".
+TEST_F(NotaCreditoTest, TheQrReadByAnOutsideReaderHoldsTheVouchersJson)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        << "zbarimg (Debian zbar-tools) is needed: scripts/setup installs it";
+    struct Caso {
+        const char* tc;
+        const char* id;
+        QJsonObject json;
+    };
+    const Caso casos[] = {
+        {"NC", "000100000003B",
+         QJsonObject{{"ver", 1}, {"fecha", "2024-03-05"}, {"cuit", 30714825379.0}, {"ptoVta", 1}, {"tipoCmp", 8},
+                     {"nroCmp", 3}, {"importe", 1210.75}, {"moneda", "DOL"}, {"ctz", 855.125}, {"tipoDocRec", 96},
+                     {"nroDocRec", 30111222}, {"tipoCodAut", "E"}, {"codAut", 74999999999999.0}}},
+        {"FC", "000100000012A",
+         QJsonObject{{"ver", 1}, {"fecha", "2024-03-05"}, {"cuit", 30714825379.0}, {"ptoVta", 1}, {"tipoCmp", 1},
+                     {"nroCmp", 12}, {"importe", 250.5}, {"moneda", "PES"}, {"ctz", 1}, {"tipoDocRec", 80},
+                     {"nroDocRec", 20123456783.0}, {"tipoCodAut", "E"}, {"codAut", 74123456789012.0}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tc);
+        ASSERT_TRUE(Construir(QString::fromLatin1(c.tc), QString::fromLatin1(c.id)));
+        QTemporaryDir carpeta;
+        const QString png = carpeta.filePath(QStringLiteral("qr.png"));
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Valor(QStringLiteral("SELECT QR_AFIP FROM AUX_MV_CPTEQR")).toByteArray());
+        f.close();
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
+        ASSERT_TRUE(zbar.waitForFinished(30000));
+        ASSERT_EQ(zbar.exitCode(), 0) << zbar.readAllStandardError().constData();
+        const QString leido = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+        const QString prefijo = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+        ASSERT_TRUE(leido.startsWith(prefijo)) << leido.toStdString();
+        const QByteArray json = QByteArray::fromBase64(leido.mid(prefijo.size()).toLatin1());
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << json.constData();
+        const QJsonObject o = doc.object();
+        EXPECT_EQ(o.keys().size(), c.json.keys().size()) << json.constData();
+        for (const QString& clave : c.json.keys()) {
+            SCOPED_TRACE(clave.toStdString());
+            ASSERT_TRUE(o.contains(clave)) << json.constData();
+            EXPECT_EQ(o.value(clave).type(), c.json.value(clave).type()) << json.constData();
+            EXPECT_EQ(o.value(clave), c.json.value(clave)) << json.constData();
+        }
+    }
 }
 
 TEST_F(NotaCreditoTest, TwoElectronicDocumentsGiveTwoRecords)

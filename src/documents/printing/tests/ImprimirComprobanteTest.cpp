@@ -1,5 +1,5 @@
 #include "documents/printing/ImprimirComprobante.h"
-#include "documents/printing/tests/PrintingFixture.h"
+#include "documents/printing/tests/DemoFixture.h"
 
 namespace {
 
@@ -392,10 +392,12 @@ TEST_F(ImprimirComprobanteTest, TextsInTheSelectionCannotEndTheirQuotes)
 
 TEST_F(ImprimirComprobanteTest, TheInvoiceReachesAPdfWithItsLines)
 {
-    QFile::copy(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/FC-A.rpt"), CarpetaPrograma() + QStringLiteral("FC-A.rpt"));
+    printingtest::CopiarReportes();
     Ejecutar(QStringLiteral(
         "UPDATE TA_REPORTES SET Archivo = 'FC-A.rpt', Archivo2 = NULL, Archivo3 = NULL, Archivo4 = NULL;"
-        "UPDATE MV_CPTE SET FECHA = '2025-03-10', NOMBRE = 'Supermercados del Sur SA', DIRECCION = 'Mitre 250', "
+        "INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION, SIMBOLO) VALUES ('   1', 'Pesos', '$');"
+        "UPDATE MV_CPTE SET SUCURSAL = '0001', NUMERO = '00000012', LETRA = 'A', CODCPTEAFIP = 1, FECHA = '2025-03-10', "
+        "NOMBRE = 'Supermercados del Sur SA', DIRECCION = 'Mitre 250', "
         "DOCUMENTONUMERO = '30-70000001-5', IMPORTE_S_IVA = 190.29, IVA = 39.96, IMPORTE = 230.25;"
         "INSERT INTO MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '000100000012A', '75123456789012');"
         "INSERT INTO AUX_MV_CPTE (TC, USUARIO, TIPO, IDCOMPROBANTE, IDCOMPLEMENTO, COLUMNA1, COLUMNA2, COLUMNA4, COLUMNA5, "
@@ -413,12 +415,13 @@ TEST_F(ImprimirComprobanteTest, TheInvoiceReachesAPdfWithItsLines)
     grabador.reenviar = true;
     Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
-    const QString texto = printingtest::TextoPdf(pdf);
-    for (const char* esperado : {"Casa Central SA", "FACTURA A", "ORIGINAL", "CUIT:30-11111111-1",
+    const QString texto = printingtest::Compacto(printingtest::TextoPdf(pdf));
+    for (const char* esperado : {"Casa Central SA", "FACTURA", "ORIGINAL", "COD. 01", "CUIT:30-11111111-1",
                                  "Inicio de Actividades: 01/03/2009", "Ingresos Brutos: 901-548213-7",
-                                 "IVA:Responsable Inscripto", "Comprobante Nº 000100000012A", "Fecha: 10/03/2025",
+                                 "IVA:Responsable Inscripto", "Nº 0001-00000012", "Fecha de emisión: 10/03/2025",
                                  "Señor(es): Supermercados del Sur SA", "Domicilio: Mitre 250", "CAE Nº 75123456789012",
-                                 "Son doscientos treinta", "Su pago: Caja 150 Visa 80,25"})
+                                 "Son: doscientos treinta", "Su pago: Caja 150 Visa 80,25", "Importe neto $ 190,29",
+                                 "IVA $ 39,96", "TOTAL $ 230,25"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     // The lines in the order they were written, this station's only.
     const qsizetype yerba = texto.indexOf(QStringLiteral("Yerba mate 1 kg"));
@@ -426,7 +429,54 @@ TEST_F(ImprimirComprobanteTest, TheInvoiceReachesAPdfWithItsLines)
     EXPECT_GE(yerba, 0);
     EXPECT_GT(aceite, yerba);
     EXPECT_FALSE(texto.contains(QStringLiteral("De otra estación")));
-    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A-002\\s+Yerba mate 1 kg\\s+2,00\\s+45,10\\s+90,20"))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A-002\\s+Yerba mate 1 kg\\s+2,00\\s+45,10\\s+90,20"))))
+        << texto.toStdString();
+}
+
+// A runner whose next prints fail, as a printer that stops answering does.
+class GrabadorQueFalla : public printingtest::Grabador {
+public:
+    int fallas = 0;
+    bool Imprimir(const QString& reporte, const QStringList& orden, const QString& seleccion, const QString& conexion,
+                  const QVariantList& formulas, const QString& s1, const QString& s2, const QString& s3) override
+    {
+        if (fallas > 0) {
+            --fallas;
+            throw vb::VbError(20540, QStringLiteral("La impresora no responde"), QStringLiteral("Reporte"));
+        }
+        return Grabador::Imprimir(reporte, orden, seleccion, conexion, formulas, s1, s2, s3);
+    }
+};
+
+TEST_F(ImprimirComprobanteTest, AJobLeftOnAnErrorTakesItsFormulasWithIt)
+{
+    Archivo(QStringLiteral("FORMULAS.rpt"),
+            "source table V_MV_CPTE\njoin left AUX_MV_CPTE on AUX_MV_CPTE.TC = V_MV_CPTE.TC\n"
+            "title \"Pago: [{@Prm_ImporteMP}] Empresa: [{@NombreEmpresa}]\"\ncolumn {V_MV_CPTE.TC} width 80\n");
+    Ejecutar(QStringLiteral("UPDATE TA_REPORTES SET Archivo = 'FORMULAS.rpt', Archivo2 = NULL, Archivo3 = NULL, Archivo4 = NULL"));
+    GrabadorQueFalla impresora;
+    impresora.reenviar = true;
+    printing::InstalarEjecutor(&impresora);
+
+    // The first job is left when its print fails: its formulas were already with the runner.
+    impresora.fallas = 1;
+    boxes.answer(ui::vbAbort);
+    Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true,
+             {QStringLiteral("Prm_ImporteMP = '999,00'")});
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("La impresora no responde")));
+    EXPECT_EQ(impresora.fines, std::vector<int>{30});
+
+    // The next print of the process shows its own formulas only.
+    const QString pdf = CarpetaPrograma() + QStringLiteral("siguiente.pdf");
+    QFile::remove(pdf);
+    report::gDllPrint().AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
+    report::gDllPrint().AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
+    Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
+    const QString texto = printingtest::TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pago: [] Empresa: [Casa Central SA]"))) << texto.toStdString();
+    EXPECT_EQ(impresora.fines, (std::vector<int>{30, 30}));
 }
 
 } // namespace

@@ -92,6 +92,19 @@ TEST_F(MailComprobanteTest, TheFooterPageCarriesTheCompanyName)
     f.setFileName(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\r\n<B> </B><BR>\r\n"));
+    f.close();
+
+    // A name with markup characters reads as the name, and adds nothing to the page.
+    Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES "
+                            "('NOMBRE', 'Pérez & Hijos <S.A.> \"Los\" </B><script>alert(1)</script>')"));
+    printing::GeneraPiePag(ruta);
+    f.setFileName(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString pagina = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(pagina.contains(QStringLiteral("\r\n<B>P\u00E9rez &amp; Hijos &lt;S.A.&gt; &quot;Los&quot; &lt;/B&gt;&lt;script&gt;"
+                                               "alert(1)&lt;/script&gt;</B><BR>\r\n")))
+        << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<script>")));
 }
 
 } // namespace

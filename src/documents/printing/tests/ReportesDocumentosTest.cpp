@@ -1,6 +1,6 @@
 #include "documents/printing/AsientoComprobante.h"
 #include "documents/printing/ImprimirComprobante.h"
-#include "documents/printing/tests/PrintingFixture.h"
+#include "documents/printing/tests/DemoFixture.h"
 
 #include "platform/report/ReportDefinition.h"
 
@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         printingtest::PrintingTest::SetUp();
-        for (const char* nombre : kArchivos)
-            QFile::copy(Fuente(nombre), CarpetaPrograma() + QLatin1String(nombre) + QStringLiteral(".rpt"));
+        printingtest::CopiarReportes();
         pdf = CarpetaPrograma() + QStringLiteral("salida.pdf");
         QFile::remove(pdf);
         report::gDllPrint().AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
@@ -66,8 +65,8 @@ TEST_F(ReportesDocumentosTest, AJournalEntryListsItsLines)
 TEST_F(ReportesDocumentosTest, AReceiptShowsWhatItSettlesAndHowItWasPaid)
 {
     Ejecutar(QStringLiteral(
-        "INSERT INTO MV_CPTE (TC, IDCOMPROBANTE, FECHA, NOMBRE) VALUES ('CB', '000100000090X', '2025-03-10', "
-        "'Supermercados del Sur SA');"
+        "INSERT INTO MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, NOMBRE) VALUES ('CB', '000100000090X', "
+        "'0001', '00000090', 'X', '2025-03-10', 'Supermercados del Sur SA');"
         "INSERT INTO TA_REPORTES (NOMBRE, Archivo) VALUES ('CB-X', 'CB-X.rpt');"
         "INSERT INTO AUX_MV_CPTE (TC, USUARIO, TIPO, IDCOMPROBANTE, IDCOMPLEMENTO, COLUMNA1, COLUMNA2, COLUMNA9, COLUMNA11, "
         "COLUMNA3, COLUMNA4, COLUMNA8) VALUES "
@@ -84,10 +83,10 @@ TEST_F(ReportesDocumentosTest, AReceiptShowsWhatItSettlesAndHowItWasPaid)
                                    QStringLiteral("Prm_ImporteEnLetras = 'Doscientos Treinta Pesos Con 25/100'")},
                                   destino, false, QString(), QString(), contable, true);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
-    const QString texto = printingtest::TextoPdf(pdf);
-    for (const char* esperado : {"RECIBO", "Recibo Nº 000100000090X", "Recibimos de: Supermercados del Sur SA",
-                                 "FC-000100000012A", "Caja", "Visa", "80,25", "Valores recibidos: $ 230,25",
-                                 "Son: Doscientos Treinta Pesos Con 25/100"})
+    const QString texto = printingtest::Compacto(printingtest::TextoPdf(pdf));
+    for (const char* esperado : {"RECIBO", "Nº 0001-00000090", "Fecha: 10/03/2025", "Recibimos de: Supermercados del Sur SA",
+                                 "FC-000100000012A", "Caja", "Visa", "80,25", "Valores recibidos $ 230,25",
+                                 "Son: Doscientos Treinta Pesos Con 25/100", "Copia Nº 1"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 

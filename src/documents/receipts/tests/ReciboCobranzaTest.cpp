@@ -53,7 +53,7 @@ TEST_F(ReciboCobranza, AppendsTheTwelveFormulasAfterTheCallersElement)
     const QStringList esperadas = {
         "elemento cero",
         "Prm_ImporteCpte = '1.500,50'",
-        "Prm_ImporteAplicado = '1.300.25'",
+        "Prm_ImporteAplicado = '1.300,25'",
         "Prm_ImporteSaldo = '200,25'",
         "Prm_ImporteEnLetras = 'Un Mil Trescientos Pesos Con 25/100'",
         "Prm_ImporteMP = '1.300,25'",

@@ -62,7 +62,7 @@ TEST_F(ReciboDemo, ACollectionWithWithholdingsOnTwoCopiesOfTenItems)
     const QStringList esperadas12 = {
         "elemento cero",
         "Prm_ImporteCpte = '17.124.463,74'",
-        "Prm_ImporteAplicado = '17.124.463.74'",
+        "Prm_ImporteAplicado = '17.124.463,74'",
         "Prm_ImporteSaldo = '0,00'",
         "Prm_ImporteEnLetras = 'Dieciseis Millones Seiscientos Catorce Mil Ciento Cincuenta Y Cuatro Pesos Con 72/100'",
         "Prm_ImporteMP = '16.614.154,72'",

@@ -72,7 +72,7 @@ TEST_F(ReciboMedios, AReceiptWithoutJournalLinesTakesItsWithholdingsFromItsVouch
     const QStringList esperadas12 = {
         "elemento cero",
         "Prm_ImporteCpte = '2.000,00'",
-        "Prm_ImporteAplicado = '1.900.00'",
+        "Prm_ImporteAplicado = '1.900,00'",
         "Prm_ImporteSaldo = '100,00'",
         "Prm_ImporteEnLetras = 'Cero Pesos Con 00/100'",
         "Prm_ImporteMP = '0,00'",
@@ -185,7 +185,7 @@ TEST_F(ReciboMedios, WhenTheLinesLeadTheDocumentsLeftOverStillGetTheirRows)
     EXPECT_EQ(filas[2][2], "FC-000100000006A");
     EXPECT_EQ(filas[2][3], "300,00");
     ASSERT_EQ(formulas.size(), 13);
-    EXPECT_EQ(formulas[2], "Prm_ImporteAplicado = '600.00'");
+    EXPECT_EQ(formulas[2], "Prm_ImporteAplicado = '600,00'");
     EXPECT_EQ(formulas[12], "TOTAL =  '0,00'");
 }
 

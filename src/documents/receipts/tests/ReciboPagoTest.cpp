@@ -66,7 +66,7 @@ TEST_F(ReciboPago, ALineLedPaymentShowsTheOwnChequeAndLeavesTheWithholdingRowsEm
     const QStringList esperadas12 = {
         "elemento cero",
         "Prm_ImporteCpte = '10.000,00'",
-        "Prm_ImporteAplicado = '10.000.00'",
+        "Prm_ImporteAplicado = '10.000,00'",
         "Prm_ImporteSaldo = '0,00'",
         "Prm_ImporteEnLetras = 'Ocho Mil Novecientos Cincuenta Pesos Con 00/100'",
         "Prm_ImporteMP = '8.950,00'",
@@ -89,12 +89,12 @@ TEST_F(ReciboPago, OtherWithholdingsAreSocialSecurityOnlyWhenTheirAccountSaysSo)
         const char* suss;
         const char* anticipo;
     };
-    // Without a social-security line the voucher's own figure (50) is shown, and then counts
-    // twice in the advance.
+    // The voucher records the withholding of 50 as social security. Not marked "SU", the line
+    // counts it among the other withholdings, and the voucher's figure must not count it again.
     for (const Caso& c : {Caso{"SU", "250,00", "50,00", "Anticipo =  '0'"},
                           Caso{"su", "250,00", "50,00", "Anticipo =  '0'"},
-                          Caso{"OT", "300,00", "50,00", "Anticipo =  '50,00'"},
-                          Caso{nullptr, "300,00", "50,00", "Anticipo =  '50,00'"}}) {
+                          Caso{"OT", "300,00", "0,00", "Anticipo =  '0'"},
+                          Caso{nullptr, "300,00", "0,00", "Anticipo =  '0'"}}) {
         base.exec("DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'CTA_RET_OTRA_%'");
         if (c.valor)
             base.exec(QStringLiteral("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('CTA_RET_OTRA_2130102004', '%1')")

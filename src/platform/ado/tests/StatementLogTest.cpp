@@ -34,7 +34,7 @@ TEST(StatementLog, ObserverSeesTheFinalTextAndTheValuesApart)
     EXPECT_EQ(seen[0].sql, QStringLiteral("INSERT INTO T (N) VALUES (?)"));
     EXPECT_EQ(seen[0].params, QVariantList{attempt});
     EXPECT_EQ(seen[1].sql, QStringLiteral("SELECT * FROM T WHERE LTRIM(N) COLLATE NOCASE = '***' LIMIT 1"));
-    EXPECT_EQ(recorder.texts().mid(2), (QStringList{"BEGIN", "UPDATE T SET N = ? WHERE ID = ?", "ROLLBACK"}));
+    EXPECT_EQ(recorder.texts().mid(2), (QStringList{"BEGIN IMMEDIATE", "UPDATE T SET N = ? WHERE ID = ?", "ROLLBACK"}));
     EXPECT_EQ(seen[3].params, (QVariantList{QStringLiteral("clave ***"), 1}));
     for (const auto& s : seen) {
         EXPECT_TRUE(s.connection.contains(QLatin1String("Password=***"))) << s.connection.toStdString();

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -95,6 +96,67 @@ TEST(Layout, GroupTotalsAreExactAndRightAligned)
         }
     EXPECT_EQ(footers, (std::vector<QString>{"Total cuenta 1.1.1", "Total cuenta 1.1.2", "Total cuenta 1.1.3"}));
     EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
+}
+
+// A group without a value in its total column: the total stays empty, or reads 0 where the
+// column asks for it.
+TEST(Layout, ATotalOverNoValueIsEmptyOrZero)
+{
+    for (const bool cero : {false, true}) {
+        ReportDefinition def = fixture();
+        def.columns[3].totalZero = cero;
+        FormulaValues f;
+        FixedMeasurer m;
+        std::vector<Page> pages;
+        Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); }, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+        layout.addRow({QStringLiteral("1.1.1"), QStringLiteral("Sin importe"), QDate(2024, 1, 1), QVariant()},
+                      {QStringLiteral("1.1.1")});
+        layout.addRow({QStringLiteral("1.1.2"), QStringLiteral("Con importe"), QDate(2024, 1, 2), QStringLiteral("5")},
+                      {QStringLiteral("1.1.2")});
+        layout.finish();
+        std::vector<QString> totals;
+        for (const Page& p : pages)
+            for (const PageText& t : p.texts)
+                if ((t.band == Band::GroupFooter || t.band == Band::Summary) && t.column == 3)
+                    totals.push_back(t.text);
+        EXPECT_EQ(totals, (std::vector<QString>{cero ? "0,00" : "", "5,00", "5,00"})) << cero;
+    }
+    const ReportDefinition leido = loadReportDefinition(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/rp_hv768.rpt"));
+    EXPECT_TRUE(leido.columns.back().total);
+    EXPECT_TRUE(leido.columns.back().totalZero);
+}
+
+TEST(Layout, AClosingColumnTotalsTheLastRowOfEachGroup)
+{
+    // A balance per row: the account's total line shows its last balance, the report's total the
+    // closing balances of the accounts added up; the flow column beside it still sums its rows.
+    ReportDefinition def = fixture();
+    def.columns.push_back(def.columns[3]);
+    def.columns.back().column = QStringLiteral("SALDO");
+    def.columns.back().closing = true;
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); }, QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    const struct {
+        const char* cuenta;
+        const char* importe;
+        const char* saldo;
+    } filas[] = {{"1.1.1", "10.00", "110.00"}, {"1.1.1", "5.25", "115.25"}, {"1.1.2", "-3.00", "-3.00"},
+                 {"1.1.2", "1.00", "-2.00"}, {"1.1.2", "0.50", "-1.50"}};
+    for (const auto& r : filas)
+        layout.addRow({QString::fromUtf8(r.cuenta), QStringLiteral("x"), QDate(2024, 1, 1), QString::fromUtf8(r.importe),
+                       QString::fromUtf8(r.saldo)},
+                      {QString::fromUtf8(r.cuenta)});
+    layout.finish();
+    std::vector<QString> importes, saldos;
+    for (const Page& p : pages)
+        for (const PageText& t : p.texts)
+            if (t.band == Band::GroupFooter || t.band == Band::Summary)
+                (t.column == 3 ? importes : t.column == 4 ? saldos : importes).push_back(t.column < 0 ? QString() : t.text);
+    importes.erase(std::remove(importes.begin(), importes.end(), QString()), importes.end());
+    EXPECT_EQ(importes, (std::vector<QString>{"15,25", "-1,50", "13,75"}));
+    EXPECT_EQ(saldos, (std::vector<QString>{"115,25", "-1,50", "113,75"}));
 }
 
 TEST(Layout, GroupHeaderNeverAloneAtPageFoot)
@@ -246,7 +308,7 @@ TEST(Layout, TotalRowsOfTheDataReadAsTotals)
     std::vector<Page> pages;
     Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
     layout.addRow({"ACTIVO", 100.0}, {});
-    layout.addRow({"TOTALES", 100.0}, {}, true);
+    layout.addRow({"TOTALES", 100.0}, {}, {}, true);
     layout.finish();
     ASSERT_EQ(pages.size(), 1u);
     const PageText* plain = nullptr;
@@ -296,6 +358,21 @@ TEST(ReportFile, QuerySourceWithParameters)
     ASSERT_EQ(d.source.params.size(), 2u);
     EXPECT_EQ(d.source.params[1].columns, (QStringList{"CODIGO", "TC", "MA_CUENTAS.TIPOVISTA"}));
     EXPECT_TRUE(d.source.sql.contains("@FECHAD @WHERE"));
+}
+
+TEST(ReportFile, AJoinLineTakesAnyBlanksAroundOn)
+{
+    for (const char* line : {"join left MA_CUENTAS on MA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join left MA_CUENTAS\ton\tMA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join\tleft  MA_CUENTAS \t on  MA_CUENTAS.CODIGO = T.CUENTA\n",
+                             "join left \"MA_CUENTAS on x\" ON MA_CUENTAS.CODIGO = T.CUENTA\n"}) {
+        const ReportDefinition d =
+            parseReportDefinition(QStringLiteral("source table T\n") + QString::fromUtf8(line) + QStringLiteral("column {T.A}\n"), "RP_X");
+        ASSERT_EQ(d.source.joins.size(), 1u) << line;
+        EXPECT_EQ(d.source.joins[0].kind, "LEFT") << line;
+        EXPECT_TRUE(d.source.joins[0].table.startsWith("MA_CUENTAS")) << line;
+        EXPECT_EQ(d.source.joins[0].on, "MA_CUENTAS.CODIGO = T.CUENTA") << line;
+    }
 }
 
 TEST(ReportFile, FaultsNameTheReportAndTheLine)

@@ -21,6 +21,10 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace report;
 
 namespace {
@@ -184,6 +188,65 @@ TEST_F(PrintTest, HtmlRtfAndSpreadsheetCarryTheData)
     EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
     EXPECT_GE(numbers, 120 + 4);
     EXPECT_GE(rows, 120);
+}
+
+// Files may grow only to a few bytes while it lives, as on a disk that is full: a write past
+// that fails (and SIGXFSZ is ignored, so that it fails instead of ending the process).
+class DiskNearlyFull {
+public:
+    explicit DiskNearlyFull(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit now = before_;
+        now.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~DiskNearlyFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(PrintTest, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheOlderFile)
+{
+    const QString saved = out_->path() + "/grande.RPT";
+    ASSERT_TRUE(printTo(saved, 7));
+    struct C {
+        int format;
+        const char* name;
+    };
+    for (const C& c : {C{kFormatRtf, "l.rtf"}, C{kFormatSpreadsheet, "l.xls"}, C{kFormatHtml, "l.htm"}, C{kFormatPdf, "l.pdf"},
+                       C{kFormatSaved, "copia.rpt"}}) {
+        SCOPED_TRACE(c.name);
+        const QString destination = out_->path() + '/' + c.name;
+        {
+            QFile older(destination);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("el archivo de antes");
+        }
+        bool failed = false;
+        {
+            DiskNearlyFull full(3000);
+            try {
+                exportSavedReport(saved, destination, c.format);
+            } catch (const vb::VbError& e) {
+                failed = true;
+                EXPECT_TRUE(e.Description.contains(destination)) << e.Description.toStdString();
+            }
+        }
+        EXPECT_TRUE(failed) << "a cut file was reported as written";
+        QFile f(destination);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("el archivo de antes"));
+        // Nothing of the failed attempt is left beside it.
+        EXPECT_EQ(QDir(out_->path()).entryList(QDir::Files).filter(QString::fromLatin1(c.name)).size(), 1);
+    }
 }
 
 TEST_F(PrintTest, BadInputGivesAClearMessageAndNoFile)

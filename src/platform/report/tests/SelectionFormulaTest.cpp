@@ -130,11 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"{MA_CUENTAS.CODIGO} = 'a' 'b'", 27, "sobra"},
         Bad{"{MA_CUENTAS.CODIGO} == 'a'", 22, "se esperaba un campo"},
         Bad{"{MA_CUENTAS.CODIGO} = Date(2024,13,1)", 23, "fecha incorrecta"},
+        // Past the range of a whole number: refused before any conversion.
+        Bad{"{MA_CUENTAS.CODIGO} = Date(9999999999,0,0)", 28, "número entero"},
+        Bad{"{MA_CUENTAS.CODIGO} = Date(2024,1,99999999999999999999)", 35, "número entero"},
+        Bad{"{MA_CUENTAS.CODIGO} = DateTime(2024,1,1,-9999999999,0,0)", 41, "número entero"},
         Bad{"{MA_CUENTAS.CODIGO} = Soundex('a')", 23, "función desconocida"},
         Bad{"{MA_CUENTAS.CODIGO}", 1, "comparación"},
         Bad{"CODIGO = 'a'", 1, "llaves"},
         Bad{"{CODIGO} = 'a'", 1, "{tabla.columna}"},
         Bad{"{MA_CUENTAS.CODIGO} = 'a' ; drop table x", 27, "carácter inesperado"}));
+
+TEST(SelectionFormula, ANestingNoPersonWritesIsRefusedNotFollowed)
+{
+    // Found by the fuzz target: thousands of open parentheses ran the parser out of stack.
+    for (const QString& f : {QString(20000, '(') + "{MA_CUENTAS.CODIGO} = 'a'", QString("not ").repeated(20000) + "{MA_CUENTAS.CODIGO} = 'a'",
+                             QString("TrimLeft(").repeated(5000) + "{MA_CUENTAS.CODIGO}"}) {
+        try {
+            translateSelection(f, knownField);
+            ADD_FAILURE() << "accepted";
+        } catch (const FormulaSyntaxError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("niveles"))) << e.message().toStdString();
+        }
+    }
+    // A deep formula of a person still reads.
+    EXPECT_FALSE(translateSelection(QString(30, '(') + "{MA_CUENTAS.CODIGO} = 'a'" + QString(30, ')'), knownField).isEmpty());
+}
 
 TEST(SelectionFormula, UnknownFieldIsNamed)
 {

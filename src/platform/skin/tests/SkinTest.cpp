@@ -10,7 +10,7 @@
 
 namespace {
 
-const QStringList kShipped = {"Office2007", "Vista", "WinXP.Luna"};
+const QStringList kShipped = {"iTunes", "Office2007", "Vista", "WinXP.Luna", "WinXP.Royale"};
 
 // The program folder of the test run gets the styles we ship.
 class Skins : public ::testing::Test {
@@ -48,8 +48,10 @@ TEST_F(Skins, TheSuitesSkinNamesFindTheStyleSheets)
     // A ".cjstyles" name, either separator, any letter case, or no extension at all.
     for (const char* name : {"Styles\\Vista.cjstyles", "styles/VISTA.CJSTYLES", "Vista", "Styles\\vista.qss"})
         EXPECT_EQ(QFileInfo(skin::StyleFile(name)).fileName(), "Vista.qss") << name;
-    EXPECT_EQ(skin::StyleFile("Styles\\WinXP.Royale.cjstyles"), "");
-    EXPECT_EQ(skin::StyleFile("Styles\\iTunes"), "");
+    // The suite's names of styles 3 and 4: one with the skin extension, one without any.
+    EXPECT_EQ(QFileInfo(skin::StyleFile("Styles\\WinXP.Royale.cjstyles")).fileName(), "WinXP.Royale.qss");
+    EXPECT_EQ(QFileInfo(skin::StyleFile("Styles\\iTunes")).fileName(), "iTunes.qss");
+    EXPECT_EQ(skin::StyleFile("Styles\\WinXP.Metallic.cjstyles"), "");
     EXPECT_EQ(skin::StyleFile(""), "");
     EXPECT_TRUE(skin::LoadStyleSheet("Styles\\Office2007.cjstyles").contains("QPushButton"));
 }
@@ -65,8 +67,8 @@ TEST_F(Skins, TheComponentSkinsItsWindowAndAMissingStyleIsNoError)
     EXPECT_TRUE(f.styleSheet().contains("QGroupBox"));
 
     // A skin that is not there leaves the window as it was.
-    EXPECT_FALSE(SkinFramework1->LoadSkin("Styles\\WinXP.Royale.cjstyles", ""));
-    EXPECT_FALSE(SkinFramework1->LoadSkin("Styles\\iTunes", "Normalitunes.ini"));
+    EXPECT_FALSE(SkinFramework1->LoadSkin("Styles\\WinXP.Metallic.cjstyles", ""));
+    EXPECT_FALSE(SkinFramework1->LoadSkin("Styles\\Zune", "Normalzune.ini"));
     SkinFramework1->ApplyWindow(f);
     EXPECT_TRUE(QFileInfo(SkinFramework1->loadedFile()).fileName() == "Vista.qss");
 

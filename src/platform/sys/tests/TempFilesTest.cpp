@@ -4,8 +4,10 @@
 #include "platform/vb/VbError.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,4 +79,27 @@ TEST(TempFiles, AFolderThatTakesNoFileIsAnError)
         EXPECT_EQ(e.Number, 75);
         EXPECT_TRUE(e.Description.contains("no/existe/a.txt"));
     }
+}
+
+TEST(TempFiles, AFolderFullOfLeftoversGivesANewNameInOneStep)
+{
+    QTemporaryDir dir;
+    // Thousands of leftovers of the same name, as a folder that was never emptied holds.
+    for (const QString& f : {QStringLiteral("QR_AFIP.png"), QStringLiteral("QR_AFIP_x.png"), QStringLiteral("otro_9999.png")})
+        QFile(dir.path() + '/' + f).open(QIODevice::WriteOnly);
+    for (int i = 1; i <= 6000; ++i)
+        QFile(dir.path() + QStringLiteral("/QR_AFIP_%1.png").arg(i)).open(QIODevice::WriteOnly);
+    QElapsedTimer clock;
+    clock.start();
+    QStringList made;
+    for (int i = 0; i < 400; ++i)
+        made << QFileInfo(sys::createUniqueFile(dir.path(), "QR_AFIP", ".png")).fileName();
+    // Trying every taken name in turn costs 400 x 6000 attempts; one reading of the folder does not.
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(made.first(), "QR_AFIP_6001.png");
+    EXPECT_EQ(made.last(), "QR_AFIP_6400.png");
+    EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), 400);
+    // The plain name is still the first choice once it is free again.
+    QFile::remove(dir.path() + "/QR_AFIP.png");
+    EXPECT_EQ(QFileInfo(sys::createUniqueFile(dir.path(), "QR_AFIP", ".png")).fileName(), "QR_AFIP.png");
 }

@@ -215,3 +215,56 @@ TEST(ComboBox, TextFromCodeRaisesChangeOnlyWhenTheTextChanges)
     EXPECT_EQ(changes, (QStringList{"Nivel 1", "3"}));
     EXPECT_EQ(c->ListIndex(), -1);
 }
+
+// Qt makes the first row current when a list gets the focus; ListIndex stays -1 (and no Click
+// comes) until the operator or the program chooses a row.
+TEST(ListControls, TheFocusAloneChoosesNoRow)
+{
+    ListsForm f;
+    ListBox* plain = f.add<ListBox>("lstPlain");
+    plain->Move(2400, 1500, 3000, 1260);
+    ListBox* multi = f.add<ListBox>("lstMulti");
+    multi->MultiSelect(vbMultiSelectExtended);
+    multi->Move(2400, 2800, 3000, 1000);
+    for (ListBox* l : {plain, multi, f.List1})
+        for (const char* n : {"uno", "dos", "tres"})
+            l->AddItem(n);
+    for (ComboBox* c : {f.CmbMoneda, f.CmbNivel})
+        for (const char* n : {"Pesos", "Dólares"})
+            c->AddItem(n);
+    QStringList clicks;
+    for (ListBox* l : {plain, multi, f.List1})
+        l->Click = [&clicks, l] { clicks << l->Name(); };
+    for (ComboBox* c : {f.CmbMoneda, f.CmbNivel})
+        c->Click = [&clicks, c] { clicks << c->Name(); };
+
+    uitest::showActive(f);
+    for (Control* c : std::initializer_list<Control*>{plain, multi, f.List1, f.CmbMoneda, f.CmbNivel}) {
+        c->SetFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(c->focusTarget()->hasFocus()) << c->Name().toStdString();
+        QTest::keyClick(c->focusTarget(), Qt::Key_Tab);   // the focus comes and goes
+        c->SetFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(plain->ListIndex(), -1);
+    EXPECT_EQ(plain->Text(), QString());
+    EXPECT_EQ(plain->SelCount(), 0);
+    EXPECT_EQ(multi->ListIndex(), -1);
+    EXPECT_EQ(f.List1->ListIndex(), -1);
+    EXPECT_EQ(f.CmbMoneda->ListIndex(), -1);
+    EXPECT_EQ(f.CmbNivel->ListIndex(), -1);
+    EXPECT_TRUE(clicks.isEmpty()) << clicks.join(",").toStdString();
+
+    // The operator's Down chooses the first row, and that is a Click.
+    plain->SetFocus();
+    uitest::keyClick(plain, Qt::Key_Down);
+    EXPECT_EQ(plain->ListIndex(), 0);
+    EXPECT_EQ(plain->Text(), QStringLiteral("uno"));
+    EXPECT_EQ(clicks, QStringList{"lstPlain"});
+    // A chosen row stays chosen when the focus comes back.
+    f.CmbNivel->SetFocus();
+    plain->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(plain->ListIndex(), 0);
+}

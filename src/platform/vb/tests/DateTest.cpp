@@ -226,3 +226,48 @@ TEST(DateSerials, AMidnightThatTheLocalZoneSkipsIsStillADate)
     EXPECT_LT(DateSerial(2007, 12, 29), d);
     EXPECT_LT(d, MakeDateTime(QDate(2007, 12, 30), QTime(1, 30)));
 }
+
+// What a date box holds is a date only when day, month and year are all there, in the
+// regional order: the guesses of CDate (the current year, a swapped day and month, a
+// two-digit year) do not count.
+TEST(CompleteDates, OnlyAWholeDayMonthAndYearInTheRegionalOrder)
+{
+    RegionalScope ar(RegionalSettings::esAR());
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"01/01/2024", QDate(2024, 1, 1)},
+        {" 31/12/2024 ", QDate(2024, 12, 31)},
+        {"1/2/2024", QDate(2024, 2, 1)},
+        {"29/02/2024", QDate(2024, 2, 29)},
+        {"11/24/    ", QDate()},      // "1/1/24" typed into the mask
+        {"11/24/", QDate()},
+        {"3 /12/2024", QDate()},      // a digit rubbed out
+        {"01/01/24", QDate()},
+        {"01/01/  24", QDate()},
+        {"12/31/2024", QDate()},      // month-day order is not ours
+        {"31/02/2024", QDate()},
+        {"29/02/2023", QDate()},
+        {"00/01/2024", QDate()},
+        {"01/13/2024", QDate()},
+        {"2024-01-01", QDate()},
+        {"01/01/2024 10:00", QDate()},
+        {"01-01-2024", QDate()},
+        {"  /  /    ", QDate()},
+        {"", QDate()},
+        {"1/1/2024/1", QDate()},
+        {"+1/01/2024", QDate()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QDate> d = ParseCompleteDate(QString::fromUtf8(c.text));
+        EXPECT_EQ(d.value_or(QDate()), c.date) << c.text;
+        EXPECT_EQ(d.has_value(), c.date.isValid()) << c.text;
+    }
+    // The lenient reading does take some of these, which is why boxes must not use it.
+    EXPECT_TRUE(IsDate(QVariant(QStringLiteral("11/24/    "))));
+
+    RegionalScope us(RegionalSettings::enUS());
+    EXPECT_EQ(ParseCompleteDate(QStringLiteral("12/31/2024")).value_or(QDate()), QDate(2024, 12, 31));
+    EXPECT_FALSE(ParseCompleteDate(QStringLiteral("31/12/2024")).has_value());
+}

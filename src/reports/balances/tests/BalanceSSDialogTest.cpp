@@ -10,6 +10,9 @@
 #include "platform/report/CrystalReport.h"
 #include "platform/ui/App.h"
 
+#include <QComboBox>
+#include <QListWidget>
+
 using balances::Rp_BalanceSS;
 using balancestest::Renglon;
 
@@ -149,14 +152,18 @@ TEST_F(DialogoBalance, LaCasillaDeProformasSegunElUsuarioYLaConfiguracion)
 TEST_F(DialogoBalance, LasOpcionesSeExcluyenYAjustanLaVentana)
 {
     auto d = abrir<Rp_BalanceSS>();
+    // The client area reaches the units frame, or only the cost-centre list (the Part's outer
+    // heights 6730 and 5110 less the frame of the window system).
+    const double conUnidades = d->frmUnidadDeNegocio->Top() + d->frmUnidadDeNegocio->Height() + 60;
+    const double conCentros = d->lstCcosto->Top() + d->lstCcosto->Height() + 60;
     d->ChkUnidades->Value(1);
-    EXPECT_NEAR(d->Height(), 6730, 15);
+    EXPECT_NEAR(d->ScaleHeight(), conUnidades, 15);
     EXPECT_TRUE(d->frmUnidadDeNegocio->Visible());
 
     // The cost centres uncheck the units, whose handler shrinks the window to the cost-centre list.
     d->ChkCCosto->Value(1);
     EXPECT_EQ(d->ChkUnidades->Value(), 0);
-    EXPECT_NEAR(d->Height(), 5110, 15);
+    EXPECT_NEAR(d->ScaleHeight(), conCentros, 15);
     EXPECT_FALSE(d->frmUnidadDeNegocio->Visible());
     ASSERT_EQ(d->lstCcosto->ListCount(), 3);
     EXPECT_EQ(d->lstCcosto->List(0), "(1)   Administración" + kBlancos + "1");
@@ -169,7 +176,7 @@ TEST_F(DialogoBalance, LasOpcionesSeExcluyenYAjustanLaVentana)
     d->ChkUnidades->Value(1);
     EXPECT_EQ(d->ChkCCosto->Value(), 0);
     EXPECT_EQ(d->lstCcosto->ListCount(), 0);
-    EXPECT_NEAR(d->Height(), 6730, 15);
+    EXPECT_NEAR(d->ScaleHeight(), conUnidades, 15);
 
     // Monthly clears the exclusions and the other options.
     d->chkExcProforma->Value(1);
@@ -181,11 +188,11 @@ TEST_F(DialogoBalance, LasOpcionesSeExcluyenYAjustanLaVentana)
     EXPECT_EQ(d->chkExcProforma->Value(), 0);
     EXPECT_EQ(d->chkExcCierre->Value(), 0);
     EXPECT_EQ(d->chkAperturaClientes->Value(), 1);
-    EXPECT_NEAR(d->Height(), 5110, 15);
+    EXPECT_NEAR(d->ScaleHeight(), conCentros, 15);
 
     // A greyed units box changes nothing.
     d->ChkUnidades->Value(2);
-    EXPECT_NEAR(d->Height(), 5110, 15);
+    EXPECT_NEAR(d->ScaleHeight(), conCentros, 15);
     EXPECT_EQ(d->ChkMensual->Value(), 1);
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -231,9 +238,8 @@ TEST_F(DialogoBalance, ConUnaUnidadONingunaLaVentanaMuestraLosCentrosDeCosto)
         SCOPED_TRACE(borrar);
         Ejecutar(QString::fromUtf8(borrar));
         auto d = abrir<Rp_BalanceSS>();
-        // Set while loading, before the window has its title bar, the height is the inner one.
-        EXPECT_NEAR(d->Height(), 5110, 80);
-        EXPECT_GE(d->ScaleHeight(), d->lstCcosto->Top() + d->lstCcosto->Height());
+        // The client area ends just below the cost-centre list, whatever the frame.
+        EXPECT_NEAR(d->ScaleHeight(), d->lstCcosto->Top() + d->lstCcosto->Height() + 60, 15);
         EXPECT_FALSE(d->frmUnidadDeNegocio->Visible());
         EXPECT_FALSE(d->ChkUnidades->Visible());
         // The cost-centre list shows and works.
@@ -265,6 +271,11 @@ TEST_F(DialogoBalance, CadaCajaSeValidaAlPulsarEnter)
         {"hasta sin desde", {{"FECHA_DESDE", ""}, {"FECHA_HASTA", "01/01/2020"}}, "FECHA_HASTA", nullptr,
          "CUENTA_DESDE"},
         {"hasta imposible", {{"FECHA_HASTA", "99/99/2025"}}, "FECHA_HASTA", "La fecha ingresada no es correcta!!",
+         "FECHA_Hasta"},
+        // What the mask leaves of "1/1/26" typed, and of a digit rubbed out: no whole date.
+        {"desde incompleto", {{"FECHA_DESDE", "11/26/    "}}, "FECHA_DESDE", "La fecha ingresada no es correcta!!",
+         "FECHA_DESDE"},
+        {"hasta incompleto", {{"FECHA_HASTA", "3 /12/2025"}}, "FECHA_HASTA", "La fecha ingresada no es correcta!!",
          "FECHA_Hasta"},
         {"cuenta hasta vacía", {{"CUENTA_DESDE", "1110201001"}, {"CUENTA_HASTA", ""}}, "CUENTA_HASTA",
          "Cuenta desde mayor a Cuenta Hasta", "CUENTA_Hasta"},
@@ -350,7 +361,7 @@ TEST_F(DialogoBalance, AlImprimirSeValidaTodoSinPisarLasFechas)
     EXPECT_EQ(d->Caja("CUENTA_DESDE")->Text(), "1110201001");
     EXPECT_EQ(parametro(*d, 0), "@FECHAD;01/03/2025;TRUE");
     EXPECT_EQ(parametro(*d, 2), "@WHERE; AND ( CODIGO>='bna'  AND CODIGO<='bna' );TRUE");
-    EXPECT_EQ(formula(*d, 1), "Ordenado = ' Fecha : 01/03/2025 - 31/03/2025 Cuenta : bna - bna ()'");
+    EXPECT_EQ(formula(*d, 1), "Ordenado = ' Fecha : 01/03/2025 - 31/03/2025 Cuenta : bna - bna ( Moneda: PESOS)'");
     EXPECT_EQ(report::openPreviewCount(), 1);
 }
 
@@ -465,21 +476,20 @@ TEST_F(DialogoBalance, LasConsultasSeEligenPorElCampoDeLaCaja)
     EXPECT_EQ(modals.shown().size(), 3);
 }
 
-TEST_F(DialogoBalance, LaMonedaSoloCuandoSeCargaLaLista)
+TEST_F(DialogoBalance, LaMonedaSeEligeEnLaListaQueCargaLaVentana)
 {
     auto d = abrir<Rp_BalanceSS>();
-    // The demo uses several currencies; with the list hidden the print has none.
-    pulsar(*d, "PANTALLA");
-    EXPECT_EQ(formula(*d, 3), "");
-    EXPECT_TRUE(formula(*d, 1).endsWith(" ()'")) << formula(*d, 1).toStdString();
-    cerrarVistasPrevias();
-
-    d->CargaMoneda();
+    // The demo uses several currencies: the list is there from the start, on the first one.
     EXPECT_TRUE(d->CmbMoneda->Visible());
     ASSERT_EQ(d->CmbMoneda->ListCount(), 4);
     EXPECT_EQ(d->CmbMoneda->List(0), "PESOS");
     EXPECT_EQ(d->CmbMoneda->List(1), "DÓLARES ESTADOUNIDENSES");
     EXPECT_EQ(d->CmbMoneda->Text(), "PESOS");
+    pulsar(*d, "PANTALLA");
+    EXPECT_EQ(formula(*d, 3), "1");
+    EXPECT_EQ(formula(*d, 1), "Ordenado = ' Fecha : 01/01/2025 - 31/12/2025 Cuenta :  -  ( Moneda: PESOS)'");
+    cerrarVistasPrevias();
+
     int tecla = 'x';
     d->CmbMoneda_KeyPress(tecla);
     EXPECT_EQ(tecla, 0);
@@ -487,6 +497,7 @@ TEST_F(DialogoBalance, LaMonedaSoloCuandoSeCargaLaLista)
     pulsar(*d, "PANTALLA");
     EXPECT_EQ(formula(*d, 3), "3");
     EXPECT_EQ(formula(*d, 1), "Ordenado = ' Fecha : 01/01/2025 - 31/12/2025 Cuenta :  -  ( Moneda: EUROS)'");
+    cerrarVistasPrevias();
 
     // Not configured: the list stays hidden and the first currency is printed.
     Ejecutar("UPDATE TA_CONFIGURACION SET VALOR = 'NO' WHERE CLAVE = 'USAMULTILESMONEDAS'");
@@ -497,12 +508,59 @@ TEST_F(DialogoBalance, LaMonedaSoloCuandoSeCargaLaLista)
     EXPECT_EQ(formula(*d, 3), "1");
 }
 
+// With the demo's two business units: the currency list, the cost-centre list and the units
+// list each lie inside the window's client area when they are offered, and answer the operator.
+TEST_F(DialogoBalance, LasListasYLaMonedaSeVenYSeUsan)
+{
+    auto d = abrir<Rp_BalanceSS>();
+    ASSERT_EQ(d->lstUnidadNegocio->ListCount(), 2);
+    auto dentro = [&](ui::Control* c) {
+        QApplication::processEvents();
+        QWidget* w = c->widget();
+        const QRect r(w->mapTo(d.get(), QPoint(0, 0)), w->size());
+        return w->isVisible() && d->rect().contains(r);
+    };
+    EXPECT_TRUE(dentro(d->CmbMoneda));
+    // Every currency's name fits in the box.
+    EXPECT_GE(d->CmbMoneda->comboBox()->width(), d->CmbMoneda->comboBox()->sizeHint().width());
+    uitest::click(d->CmbMoneda);
+    QApplication::processEvents();
+    uitest::keyClick(d->CmbMoneda, Qt::Key_Down);
+    uitest::keyClick(d->CmbMoneda, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d->CmbMoneda->ListIndex(), 1);
+
+    d->ChkCCosto->Value(1);
+    ASSERT_EQ(d->lstCcosto->ListCount(), 3);
+    EXPECT_TRUE(dentro(d->lstCcosto));
+    EXPECT_FALSE(d->frmUnidadDeNegocio->widget()->isVisible());
+    // A click on the tick of the first cost centre takes it out.
+    QListWidget* lista = d->lstCcosto->listWidget();
+    const QRect fila = lista->visualItemRect(lista->item(0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(fila.left() + 8, fila.center().y()));
+    QApplication::processEvents();
+    EXPECT_FALSE(d->lstCcosto->Selected(0));
+    EXPECT_TRUE(d->lstCcosto->Selected(1));
+
+    d->ChkUnidades->Value(1);
+    EXPECT_TRUE(dentro(d->frmUnidadDeNegocio));
+    EXPECT_TRUE(dentro(d->lstUnidadNegocio));
+    EXPECT_TRUE(dentro(d->CmbMoneda));
+    d->ChkUnidades->Value(0);
+    d->ChkCCosto->Value(1);
+    EXPECT_TRUE(dentro(d->lstCcosto));
+    EXPECT_FALSE(d->frmUnidadDeNegocio->Visible());
+    QApplication::processEvents();
+    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_BalanceSS-centros.png", "PNG"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(DialogoBalance, ElBalanceDeLaEmpresaDemoCuadra)
 {
     auto d = abrir<Rp_BalanceSS>();
     pulsar(*d, "PANTALLA");
     const QString texto = textoVistaPrevia("balance-demo");
-    EXPECT_EQ(Renglon(texto, "TOTALES"), "TOTALES 0,00 15.966.851.959,40 15.966.851.959,40 0,00") << texto.toStdString();
+    EXPECT_EQ(Renglon(texto, "TOTALES"), "TOTALES 0,00 15.990.828.282,18 15.990.828.282,18 0,00") << texto.toStdString();
     // Pages after the first repeat the company, the title and what was asked for.
     EXPECT_GE(reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Balance de Sumas y Saldos",
                                                            "Ejercicio: 2 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"}),

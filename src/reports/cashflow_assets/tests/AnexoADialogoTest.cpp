@@ -216,18 +216,22 @@ TEST_F(AnexoADialogo, PantallaImprimeElResumenPorCuentaTitulo)
                               "Estado de Situación Patrimonial Al: 31/12/2025 Ejercicio 2",
                               "Número de Registro en la I.G.J. : 1.812.345"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(linea))) << linea << "\n" << texto.toStdString();
-    // Start value, disposals, end value, depreciation at the start, of the disposals and at the
-    // end, net value: the car sold in June leaves with its value and its depreciation.
+    // Start value, additions, disposals, end value, depreciation at the start, of the disposals,
+    // of the year (the nine months booked) and at the end, net value: the car sold in June
+    // leaves with its value and its depreciation.
     EXPECT_TRUE(tieneLinea(texto, {"1210101", "Rodados", "112.911.458,66", "0,00", "45.295.245,77", "67.616.212,89",
-                                   "81.270.117,77", "27.177.147,46", "0,00", "54.092.970,31", "13.523.242,58"}))
+                                   "81.270.117,77", "27.177.147,46", "10.142.431,93", "64.235.402,24", "3.380.810,65"}))
         << texto.toStdString();
-    // The forklift's repair of April is an addition of the year.
+    // The forklift's repair of April is an addition of the year, depreciated with it.
     EXPECT_TRUE(tieneLinea(texto, {"1210102", "Maquinarias y equipos", "76.358.825,26", "4.200.000,00", "0,00",
-                                   "80.558.825,26", "22.907.647,58", "0,00", "0,00", "22.907.647,58", "57.651.177,68"}));
+                                   "80.558.825,26", "22.907.647,58", "0,00", "6.356.911,89", "29.264.559,47",
+                                   "51.294.265,79"}));
     EXPECT_TRUE(tieneLinea(texto, {"1210105", "Equipos de computación", "12.550.440,08", "3.600.000,00", "0,00",
-                                   "16.150.440,08", "6.893.322,48", "0,00", "0,00", "6.893.322,48", "9.257.117,60"}));
+                                   "16.150.440,08", "6.893.322,48", "0,00", "4.037.610,02", "10.930.932,50",
+                                   "5.219.507,58"}));
     EXPECT_TRUE(tieneLinea(texto, {"Totales", "247.678.976,60", "7.800.000,00", "45.295.245,77", "210.183.730,83",
-                                   "124.013.521,83", "27.177.147,46", "0,00", "96.836.374,37", "113.347.356,46"}))
+                                   "124.013.521,83", "27.177.147,46", "23.976.322,78", "120.812.697,15",
+                                   "89.371.033,68"}))
         << texto.toStdString();
     EXPECT_LT(texto.indexOf("Rodados"), texto.indexOf("Maquinarias"));
     reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Anexo A - Bienes de Uso",
@@ -279,14 +283,16 @@ TEST_F(AnexoADialogo, ElDetalleTotalizaCadaRubroYLosBienesVanConSusMejoras)
     elegirDetalle(*d, true);
     pulsar(*d, "PANTALLA");
     const QString texto = textoVistaPrevia("anexoa-detalle-todo", "RP_HV773-first-page");
+    // The asset with the depreciation of the nine months booked of the open year.
     EXPECT_TRUE(tieneLinea(texto, {"3", "Autoelevador Toyota 2,5 t", "76.358.825,26", "76.358.825,26", "22.907.647,58",
-                                   "22.907.647,58", "53.451.177,68"}))
+                                   "5.726.911,89", "28.634.559,47", "47.724.265,79"}))
         << texto.toStdString();
-    // The repair of April: an addition of the year, on a line of its own under its asset.
+    // The repair of April: an addition of the year, on a line of its own under its asset, with
+    // its own depreciation.
     EXPECT_TRUE(tieneLinea(texto, {"3", "Autoelevador Toyota 2,5 t", "0,00", "4.200.000,00", "4.200.000,00", "0,00",
-                                   "0,00", "4.200.000,00"}));
+                                   "630.000,00", "630.000,00", "3.570.000,00"}));
     EXPECT_TRUE(tieneLinea(texto, {"Total 1210102 Maquinarias y equipos", "76.358.825,26", "4.200.000,00",
-                                   "80.558.825,26", "22.907.647,58", "22.907.647,58", "57.651.177,68"}));
+                                   "80.558.825,26", "22.907.647,58", "6.356.911,89", "29.264.559,47", "51.294.265,79"}));
     EXPECT_TRUE(tieneLinea(texto, {"Totales", "247.678.976,60"}));
     reportstest::VerificarCadaPagina(
         ultimoPdf, {"Distribuidora del Plata S.A.", "Anexo A - Bienes de Uso - Detalle analítico",
@@ -355,8 +361,8 @@ TEST_F(AnexoADialogo, LaDiferenciaConLosLibrosSeAvisaAntesDelReporte)
     EXPECT_EQ(d->ultimoPedido().reporte, "RP_HV767");
     const QString registro = QDir(qEnvironmentVariable("REPORTES_HOME"))
                                  .filePath("CN" + maquina.clock.toString("HHmmss") + ".LOG");
-    EXPECT_TRUE(reportstest::LeerArchivo(registro).contains("Cuenta Titulo 1210104 ($ 5950262,18) no coincide con el saldo "
-                                                     "de la misma ($5950262,17)"));
+    EXPECT_TRUE(reportstest::LeerArchivo(registro).contains("Cuenta Titulo 1210104 ($ 5392425,1) no coincide con el saldo "
+                                                     "de la misma ($5392425,09)"));
     QFile::remove(registro);
 }
 

@@ -5,6 +5,7 @@
 
 #include "reports/cashflow_assets/AnexoATabla.h"
 
+#include "platform/ado/Faults.h"
 #include "platform/vb/Currency.h"
 
 using cashflow_assets::AnexoATabla;
@@ -184,6 +185,24 @@ TEST_F(AnexoATabla_, UnLlenadoQueFallaDejaLasFilasAnterioresYSePuedeReintentar)
     EXPECT_TRUE(tabla.Generar(QStringLiteral("2")));
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(filasEstacion().size(), 10);
+}
+
+TEST_F(AnexoATabla_, UnaConfiguracionQueNoSePudoLeerDetieneElLlenado)
+{
+    AnexoATabla tabla;
+    ASSERT_TRUE(tabla.Generar(QStringLiteral("1")));
+    const QList<QStringList> anteriores = filasEstacion();
+
+    // The first width of the levels times out: the operator leaves its box, then the fill's.
+    boxes.answer(ui::vbAbort);
+    boxes.answer(ui::vbCancel);
+    ado::faults::injectAfter(1, ado::Fault::Timeout);   // the statement after the fiscal year's
+    EXPECT_FALSE(tabla.Generar(QStringLiteral("2")));
+    ado::faults::clear();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains("Tiempo de espera")) << boxes.boxes()[0].text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains("DIGITOS_CAPITULO")) << boxes.last().text.toStdString();
+    EXPECT_EQ(filasEstacion(), anteriores);
 }
 
 TEST_F(AnexoATabla_, UnRegistroGrandeSeEscribeEntero)

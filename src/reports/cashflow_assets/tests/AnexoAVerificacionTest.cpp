@@ -91,8 +91,8 @@ TEST_F(AnexoAVerificacion, UnCentavoDeDiferenciaQuedaEnElRegistroYSePreguntaSiSe
     EXPECT_TRUE(maquina.opened.isEmpty());
     EXPECT_EQ(contenido(ruta), QByteArray("Errores Detectados\r\r\n"
                                           "======= ==========\r\r\n"
-                                          "El Neto Resultante de la Cuenta Titulo 1210104 ($ 5950262,18) no coincide con "
-                                          "el saldo de la misma ($5950262,19)\r\r\n"));
+                                          "El Neto Resultante de la Cuenta Titulo 1210104 ($ 5392425,1) no coincide con "
+                                          "el saldo de la misma ($5392425,11)\r\r\n"));
     EXPECT_EQ(QFile::permissions(ruta) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 
     // Yes opens the log with the desktop's program and does not wait for it; a later check in
@@ -122,10 +122,10 @@ TEST_F(AnexoAVerificacion, CadaCuentaTituloSeComparaConElSaldoDeSusCuentasHastaE
                                  "VALUES ('%1', '%2', '%2001', 1, %3)")
                       .arg(usuario, QLatin1String(titulo), QLatin1String(neto)));
     };
-    fila(estacion, "1210101", "13523242.58");   // as the journal: no line
+    fila(estacion, "1210101", "3380810.65");    // as the journal: no line
     fila(estacion, "1210102", "50000000");      // two rows that together match the journal
-    fila(estacion, "1210102", "7651177.68");
-    fila(estacion, "1210103", "26965556.41");   // a cent short
+    fila(estacion, "1210102", "1294265.79");
+    fila(estacion, "1210103", "24084024.55");   // a cent short
     fila(estacion, "1210105", "-99.5");
     fila(estacion, "9990001", "150");           // an account without journal lines
     fila(QStringLiteral("OTRA|estacion"), "1210101", "1");
@@ -136,17 +136,17 @@ TEST_F(AnexoAVerificacion, CadaCuentaTituloSeComparaConElSaldoDeSusCuentasHastaE
     const auto diferencias = cashflow_assets::DiferenciasAnexoA(2);
     ASSERT_EQ(diferencias.size(), 3u);
     EXPECT_EQ(diferencias[0].cuentaTitulo, "1210103");
-    EXPECT_EQ(diferencias[0].saldo, vb::Currency::parse("26965556,42"));
+    EXPECT_EQ(diferencias[0].saldo, vb::Currency::parse("24084024,56"));
 
     boxes.answer(ui::vbNo);
     const QString ruta = VerificarAnexoA(2);
     EXPECT_EQ(contenido(ruta),
               QByteArray("Errores Detectados\r\r\n"
                          "======= ==========\r\r\n"
-                         "El Neto Resultante de la Cuenta Titulo 1210103 ($ 26965556,41) no coincide con el saldo de la "
-                         "misma ($26965556,42)\r\r\n"
+                         "El Neto Resultante de la Cuenta Titulo 1210103 ($ 24084024,55) no coincide con el saldo de la "
+                         "misma ($24084024,56)\r\r\n"
                          "El Neto Resultante de la Cuenta Titulo 1210105 ($ -99,5) no coincide con el saldo de la "
-                         "misma ($9257117,6)\r\r\n"
+                         "misma ($5219507,58)\r\r\n"
                          "El Neto Resultante de la Cuenta Titulo 9990001 ($ 150) no coincide con el saldo de la "
                          "misma ($0)\r\r\n"));
 

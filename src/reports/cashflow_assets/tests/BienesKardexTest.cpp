@@ -110,6 +110,24 @@ TEST_F(BienesKardex, LaFichaListaCadaBienConSusMejorasYElTitulo)
                                                  d->ultimoPedido().rangos});
 }
 
+// Every asset's card closes with the total of its improvements, 0,00 when it has none: no
+// total line is left without its amount.
+TEST_F(BienesKardex, CadaFichaCierraConElTotalDeSusMejoras)
+{
+    auto d = abrir<Rp_BienesKardex>();
+    pulsar(*d, "PANTALLA");
+    const QString texto = textoVistaPrevia("kardex-todos");
+    QStringList totales;
+    for (const QString& linea : texto.split(QLatin1Char('\n')))
+        if (linea.contains(QStringLiteral("Total de mejoras del bien")))
+            totales << linea.simplified();
+    ASSERT_EQ(totales.size(), 9) << texto.toStdString();
+    for (int bien = 1; bien <= 9; ++bien)
+        EXPECT_EQ(totales[bien - 1], QStringLiteral("Total de mejoras del bien Nº %1 %2")
+                                         .arg(bien)
+                                         .arg(bien == 3 ? QStringLiteral("4.200.000,00") : QStringLiteral("0,00")));
+}
+
 TEST_F(BienesKardex, UnRangoDeMejorasSeleccionaPorElNumeroDeMejora)
 {
     auto d = abrir<Rp_BienesKardex>();

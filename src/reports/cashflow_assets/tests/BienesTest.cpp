@@ -156,6 +156,11 @@ TEST_F(Bienes, EnterValidaLaCajaYSoloUnaCajaValidaAvanza)
         {"Fecha_desde", "32012025", "La fecha ingresada no es correcta!!", ""},
         {"Fecha_desde", "15042025", "", "15/04/2025"},
         {"Fecha_Hasta", "01022024", "", "01/02/2024"},
+        {"Fecha_desde", "01012024", "", "01/01/2024"},
+        // The mask passes over the slashes: "1/1/24" leaves "11/24/", which is no whole date.
+        {"Fecha_desde", "1/1/24", "La fecha ingresada no es correcta!!", ""},
+        {"Fecha_Hasta", "1/1/24", "La fecha ingresada no es correcta!!", ""},
+        {"Fecha_Hasta", "010124", "La fecha ingresada no es correcta!!", ""},
     };
     for (const Validacion& c : casos) {
         SCOPED_TRACE(c.campo + std::string(" ") + c.tecleado);
@@ -178,6 +183,51 @@ TEST_F(Bienes, EnterValidaLaCajaYSoloUnaCajaValidaAvanza)
         }
         boxes.clear();
     }
+}
+
+// A digit rubbed out leaves a blank in the date: it is no date any more.
+TEST_F(Bienes, UnaFechaConUnDigitoBorradoNoEsFecha)
+{
+    auto d = abrir<RP_Bienes>();
+    escribir(*d, "Fecha_desde", "31122024");
+    ui::TextBox* caja = d->Caja("Fecha_desde");
+    ASSERT_EQ(caja->Text(), "31/12/2024");
+    caja->SelStart(2);
+    uitest::keyClick(caja, Qt::Key_Backspace);
+    ASSERT_EQ(caja->Text(), "3 /12/2024");
+    boxes.answer(ui::vbOK);
+    enter(*d, "Fecha_desde");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "La fecha ingresada no es correcta!!");
+    EXPECT_EQ(caja->Text(), "");
+    EXPECT_EQ(cajaConFoco(*d), "Fecha_desde");
+}
+
+// A date box left with an incomplete date prints nothing, by any road.
+TEST_F(Bienes, UnaFechaIncompletaNoImprime)
+{
+    const QString salida = archivoNuevo("impresora-fecha.pdf");
+    report::gDllPrint().setPrinterOutputFile(salida);
+    auto d = abrir<RP_Bienes>();
+    escribir(*d, "Fecha_desde", "1/1/24");
+    ASSERT_EQ(d->Caja("Fecha_desde")->Text(), "11/24/    ");
+    boxes.answer(ui::vbOK);
+    pulsar(*d, "PANTALLA");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "La fecha ingresada no es correcta!!");
+    EXPECT_EQ(report::openPreviewCount(), 0);
+    EXPECT_TRUE(d->ultimoPedido().reporte.isEmpty());
+    boxes.clear();
+
+    // The printer does not validate the boxes: the selection's own check refuses the date.
+    d->Caja("Fecha_desde")->Text("11/24/    ");
+    boxes.answer(ui::vbOK);
+    pulsar(*d, "IMPRESORA");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Fecha Desde Incorrecta , Campo : {ma_bienes.fecha_compra}");
+    EXPECT_FALSE(QFileInfo::exists(salida));
+    EXPECT_TRUE(d->ultimoPedido().reporte.isEmpty());
+    EXPECT_FALSE(d->ocupado());
 }
 
 TEST_F(Bienes, FechaHastaSeComparaConLaDesdeSoloCuandoHayDesde)

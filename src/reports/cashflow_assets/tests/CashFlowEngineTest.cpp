@@ -6,7 +6,9 @@
 #include "reports/cashflow_assets/CnCashRp.h"
 
 #include "platform/maker/VentanaProgreso.h"
+#include "platform/ado/Faults.h"
 #include "platform/ui/BasicControls.h"
+#include "platform/ui/UiTesting.h"
 
 namespace {
 
@@ -250,3 +252,82 @@ TEST_F(MotorCash, LaEstructuraDelDemoCuadraConSusFilasDeControl)
 }
 
 } // namespace
+
+// A lost connection at each statement of the rebuild in turn, the operator retrying or leaving:
+// the control rows and the balances are always those of the run before or those of a whole
+// new run, never a mixture, and no transaction is left open.
+TEST_F(MotorCash, UnaConexionPerdidaEnCualquierSentenciaDejaTodoLoAnteriorOTodoLoNuevo)
+{
+    auto estado = [&] { return control().join('\n') + "\n--\n" + saldosComoTexto("9").join('\n'); };
+    auto envejecer = [&] {
+        Ejecutar("DELETE FROM MA_CASH_CONTROL WHERE Codigo_Cash = '9'");
+        Ejecutar("INSERT INTO MA_CASH_CONTROL (Codigo_Cash, Nombre_Grupo, Nombre_SubGrupo, PERIODO, Cuenta, [Debe-Haber], "
+                 "Importe) VALUES ('9', 'Anterior', 'Anterior', '01/2026', '1130101001', 'D', 1)");
+        Ejecutar("UPDATE [MA_CASH-DETALLE] SET SaldoPeriodo3 = 4321 WHERE CODIGO_CASH = '9'");
+    };
+    envejecer();
+    const long antes = ado::faults::statementsRun();
+    armar("9");
+    const long sentencias = ado::faults::statementsRun() - antes;
+    const QString nuevo = estado();
+    ASSERT_GT(sentencias, 10);
+    ASSERT_EQ(boxes.count(), 0);
+    int nuevos = 0, anteriores = 0;
+    for (long i = 0; i < sentencias; ++i) {
+        SCOPED_TRACE("sentencia " + std::to_string(i));
+        envejecer();
+        const QString anterior = estado();
+        ASSERT_NE(anterior, nuevo);
+        const int respuesta = i % 2 ? ui::vbAbort : ui::vbRetry;
+        uitest::AnswerEveryBox todas(respuesta);
+        ado::faults::injectAfter(int(i), ado::Fault::LostConnection);
+        armar("9");
+        ado::faults::clear();
+        const QString ahora = estado();
+        EXPECT_TRUE(ahora == anterior || ahora == nuevo) << ahora.toStdString();
+        if (respuesta == ui::vbRetry) {
+            EXPECT_EQ(ahora, nuevo);
+        }
+        (ahora == nuevo ? nuevos : anteriores) += 1;
+        EXPECT_EQ(data::gDB().gCnn.TransactionId(), 0u);
+        EXPECT_LE(todas.texts.size(), 1);
+        for (const QString& t : todas.texts)
+            EXPECT_FALSE(t.contains(QStringLiteral("transacción activa"))) << t.toStdString();
+        EXPECT_FALSE(maker::gProgreso().Abierta());
+    }
+    EXPECT_GT(nuevos, 0);
+    EXPECT_GT(anteriores, 0);
+}
+
+// Another station writing when the rebuild begins, on a connection just opened (whose first
+// statement reads the schema before it writes): the rebuild waits for it and then runs.
+TEST_F(MotorCash, OtraEstacionEscribiendoSeEsperaYLuegoSeReconstruye)
+{
+    armar("9");
+    const QStringList esperado = control();
+    Ejecutar("DELETE FROM MA_CASH_CONTROL WHERE Codigo_Cash = '9'");
+    ASSERT_TRUE(data::gDB().ReintentaConectar());
+    data::gDB().gCnn.setCommandTimeout(10);
+    {
+        ado::OtherStationWriting otra(base.path, 1200);
+        ASSERT_TRUE(otra.holding());
+        armar("9");
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(control(), esperado);
+}
+
+// A time-out reading the structure is one box, and leaving there leaves the rows as they were.
+TEST_F(MotorCash, UnTiempoAgotadoAlLeerLaEstructuraEsUnSoloCuadroYAbandonarDetiene)
+{
+    const QStringList controlAntes = control();
+    const QStringList saldosAntes = saldosComoTexto("9");
+    boxes.answer(ui::vbAbort);
+    ado::faults::injectAfter(1, ado::Fault::Timeout);   // the statement after the clearing
+    armar("9");
+    ado::faults::clear();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Tiempo de espera")) << boxes.last().text.toStdString();
+    EXPECT_EQ(control(), controlAntes);
+    EXPECT_EQ(saldosComoTexto("9"), saldosAntes);
+}
