@@ -55,9 +55,10 @@ public:
            QDateTime printed = QDateTime::currentDateTime());
 
     // One detail row: the values of the report's columns, of its groups' fields, and of the
-    // fields its texts and pictures show (ReportDefinition::fields, in that order).
+    // fields its texts and pictures show (ReportDefinition::fields, in that order); `totalRow` for
+    // a row of totals the data brings itself (the file's `totalrow`).
     void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys,
-                const std::vector<QVariant>& fields = {});
+                const std::vector<QVariant>& fields = {}, bool totalRow = false);
     // Closes the open groups, prints the totals and the last page.
     void finish();
 

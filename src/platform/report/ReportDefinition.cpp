@@ -433,6 +433,13 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
                 else fail(shown, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));
             }
             d.groups.push_back(g);
+        } else if (is(k, "totalrow")) {
+            need(3, "el campo y su valor");
+            splitField(t[1].text, d.totalRow.table, d.totalRow.column, name, lineNo);
+            d.totalRow.value = t[2].text;
+            d.totalRow.given = true;
+            if (t.size() > 3)
+                fail(name, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[3].text));
         } else if (is(k, "groupheader") || is(k, "groupfooter")) {
             if (d.groups.empty())
                 fail(shown, lineNo, QStringLiteral("%1 sin group antes").arg(k.text));

@@ -87,6 +87,15 @@ struct GroupDef {
     bool newPage = false;
 };
 
+// Rows the data brings as totals of its own (a stored procedure's last row): where the field
+// holds the value.
+struct TotalRowDef {
+    QString table;
+    QString column;
+    QString value;
+    bool given = false;
+};
+
 struct JoinDef {
     QString kind;   // "INNER" or "LEFT"
     QString table;
@@ -131,6 +140,7 @@ struct ReportDefinition {
     std::vector<GroupDef> groups;
     QStringList order;                  // default sort, "+{t.f}"
     QStringList thenOrder;              // tie-breakers after the sort (the request's or `order`)
+    TotalRowDef totalRow;               // data rows printed as totals
     TextLine summary;                   // the report's total line
     bool hasSummary = false;
     QString emptyText;                  // printed when there are no rows

@@ -1,5 +1,7 @@
 #include "reports/balances/Rp_Balances.h"
 
+#include "reports/common/TextoRangos.h"
+
 #include "accounting/auxtables/clsStufLibContable.h"
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/Acceso.h"
@@ -752,7 +754,7 @@ void Rp_Balances::ImprimirReporte()
             for (const auxtables::CotizacionFaltante& f : StufLibContable->CotizacionesFaltantes())
                 lineas += f.lineas;
             if (lineas > 0)
-                faltantes = QStringLiteral("; sin cotización: %1 líneas no incluidas").arg(lineas);
+                faltantes = QStringLiteral("Sin cotización: %1 líneas no incluidas").arg(lineas);
             return vb::StepResult::Next;
         }),
         // 8.
@@ -852,28 +854,23 @@ void Rp_Balances::ImprimirReporte()
                                                                                             : QStringLiteral("0"))
                                    + QStringLiteral(";TRUE"));
         }),
-        // The ranges and options in words, under the title of every page.
+        // What the balance was asked for, in words, under the title of every page.
         vb::RoutineStep([&] {
-            const bool selectivo = optTipo[1]->Value();
-            QString cuentas;
-            if (selectivo) {
+            QStringList partes{QStringLiteral("Ejercicio: ") + Valor(QStringLiteral("PERIODO")),
+                               reports::DescribirRango(QStringLiteral("Fechas"), ImpFechaDesde, ImpFechaHasta)};
+            if (optTipo[1]->Value()) {
                 const int elegidas = int(codigos.split(QLatin1Char('|'), Qt::SkipEmptyParts).size());
-                cuentas = elegidas > 0 ? QStringLiteral("Selectivo: %1 cuentas elegidas, todos los niveles").arg(elegidas)
-                                       : QStringLiteral("Selectivo sin cuentas elegidas: todas las cuentas hasta el nivel ")
-                                             + CmbNivel->Text();
+                partes << (elegidas > 0 ? QStringLiteral("Selectivo: %1 cuentas elegidas, todos los niveles").arg(elegidas)
+                                        : QStringLiteral("Selectivo sin cuentas elegidas: nivel ") + CmbNivel->Text());
             } else if (!ImpCuentaDesde.isEmpty() || !ImpCuentaHasta.isEmpty()) {
-                cuentas = QStringLiteral("Cuentas");
-                if (!ImpCuentaDesde.isEmpty())
-                    cuentas += QStringLiteral(" desde ") + ImpCuentaDesde;
-                if (!ImpCuentaHasta.isEmpty())
-                    cuentas += QStringLiteral(" hasta ") + ImpCuentaHasta;
-                cuentas += QStringLiteral(", todos los niveles");
+                partes << reports::DescribirRango(QStringLiteral("Cuentas"), ImpCuentaDesde, ImpCuentaHasta)
+                       << QStringLiteral("Todos los niveles");
             } else {
-                cuentas = QStringLiteral("Resumido al nivel ") + CmbNivel->Text() + QStringLiteral(", todas las cuentas");
+                partes << QStringLiteral("Cuentas: todas") << QStringLiteral("Resumido al nivel ") + CmbNivel->Text();
             }
             QString nombreMoneda;
             if (lleno) {
-                nombreMoneda = CmbMoneda->Text() + QStringLiteral(" (cada línea a su cotización)");
+                nombreMoneda = CmbMoneda->Text() + QStringLiteral(", cada línea a su cotización");
             } else {
                 nombreMoneda = CmbMoneda->ListCount() > 0 ? CmbMoneda->List(0) : QString();
                 if (nombreMoneda.isEmpty()) {
@@ -888,24 +885,21 @@ void Rp_Balances::ImprimirReporte()
                 if (nombreMoneda.isEmpty())
                     nombreMoneda = QStringLiteral("PESOS");
             }
-            cuentas += QStringLiteral("; importes en ") + nombreMoneda;
-
+            partes << QStringLiteral("Moneda: ") + nombreMoneda;
             QStringList tipos;
             for (int i = 0; i < LstCpte->ListCount(); ++i)
                 if (LstCpte->Selected(i))
                     tipos << vb::Trim(CodigoDeComprobante(LstCpte->List(i)));
-            QString opciones = QStringLiteral("Comprobantes: ")
-                               + (tipos.isEmpty() ? QStringLiteral("todos") : tipos.join(QStringLiteral(", ")));
+            partes << reports::DescribirValor(QStringLiteral("Comprobantes"), tipos.join(QStringLiteral(", ")),
+                                              reports::Genero::Masculino);
             if (Marcada(chkExcProforma))
-                opciones += QStringLiteral("; sin proformas");
+                partes << QStringLiteral("Excluye proformas");
             if (Marcada(chkExcCierre))
-                opciones += QStringLiteral("; sin asientos de cierre");
-            opciones += Marcada(chkAperturaClientes) ? QStringLiteral("; clientes y proveedores por cuenta")
-                                                     : QStringLiteral("; clientes y proveedores en su cuenta madre");
-            opciones += faltantes;
-            OtrasFormulas({QStringLiteral("CUENTAS = '") + cuentas + QLatin1Char('\''),
-                           QStringLiteral("OPCIONES = '") + opciones + QLatin1Char('\'')},
-                          8);
+                partes << QStringLiteral("Excluye asientos de cierre");
+            if (Marcada(chkAperturaClientes))
+                partes << QStringLiteral("Clientes y proveedores cuenta por cuenta");
+            partes << faltantes;
+            OtrasFormulas({reports::FormulaRangos(reports::UnirRangos(partes))}, 8);
         }),
         // 20.
         vb::RoutineStep([&] { control.setProperty(124, true); }),

@@ -247,6 +247,119 @@ TEST(Layout, WrapCutsWordsWiderThanTheCell)
     EXPECT_EQ(Layout::wrap("uno\ndos", 100, f, m), (QStringList{"uno", "dos"}));
 }
 
+// A total's label that does not fit before the first total column goes on a line of its own
+// above the figures; one that fits stays on their line. Either way no label runs into a figure.
+TEST(Layout, TotalLabelsNeverRunIntoTheirFigures)
+{
+    const ReportDefinition def = parseReportDefinition(
+        "source table T\n"
+        "group {T.UNIDAD}\n"
+        "groupfooter bold \"Total de la unidad de negocio {value}\"\n"
+        "column {T.FECHA} width 20 format \"dd/mm/yyyy\"\n"
+        "column {T.DEBE} width 30 format \"#,##0.00\" total\n"
+        "column {T.HABER} width 30 format \"#,##0.00\" total\n"
+        "summary \"Total\"\n",
+        "RP_U");
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    for (int i = 0; i < 3; ++i)
+        layout.addRow({QDate(2025, 3, 5), "500", "0"}, {"2 - Sucursal Norte"});
+    layout.finish();
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<const PageText*> labels, figures;
+    for (const PageText& t : pages[0].texts)
+        if (t.band == Band::GroupFooter || t.band == Band::Summary)
+            (t.column < 0 ? labels : figures).push_back(&t);
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_EQ(figures.size(), 4u);
+    const FontSpec bold{def.fontFamily, def.fontSize, true};
+    for (const PageText* l : labels) {
+        const QRectF drawn(l->rect.topLeft(), QSizeF(m.width(l->text, bold), l->rect.height()));
+        for (const PageText* n : figures)
+            EXPECT_FALSE(drawn.intersects(n->rect)) << l->text.toStdString();
+    }
+    // The long label above its figures, the short one beside them.
+    EXPECT_LE(labels[0]->rect.bottom(), figures[0]->rect.top() + 0.01);
+    EXPECT_NEAR(labels[1]->rect.top(), figures[2]->rect.top(), 0.01);
+}
+
+// A header line wider than the page (a long list of ranges) wraps within the page, and the
+// column titles come below all of it.
+TEST(Layout, LongHeaderLinesWrapWithinThePage)
+{
+    const ReportDefinition def = parseReportDefinition(
+        "source table T\n"
+        "header center \"{@rangos}\"\n"
+        "column {T.A} title \"Cuenta\" width 30\n",
+        "RP_H");
+    FormulaValues f;
+    QStringList units;
+    for (int i = 1; i <= 40; ++i)
+        units << QStringLiteral("%1 - Unidad de negocio %1").arg(i);
+    f.set("rangos", "Unidades de negocio: " + units.join(", "));
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    layout.addRow({"1"}, {});
+    layout.finish();
+    ASSERT_EQ(pages.size(), 1u);
+    const PageText* header = nullptr;
+    const PageText* column = nullptr;
+    for (const PageText& t : pages[0].texts) {
+        if (t.band == Band::PageHeader)
+            header = &t;
+        if (t.band == Band::ColumnHeader)
+            column = &t;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(column, nullptr);
+    const QStringList lines = header->text.split('\n');
+    EXPECT_GT(lines.size(), 2);
+    const FontSpec body{def.fontFamily, def.fontSize, false};
+    const double width = pages[0].texts.empty() ? 0 : header->rect.width();
+    for (const QString& line : lines)
+        EXPECT_LE(m.width(line, body), width + 0.01) << line.toStdString();
+    EXPECT_EQ(lines.join(' '), f.get("rangos")->toString());
+    EXPECT_GE(column->rect.top(), header->rect.bottom());
+}
+
+// A row of totals that the data brings itself prints bold, its figures under a rule.
+TEST(Layout, TotalRowsOfTheDataReadAsTotals)
+{
+    const ReportDefinition def = parseReportDefinition(
+        "source query R\nsql\nSELECT 1\nend\n"
+        "totalrow {R.orden} \"1\"\n"
+        "column {R.cuenta} width 60\n"
+        "column {R.debe} width 30 format \"#,##0.00\"\n",
+        "RP_T");
+    EXPECT_TRUE(def.totalRow.given);
+    EXPECT_EQ(def.totalRow.column, "orden");
+    EXPECT_EQ(def.totalRow.value, "1");
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    layout.addRow({"ACTIVO", 100.0}, {});
+    layout.addRow({"TOTALES", 100.0}, {}, {}, true);
+    layout.finish();
+    ASSERT_EQ(pages.size(), 1u);
+    const PageText* plain = nullptr;
+    const PageText* total = nullptr;
+    for (const PageText& t : pages[0].texts)
+        if (t.band == Band::Detail && t.column == 1)
+            (plain ? total : plain) = &t;
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(plain->font, 0);
+    EXPECT_EQ(total->font, 1);
+    int rulesAbove = 0;
+    for (const PageRule& r : pages[0].rules)
+        rulesAbove += r.line.y1() > plain->rect.bottom() - 0.01 && r.line.y1() <= total->rect.top()
+                      && r.line.x1() >= total->rect.left() - 0.01 && r.line.x2() <= total->rect.right() + 0.01;
+    EXPECT_EQ(rulesAbove, 1);
+}
+
 TEST(ReportFile, ReadsTheFixture)
 {
     const ReportDefinition d = fixture();

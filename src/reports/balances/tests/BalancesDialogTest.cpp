@@ -559,7 +559,8 @@ TEST_F(DialogoBalanceGeneral, LaDemoEnDolaresInformaLosDiasSinCotizacion)
         apertura = apertura || f.fecha == QDate(2025, 1, 1);
     EXPECT_TRUE(apertura);
     const QString texto = textoVistaPrevia("balance-general-demo-dolares", "RP_HV746_2_BYSTORE-demo-dolares");
-    EXPECT_TRUE(texto.contains("importes en DÓLARES ESTADOUNIDENSES (cada línea a su cotización)")) << texto.toStdString();
+    EXPECT_TRUE(texto.simplified().contains("Moneda: DÓLARES ESTADOUNIDENSES, cada línea a su cotización"))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains("líneas no incluidas"));
     EXPECT_FALSE(Renglon(texto, "Totales").isEmpty());
     EXPECT_FALSE(Renglon(texto, "1 ACTIVO").isEmpty());

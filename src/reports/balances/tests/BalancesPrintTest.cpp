@@ -116,14 +116,14 @@ TEST_F(ImpresionBalanceGeneral, ResumidoAlNivelCuatroConSusTotales)
                                     "nCuenta = 7",
                                     "NUser = 10",
                                     "PARAMETROS = 'RESUMIDO DESDE 01/01/2025 HASTA 31/12/2025   '",
-                                    "CUENTAS = 'Resumido al nivel 4, todas las cuentas; importes en PESOS'",
-                                    "OPCIONES = 'Comprobantes: todos; clientes y proveedores en su cuenta madre'"};
-    for (int i = 0; i < 10; ++i)
+                                    "rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — "
+                                    "Cuentas: todas — Resumido al nivel 4 — Moneda: PESOS — Comprobantes: todos'"};
+    for (int i = 0; i < 9; ++i)
         EXPECT_EQ(formula(i), formulas[i]) << i;
     EXPECT_EQ(d->CrystalReport1.property(124), QVariant(true));
     verificarFilas(texto, {
-        {"RESUMIDO", "RESUMIDO DESDE 01/01/2025 HASTA 31/12/2025"},
-        {"Resumido al", "Resumido al nivel 4, todas las cuentas; importes en PESOS"},
+        {"Ejercicio: 1", "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Resumido al nivel 4 — "
+                         "Moneda: PESOS — Comprobantes: todos"},
         {"1 ACTIVO", "1 ACTIVO 12.810,49 1.300,25 11.510,24"},
         {"11 ", "11 ACTIVO CORRIENTE 12.810,49 1.300,25 11.510,24"},
         {"111 ", "111 CAJA Y BANCOS 11.500,00 300,25 11.199,75"},
@@ -155,8 +155,8 @@ TEST_F(ImpresionBalanceGeneral, SelectivoConLasCuentasMarcadasEnTodosLosNiveles)
                             "'5210101001' );TRUE");
     EXPECT_EQ(parametro(5), "@APERTURA;1;TRUE");
     EXPECT_EQ(formula(7), "PARAMETROS = 'SELECTIVO DESDE 01/01/2025 HASTA 31/12/2025   '");
-    EXPECT_EQ(formula(8), "CUENTAS = 'Selectivo: 8 cuentas elegidas, todos los niveles; importes en PESOS'");
-    EXPECT_EQ(formula(9), "OPCIONES = 'Comprobantes: todos; clientes y proveedores por cuenta'");
+    EXPECT_EQ(formula(8), "rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Selectivo: 8 cuentas elegidas, todos los niveles — Moneda: PESOS — "
+                          "Comprobantes: todos — Clientes y proveedores cuenta por cuenta'");
     verificarFilas(texto, {
         {"1 ACTIVO", "1 ACTIVO 1.310,49 1.000,00 310,49"},
         {"1130101 ", "1130101 Clientes 1.310,49 1.000,00 310,49"},
@@ -192,12 +192,12 @@ TEST_F(ImpresionBalanceGeneral, LasOpcionesCambianElTextoDeCondicionYLasSumas)
         {"sin cierre", [](ImpresionBalanceGeneral&, Rp_Balances& b) { b.chkExcCierre->Value(1); }, "5",
          kSinClientes + kSinCierre,
          {{"4 ", "4 RESULTADOS POSITIVOS 0,00 1.810,49 -1.810,49"}, {"Totales", "Totales 13.560,74 13.560,74 0,00"}},
-         nullptr, "OPCIONES = 'Comprobantes: todos; sin asientos de cierre; clientes y proveedores en su cuenta madre'"},
+         nullptr, "Comprobantes: todos — Excluye asientos de cierre'"},
         {"sin proformas", [](ImpresionBalanceGeneral&, Rp_Balances& b) { b.chkExcProforma->Value(1); }, "5",
          kSinProformas + kSinClientes,
          {{"11301 ", "11301 Deudores por ventas 1.210,50 1.000,00 210,50"},
           {"Totales", "Totales 15.271,24 15.271,24 0,00"}},
-         nullptr, "OPCIONES = 'Comprobantes: todos; sin proformas; clientes y proveedores en su cuenta madre'"},
+         nullptr, "Comprobantes: todos — Excluye proformas'"},
         {"comprobantes",
          [](ImpresionBalanceGeneral& t, Rp_Balances& b) {
              b.LstCpte->Selected(t.item(b.LstCpte, "FC"), true);
@@ -205,7 +205,7 @@ TEST_F(ImpresionBalanceGeneral, LasOpcionesCambianElTextoDeCondicionYLasSumas)
          },
          "5", " AND  ( TC='FC'  OR TC='FCC' )" + kSinClientes,
          {{"1 ACTIVO", "1 ACTIVO 1.710,50 0,00 1.710,50"}, {"Totales", "Totales 2.160,50 2.160,50 0,00"}}, "3 ",
-         "OPCIONES = 'Comprobantes: FC, FCC; clientes y proveedores en su cuenta madre'"},
+         "Comprobantes: FC, FCC'"},
         {"cuentas",
          [](ImpresionBalanceGeneral&, Rp_Balances& b) {
              b.Caja("cuenta_desde")->Text("1");
@@ -248,7 +248,7 @@ TEST_F(ImpresionBalanceGeneral, LasOpcionesCambianElTextoDeCondicionYLasSumas)
             EXPECT_EQ(Renglon(texto, c.ausente), "") << texto.toStdString();
         }
         if (c.opciones) {
-            EXPECT_EQ(formula(9), c.opciones);
+            EXPECT_TRUE(formula(8).endsWith(QString::fromUtf8(c.opciones))) << formula(8).toStdString();
         }
     }
 }
@@ -278,8 +278,8 @@ TEST_F(ImpresionBalanceGeneral, ElPedidoLlegaAlControlEnOrdenYMensajeLoEnvia)
             I(81, 0, Str("@FECHAD;01/01/2025;TRUE")), I(81, 1, Str("@FECHAH;31/12/2025;TRUE")),
             I(81, 2, Str("@TDIGITOS;5;TRUE")), I(81, 3, QVariant("@WHERE;" + kSinClientes + ";TRUE")),
             I(81, 4, Str("@USUARIO;;TRUE")), I(81, 5, Str("@APERTURA;0;TRUE")),
-            I(29, 8, Str("CUENTAS = 'Resumido al nivel 4, todas las cuentas; importes en PESOS'")),
-            I(29, 9, Str("OPCIONES = 'Comprobantes: todos; clientes y proveedores en su cuenta madre'")),
+            I(29, 8, Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Resumido al nivel 4 — Moneda: PESOS — "
+                         "Comprobantes: todos'")),
             P(124, QVariant(true)), P(20, QVariant(app::gConexionReportes)), P(94, QVariant(base.name)),
             P(95, Str("sa")), P(96, Str("Clave#9")),
             P(3, QVariant(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/RP_HV746_2_BYSTORE.rpt"))),
@@ -365,10 +365,8 @@ TEST_F(BalanceEnOtraMoneda, LaSegundaMonedaSeLlenaEnLaTablaDeLaEstacionYElReport
 
     EXPECT_EQ(parametro(4), "@USUARIO;ESTACION1|operador;TRUE");
     EXPECT_EQ(formula(7), "PARAMETROS = 'RESUMIDO DESDE 01/01/2025 HASTA 31/12/2025  Moneda: DÓLARES  '");
-    EXPECT_EQ(formula(8), "CUENTAS = 'Resumido al nivel 4, todas las cuentas; importes en DÓLARES (cada línea a su "
-                          "cotización)'");
-    EXPECT_EQ(formula(9), "OPCIONES = 'Comprobantes: todos; clientes y proveedores en su cuenta madre; sin "
-                          "cotización: 2 líneas no incluidas'");
+    EXPECT_EQ(formula(8), "rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Resumido al nivel 4 — Moneda: DÓLARES, cada línea a "
+                          "su cotización — Comprobantes: todos — Sin cotización: 2 líneas no incluidas'");
     verificarFilas(texto, {
         {"1 ACTIVO", "1 ACTIVO 128,10 10,00 118,10"},
         {"11101 ", "11101 Caja 115,00 0,00 115,00"},
@@ -422,7 +420,7 @@ TEST_F(BalanceEnOtraMoneda, UnaTablaDeMonedasVaciaEsLaMonedaLocal)
     const QString texto = enPantalla("balance-general-sin-monedas");
     EXPECT_EQ(d->stufLibContable(), nullptr);
     EXPECT_EQ(parametro(4), "@USUARIO;;TRUE");
-    EXPECT_EQ(formula(8), "CUENTAS = 'Resumido al nivel 4, todas las cuentas; importes en PESOS'");
+    EXPECT_TRUE(formula(8).contains("Moneda: PESOS")) << formula(8).toStdString();
     verificarFilas(texto, {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
 }
 
