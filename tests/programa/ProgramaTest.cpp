@@ -230,7 +230,7 @@ const Fila kTabla[] = {
     {"RP_PLANCTAS", Abre::Dialogo, "Plan de Cuentas"},
     {"RP_ASIENTOS", Abre::Dialogo, "Libro Diario"},
     {"RP_BALANCESS", Abre::Dialogo, "Balance de Sumas y Saldos"},
-    {"RP_BALANCES", Abre::NoConstruido, nullptr},
+    {"RP_BALANCES", Abre::Dialogo, "Balance General de Saldos"},
     {"RP_MAYOR", Abre::Dialogo, "Libro Mayor"},
     {"RP_SUBDIARIOS", Abre::Dialogo, "Subdiarios de Compras y Ventas"},
     {"RP_LibrosIvaC", Abre::Nada, nullptr},
@@ -332,6 +332,8 @@ TEST_P(ImprimeAPdf, PantallaYGuardarComoPdf)
 
 const Impresion kImpresiones[] = {
     {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", "Fechas: 01/01/2025 a 31/12/2025"},
+    {"RP_BALANCES", "Balance General de Saldos", "Balance General de Saldos",
+     "Resumido al nivel 4 — Moneda: PESOS"},
     {"RP_BIENES", "Reporte de Bienes de Uso", "Listado de Bienes de Uso", "Distribuidora del Plata S.A."},
     {"RP_PLANCTAS", "Plan de Cuentas", "Plan de Cuentas", "Cuentas: 1 a 5220101003"},
     {"RP_ASIENTOS", "Libro Diario", "Libro Diario", "Fechas: 01/01/2025 a 31/12/2025"},

@@ -476,6 +476,16 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
     openingGroups_ = false;
 }
 
+QVariant Layout::valueOfTotal(const std::vector<QVariant>& fields, size_t column) const
+{
+    const FieldRef& f = def_.columns[column].totalField;
+    for (size_t k = 0; k < def_.fields.size() && k < fields.size(); ++k)
+        if (def_.fields[k].table.compare(f.table, Qt::CaseInsensitive) == 0
+            && def_.fields[k].column.compare(f.column, Qt::CaseInsensitive) == 0)
+            return fields[k];
+    return QVariant();
+}
+
 void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys,
                     const std::vector<QVariant>& fields, bool totalRow)
 {
@@ -543,9 +553,10 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
             cells[i] = wrap(text, avail, cellFont, m_);
         lines = std::max<size_t>(lines, cells[i].size());
         if (c.total) {
+            const QVariant tv = c.totalField.column.isEmpty() ? v : valueOfTotal(fields, i);
             bool ok = false;
-            const Amount a = Amount::fromVariant(v, &ok);
-            if (ok && v.isValid() && !v.isNull()) {
+            const Amount a = Amount::fromVariant(tv, &ok);
+            if (ok && tv.isValid() && !tv.isNull()) {
                 if (c.closing) {
                     // Only the innermost group holds the last value; it reaches the outer totals
                     // when that group closes.

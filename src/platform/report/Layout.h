@@ -73,6 +73,8 @@ public:
 
 private:
     struct Placed;
+    // The value the total of column `column` adds when it totals another field of the row.
+    QVariant valueOfTotal(const std::vector<QVariant>& fields, size_t column) const;
     // `row` holds the values of ReportDefinition::fields for {table.column} placeholders.
     QString expand(const QString& tpl, const QVariant* groupValue, const std::vector<QVariant>* row = nullptr) const;
     quint8 fontIndex(const FontSpec& f);

@@ -404,7 +404,11 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
                     else if (is(t[i], "center")) c.align = Align::Center;
                     else fail(shown, lineNo, QStringLiteral("alineación desconocida \"%1\"").arg(t[i].text));
                 } else if (is(t[i], "format") && i + 1 < t.size()) c.format = t[++i].text;
-                else if (is(t[i], "total")) c.total = true;
+                else if (is(t[i], "total")) {
+                    c.total = true;
+                    if (i + 1 < t.size() && !t[i + 1].quoted && t[i + 1].text.startsWith('{'))
+                        splitField(t[++i].text, c.totalField.table, c.totalField.column, shown, lineNo);
+                }
                 else if (is(t[i], "zero")) c.total = c.totalZero = true;
                 else if (is(t[i], "closing")) c.total = c.closing = true;
                 else if (is(t[i], "nowrap")) c.wrap = false;
@@ -573,6 +577,8 @@ ReportDefinition parseReportDefinition(const QString& text, const QString& name,
     }
     for (const Block* b : {&d.titleBlock, &d.headerBlock, &d.footerBlock, &d.summaryBlock})
         collectBlock(*b, d.fields, name);
+    for (const ColumnDef& c : d.columns)
+        addField(c.totalField, d.fields);
     return d;
 }
 

@@ -67,6 +67,9 @@ struct ColumnDef {
     QString format;  // "#,##0.00", "0", "dd/mm/yyyy", ... ; empty: by value type
     bool total = false;
     bool totalZero = false;   // a total over no value reads 0 instead of staying empty
+    // With `total {T.F}` the total line adds that field instead of the column's own values, so
+    // that a listing of several levels can total only one of them.
+    FieldRef totalField;
     // A balance rather than a flow: a group's total line shows the value of its last row (of its
     // innermost group's last rows, added up, when it holds groups), and so does the report's.
     bool closing = false;

@@ -98,6 +98,40 @@ TEST(Layout, GroupTotalsAreExactAndRightAligned)
     EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
 }
 
+TEST(Layout, TotalOfAnotherFieldAddsOnlyTheRowsThatHoldIt)
+{
+    // A listing of two levels: the parents carry their children's sums, so the total adds the
+    // parents alone, through a field that only their rows hold.
+    const ReportDefinition d = parseReportDefinition(
+        "source query NIVELES\n"
+        "sql\n  SELECT 1\nend\n"
+        "column {NIVELES.codigo}\n"
+        "column {NIVELES.importe} format \"#,##0.00\" total {NIVELES.delnivel1}\n"
+        "column {NIVELES.propio} format \"#,##0.00\" total\n",
+        "RP_X");
+    ASSERT_EQ(d.columns.size(), 3u);
+    EXPECT_EQ(d.columns[1].totalField.table, "NIVELES");
+    EXPECT_EQ(d.columns[1].totalField.column, "delnivel1");
+    EXPECT_TRUE(d.columns[2].totalField.column.isEmpty());
+    ASSERT_EQ(d.fields.size(), 1u);
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(d, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    // codigo, importe, propio; the total field of the second column among the row's fields.
+    layout.addRow({"1", "300.50", "1"}, {}, {"300.50"});
+    layout.addRow({"11", "200.25", "1"}, {}, {QVariant()});
+    layout.addRow({"12", "100.25", "1"}, {}, {QVariant()});
+    layout.addRow({"2", "-300.50", "1"}, {}, {"-300.50"});
+    layout.finish();
+    std::vector<QString> totales;
+    for (const Page& p : pages)
+        for (const PageText& t : p.texts)
+            if (t.band == Band::Summary && t.column >= 0)
+                totales.push_back(t.text);
+    EXPECT_EQ(totales, (std::vector<QString>{"0,00", "4,00"}));
+}
+
 // A group without a value in its total column: the total stays empty, or reads 0 where the
 // column asks for it.
 TEST(Layout, ATotalOverNoValueIsEmptyOrZero)
