@@ -7,7 +7,7 @@
 #include "sending/ServiciosWeb.h"
 
 #include "app/Dll_Texto.h"
-#include "documents/data/GeneraAuxiliarComprobantes.h"
+#include "documents/printing/DatosComprobante.h"
 #include "documents/printing/ImprimirComprobante.h"
 #include "platform/report/DLL_Print.h"
 #include "platform/vb/VbStrings.h"
@@ -48,16 +48,20 @@ void InstalarEnvio()
     e.cmdEnviarWhatsapp_Click = EnviarPorWhatsapp;
     e.CmdBuscar_Click = BuscarImagen;
     e.cmdPegar_Click = PegarImagen;
-    // The document links print the document they publish.
-    comprobantesLink().GenerarDatos = [](QString& TC, const QString& Suc, const QString& Nro, const QString& Letra) {
-        return docdata::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, QStringLiteral("0"), 3);
+    // The document links print the document they publish: its rows built by the builder of its
+    // type (a receipt's formula texts kept for the two prints of the link).
+    static QStringList formulasLink;
+    comprobantesLink().GenerarDatos = [](QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                                         const QString& Cuenta) {
+        formulasLink.clear();
+        return printing::PrepararDatosComprobante(TC, Suc + Nro + Letra, Cuenta, formulasLink);
     };
     comprobantesLink().Imprimir = [](const QString& TC, const QString& IdComprobante, int& Destino) {
         QStringList orden;
         QString formula;
         bool contable = false;
-        printing::ImprimirComprobante(TC, IdComprobante, QStringLiteral("0"), vb::Trim(TC), orden, formula, {}, Destino,
-                                      false, QString(), QString(), contable, true);
+        printing::ImprimirComprobante(TC, IdComprobante, QStringLiteral("0"), vb::Trim(TC), orden, formula, formulasLink,
+                                      Destino, false, QString(), QString(), contable, true);
     };
 }
 

@@ -140,7 +140,7 @@ void ObtenerLinkDocumento(FrmEnviar& f, QString& Suc, QString& Nro, QString& Let
         QString tc = f.TC;
         // A build that failed leaves the station's rows of another document: nothing is printed
         // or published from them.
-        if (!comprobantes().GenerarDatos(tc, Suc, Nro, Letra))
+        if (!comprobantes().GenerarDatos(tc, Suc, Nro, Letra, f.Cuenta))
             return;
         imprimirA(f, Archivo, 22, runner.DestinoArchivo());
 

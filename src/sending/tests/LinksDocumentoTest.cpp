@@ -189,7 +189,7 @@ public:
     ImpresionDePrueba()
     {
         sending::comprobantesLink().GenerarDatos = [this](QString& tc, const QString& suc, const QString& nro,
-                                                          const QString& letra) {
+                                                          const QString& letra, const QString&) {
             llamadas.push_back({QStringLiteral("datos ") + tc + QLatin1Char(' ') + suc + nro + letra, QString(), 0, 0});
             return construye;
         };
