@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -483,6 +484,10 @@ void exactSumResult(sqlite3_context* ctx)
 
 int compareSqlServerText(const char* a, int na, const char* b, int nb)
 {
+    // The same bytes are the same text under any rule: the common case when a journal is grouped
+    // or walked by account, one line after another of the same account.
+    if (na == nb && std::memcmp(a, b, size_t(na)) == 0)
+        return 0;
     while (na > 0 && a[na - 1] == ' ')
         --na;
     while (nb > 0 && b[nb - 1] == ' ')
