@@ -7,6 +7,8 @@ ensure_setup() {
   command -v cmake >/dev/null || need=1
   command -v ninja >/dev/null || need=1
   command -v pdftotext >/dev/null || need=1
+  command -v Xvfb >/dev/null || need=1
+  [ -n "$(ls /usr/share/qt6/translations/qtbase_es.qm 2>/dev/null)" ] || need=1
   # An independent reader of the fiscal QR images the tests draw.
   command -v zbarimg >/dev/null || need=1
   [ -f /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake ] || [ -n "$(ls /usr/lib/*/cmake/Qt6/Qt6Config.cmake 2>/dev/null)" ] || need=1

@@ -18,6 +18,9 @@ PedidoIndicesAjuste ArmarPedidoIndicesAjuste(const QString& anio)
     p.formulas << QStringLiteral("empresa = '") + Cfg(QStringLiteral("NOMBRE")) + QLatin1Char('\'');
     for (int i = 1; i <= 4; ++i)
         p.formulas << QStringLiteral("INDICE%1 = '").arg(i) + Cfg(QStringLiteral("NOMBRE_INDICE%1").arg(i)) + QLatin1Char('\'');
+    // What the listing holds, under its title on every page.
+    p.formulas << QStringLiteral("rangos = 'Año: ") + (anio.trimmed().isEmpty() ? QStringLiteral("sin indicar") : anio.trimmed())
+                      + QLatin1Char('\'');
     return p;
 }
 

@@ -50,7 +50,7 @@ void InstalarEnvio()
     e.cmdPegar_Click = PegarImagen;
     // The document links print the document they publish.
     comprobantesLink().GenerarDatos = [](QString& TC, const QString& Suc, const QString& Nro, const QString& Letra) {
-        docdata::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, QStringLiteral("0"), 3);
+        return docdata::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, QStringLiteral("0"), 3);
     };
     comprobantesLink().Imprimir = [](const QString& TC, const QString& IdComprobante, int& Destino) {
         QStringList orden;

@@ -138,7 +138,10 @@ void ObtenerLinkDocumento(FrmEnviar& f, QString& Suc, QString& Nro, QString& Let
         Archivo = carpeta + cuenta + QStringLiteral(".htm");
         report::DLL_Print& runner = report::gDllPrint();
         QString tc = f.TC;
-        comprobantes().GenerarDatos(tc, Suc, Nro, Letra);
+        // A build that failed leaves the station's rows of another document: nothing is printed
+        // or published from them.
+        if (!comprobantes().GenerarDatos(tc, Suc, Nro, Letra))
+            return;
         imprimirA(f, Archivo, 22, runner.DestinoArchivo());
 
         QString formato = vb::Trim(app::Cfg(QStringLiteral("eMail_formatoadjunto")));

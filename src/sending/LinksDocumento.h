@@ -12,8 +12,9 @@ class FrmEnviar;
 // their builder and print job here; a test puts its own. Without them a full link run stops
 // with an error.
 struct ComprobantesLink {
-    // Builds the printable rows of one document (complement "0", three title rows).
-    std::function<void(QString& TC, const QString& Suc, const QString& Nro, const QString& Letra)> GenerarDatos;
+    // Builds the printable rows of one document (complement "0", three title rows); false when
+    // the build failed or was left (the builder has told the operator why).
+    std::function<bool(QString& TC, const QString& Suc, const QString& Nro, const QString& Letra)> GenerarDatos;
     // Prints the document with its report files to `Destino` (as the report runner is set).
     std::function<void(const QString& TC, const QString& IdComprobante, int& Destino)> Imprimir;
 };

@@ -2,15 +2,18 @@
 // fresh copy of the demo company, its windows driven by an unattended script (REPORTES_GUION).
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
@@ -56,12 +59,71 @@ QString CarpetaCapturas()
     return carpeta;
 }
 
+// A real X server with the most common office screen (1366×768), for as long as the object lives;
+// the window system the operator's desktop has, without a window manager.
+class PantallaX {
+public:
+    PantallaX()
+    {
+        // The server picks a free display and says which once it takes connections.
+        servidor_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                 QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                                 QStringLiteral("tcp")});
+        QElapsedTimer t;
+        t.start();
+        while (display_.isEmpty() && t.elapsed() < 10000 && servidor_.waitForReadyRead(200)) {
+            const QString leido = QString::fromLatin1(servidor_.readAllStandardOutput()).trimmed();
+            if (!leido.isEmpty())
+                display_ = QLatin1Char(':') + leido;
+        }
+    }
+    ~PantallaX()
+    {
+        servidor_.terminate();
+        if (!servidor_.waitForFinished(3000))
+            servidor_.kill();
+        servidor_.waitForFinished(3000);
+    }
+    // ":N", empty when the server did not start.
+    QString display() const { return display_; }
+
+private:
+    QProcess servidor_;
+    QString display_;
+};
+
+// One "window" line of a run's log: the window's frame, its screen's available area, its owner.
+struct Ventana {
+    QString titulo;
+    QRect marco;
+    QRect pantalla;
+    QString duenio;   // empty for a window of its own
+};
+
 // What one run left: how it ended and the script's log.
 struct Corrida {
     bool termino = false;
     int codigo = -1;
+    // From the log's "end" (the script's last step done) to the end of the process; -1 unknown.
+    qint64 msTrasElFin = -1;
     QString registro;
     QString salida;
+
+    std::vector<Ventana> ventanasConLugar() const
+    {
+        std::vector<Ventana> v;
+        static const QRegularExpression re(
+            QStringLiteral("^window \"((?:[^\"]|\"\")*)\" (-?\\d+) (-?\\d+) (\\d+) (\\d+) screen (-?\\d+) (-?\\d+) (\\d+) (\\d+) "
+                           "owner (-|\"((?:[^\"]|\"\")*)\")$"),
+            QRegularExpression::MultilineOption);
+        for (auto it = re.globalMatch(registro); it.hasNext();) {
+            const auto m = it.next();
+            auto n = [&](int i) { return m.captured(i).toInt(); };
+            v.push_back({m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")), QRect(n(2), n(3), n(4), n(5)),
+                         QRect(n(6), n(7), n(8), n(9)), m.captured(11).replace(QStringLiteral("\"\""), QStringLiteral("\""))});
+        }
+        return v;
+    }
 
     bool hecho(const QString& paso) const { return registro.contains(QStringLiteral("\ndone ") + paso); }
     QStringList ventanas() const
@@ -97,8 +159,9 @@ protected:
     }
 
     // The program on one menu code with the steps given; waits until it ends or `segundos` pass
-    // (then it is killed, and the run says it did not end).
-    Corrida Correr(const QString& menu, const QStringList& pasos, int segundos = 60)
+    // (then it is killed, and the run says it did not end). With `display` it runs on that X
+    // server instead of the offscreen platform.
+    Corrida Correr(const QString& menu, const QStringList& pasos, int segundos = 60, const QString& display = {})
     {
         const QString guion = carpeta + QStringLiteral("/guion.txt");
         const QString registro = carpeta + QStringLiteral("/guion.log");
@@ -106,7 +169,12 @@ protected:
         EXPECT_TRUE(Escribir(guion, pasos.join(QLatin1Char('\n')) + QLatin1Char('\n')));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display);
+        }
         env.insert(QStringLiteral("REPORTES_HOME"), carpeta);
         env.insert(QStringLiteral("REPORTES_GUION"), guion);
         env.insert(QStringLiteral("REPORTES_GUION_LOG"), registro);
@@ -119,7 +187,16 @@ protected:
         Corrida c;
         if (!p.waitForStarted(10000))
             return c;
-        c.termino = p.waitForFinished(segundos * 1000);
+        // Watched as it runs, so that the time from the script's last step to the end is known.
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 fin = -1;
+        while (!(c.termino = p.waitForFinished(20)) && reloj.elapsed() < qint64(segundos) * 1000) {
+            if (fin < 0 && Leer(registro).contains(QStringLiteral("\nend")))
+                fin = reloj.elapsed();
+        }
+        if (c.termino)
+            c.msTrasElFin = fin >= 0 ? reloj.elapsed() - fin : (Leer(registro).contains(QStringLiteral("\nend")) ? 0 : -1);
         if (!c.termino) {
             p.kill();
             p.waitForFinished(10000);
@@ -153,7 +230,7 @@ const Fila kTabla[] = {
     {"RP_PLANCTAS", Abre::Dialogo, "Plan de Cuentas"},
     {"RP_ASIENTOS", Abre::Dialogo, "Libro Diario"},
     {"RP_BALANCESS", Abre::Dialogo, "Balance de Sumas y Saldos"},
-    {"RP_BALANCES", Abre::NoConstruido, nullptr},
+    {"RP_BALANCES", Abre::Dialogo, "Balance General de Saldos"},
     {"RP_MAYOR", Abre::Dialogo, "Libro Mayor"},
     {"RP_SUBDIARIOS", Abre::Dialogo, "Subdiarios de Compras y Ventas"},
     {"RP_LibrosIvaC", Abre::Nada, nullptr},
@@ -194,6 +271,11 @@ TEST_P(CodigoDelMenu, AbreLoQueLaTablaDice)
         const Corrida c = Correr(codigo, {QStringLiteral("wait \"%1\" 30").arg(titulo), QStringLiteral("shot ") + captura,
                                           QStringLiteral("close")}, 5);
         EXPECT_TRUE(c.hecho(QStringLiteral("wait"))) << c;
+        // The preview is the road's only window: closing it ends the program, at once.
+        EXPECT_TRUE(c.termino) << c;
+        EXPECT_EQ(c.codigo, 0) << c;
+        EXPECT_GE(c.msTrasElFin, 0) << c;
+        EXPECT_LE(c.msTrasElFin, 1000) << c;
         break;
     }
     case Abre::NoConstruido:
@@ -249,13 +331,101 @@ TEST_P(ImprimeAPdf, PantallaYGuardarComoPdf)
 }
 
 const Impresion kImpresiones[] = {
-    {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", "Fecha : 01/01/2025 - 31/12/2025"},
+    {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", "Fechas: 01/01/2025 a 31/12/2025"},
+    {"RP_BALANCES", "Balance General de Saldos", "Balance General de Saldos",
+     "Resumido al nivel 4 — Moneda: PESOS"},
     {"RP_BIENES", "Reporte de Bienes de Uso", "Listado de Bienes de Uso", "Distribuidora del Plata S.A."},
     {"RP_PLANCTAS", "Plan de Cuentas", "Plan de Cuentas", "Cuentas: 1 a 5220101003"},
     {"RP_ASIENTOS", "Libro Diario", "Libro Diario", "Fechas: 01/01/2025 a 31/12/2025"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reportes, ImprimeAPdf, ::testing::ValuesIn(kImpresiones),
+                         [](const auto& info) { return std::string(info.param.codigo); });
+
+// A road of the program on a real X server with a 1366×768 screen: the dialog, its report in the
+// preview, the preview saved as PDF through one save window, then everything closed. Every window
+// fits the screen's available area, and every window but the first lies over the window it opens
+// from.
+struct Camino {
+    const char* codigo;
+    const char* dialogo;   // the dialog's caption
+    const char* vista;     // the preview's caption (the report's title)
+    const char* antes;     // a step before printing ("" for none)
+};
+
+void PrintTo(const Camino& c, std::ostream* os) { *os << c.codigo; }
+
+class EnPantallaReal : public Programa, public ::testing::WithParamInterface<Camino> {};
+
+bool SobreSuDuenio(const QRect& ventana, const QRect& duenio)
+{
+    return duenio.contains(ventana.center()) || ventana.contains(duenio.center());
+}
+
+TEST_P(EnPantallaReal, CadaVentanaCabeEnLaPantallaYSeAbreSobreSuDuenio)
+{
+    const Camino& k = GetParam();
+    PantallaX pantalla;
+    ASSERT_FALSE(pantalla.display().isEmpty()) << "no X server (Xvfb, Debian xvfb)";
+    auto citado = [](const char* t) { return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+    const QString codigo = QString::fromLatin1(k.codigo);
+    const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
+    const QString capturas = CarpetaCapturas() + QStringLiteral("/pantalla-") + codigo;
+    QStringList pasos{QStringLiteral("wait %1 30").arg(citado(k.dialogo)), QStringLiteral("shot ") + capturas + QStringLiteral("-dialogo.png")};
+    if (*k.antes)
+        pasos << QString::fromUtf8(k.antes);
+    pasos << QStringLiteral("press PANTALLA") << QStringLiteral("wait new %1 60").arg(citado(k.vista))
+          << QStringLiteral("shot ") + capturas + QStringLiteral("-vista.png") << QStringLiteral("click PDF")
+          << QStringLiteral("wait new \"Guardar como PDF\" 10") << QStringLiteral("shot ") + capturas + QStringLiteral("-guardar.png")
+          << QStringLiteral("file ") + pdf << QStringLiteral("exists ") + pdf + QStringLiteral(" 60")
+          << QStringLiteral("wait %1").arg(citado(k.vista)) << QStringLiteral("close")
+          << QStringLiteral("wait %1").arg(citado(k.dialogo)) << QStringLiteral("close");
+    const Corrida c = Correr(codigo, pasos, 60, pantalla.display());
+    EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
+    EXPECT_TRUE(c.termino) << c;
+    EXPECT_EQ(c.codigo, 0) << c;
+    EXPECT_TRUE(TextoPdf(pdf).contains(QStringLiteral("Distribuidora del Plata S.A."))) << c;
+
+    const std::vector<Ventana> ventanas = c.ventanasConLugar();
+    ASSERT_GE(ventanas.size(), 3u) << c;
+    EXPECT_EQ(std::count_if(ventanas.begin(), ventanas.end(), [](const Ventana& v) { return v.titulo == "Guardar como PDF"; }), 1)
+        << "one save window" << c;
+    for (size_t i = 0; i < ventanas.size(); ++i) {
+        const Ventana& v = ventanas[i];
+        SCOPED_TRACE(v.titulo.toStdString());
+        EXPECT_EQ(v.pantalla, QRect(0, 0, 1366, 768)) << c;
+        EXPECT_TRUE(v.pantalla.contains(v.marco)) << c;
+        if (i == 0) {
+            EXPECT_TRUE(v.duenio.isEmpty()) << c;
+            // Over the middle of the screen (the window system's frame, when there is one, comes
+            // around it).
+            EXPECT_TRUE(v.marco.contains(v.pantalla.center())) << c;
+            continue;
+        }
+        // Its owner is the latest window of that title that opened before it.
+        ASSERT_FALSE(v.duenio.isEmpty()) << c;
+        const Ventana* duenio = nullptr;
+        for (size_t j = 0; j < i; ++j)
+            if (ventanas[j].titulo == v.duenio)
+                duenio = &ventanas[j];
+        ASSERT_NE(duenio, nullptr) << c;
+        EXPECT_TRUE(SobreSuDuenio(v.marco, duenio->marco)) << c;
+    }
+    // The save window opens from the preview, the preview from the dialog.
+    EXPECT_EQ(ventanas[1].duenio, QString::fromUtf8(k.dialogo)) << c;
+    EXPECT_EQ(ventanas[2].duenio, QString::fromUtf8(k.vista)) << c;
+}
+
+const Camino kCaminos[] = {
+    {"RP_BIENES", "Reporte de Bienes de Uso", "Reporte de Bienes de Uso", ""},
+    {"RP_BIENESKARDEX", "Reporte de Bienes de Uso - Ficha Kardex", "Reporte de Bienes de Uso - Ficha Kardex", ""},
+    {"RP_BIENESSTOCK", "Control de Stock de Bienes de Uso", "Control de Stock de Bienes de Uso", ""},
+    {"RP_ANEXOA", "Anexo \"A\" de Bienes de Uso", "Anexo \"A\" de Bienes de Uso", ""},
+    {"RP_BALANCESS", "Balance de Sumas y Saldos", "Balance de Sumas y Saldos", ""},
+    {"Rp_CASHFLOW", "Reportes de Cash-Flow", "Cash-Flow - Saldos por Período", "type \"1\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Caminos, EnPantallaReal, ::testing::ValuesIn(kCaminos),
                          [](const auto& info) { return std::string(info.param.codigo); });
 
 // "Mensaje" writes the report and opens the send dialog with its PDF attached and the dialog's

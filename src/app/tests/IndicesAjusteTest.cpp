@@ -6,6 +6,7 @@
 
 #include "platform/report/DLL_Print.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,7 +64,8 @@ TEST_F(Indices, Pedido)
     EXPECT_EQ(p.conexion, app::gConexionReportes);
     EXPECT_EQ(p.formulas, (QVariantList{QStringLiteral("empresa = 'Distribuidora O'Neill S.A.'"),
                                         QStringLiteral("INDICE1 = 'Índice FACPCE'"), QStringLiteral("INDICE2 = ' '"),
-                                        QStringLiteral("INDICE3 = 'Mayorista'"), QStringLiteral("INDICE4 = ' '")}));
+                                        QStringLiteral("INDICE3 = 'Mayorista'"), QStringLiteral("INDICE4 = ' '"),
+                                        QStringLiteral("rangos = 'Año: 2023'")}));
 }
 
 TEST_F(Indices, ElAnioDelCodigoSeleccionaSusMeses)
@@ -80,6 +82,15 @@ TEST_F(Indices, ElAnioDelCodigoSeleccionaSusMeses)
     ASSERT_GE(diciembre, 0);
     EXPECT_LT(enero, diciembre);
     EXPECT_EQ(boxes.count(), 0);
+    // The year asked for, under the title.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Año: 2023"))) << texto.toStdString();
+    const QString capturas = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
+    QDir().mkpath(capturas);
+    QProcess png;
+    png.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                           QStringLiteral("-singlefile"), dir.filePath(QStringLiteral("indices.pdf")),
+                                           capturas + QStringLiteral("/RP_HV740-first-page")});
+    EXPECT_TRUE(png.waitForFinished(60000) && png.exitCode() == 0);
 }
 
 TEST_F(Indices, SinAnioNoHayFilas)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -205,6 +206,9 @@ FrmArchivo::FrmArchivo(const PedidoArchivo& pedido) : Form(QStringLiteral("FrmAr
     MinButton(false);
 
     dialogo_ = new QFileDialog(this, Qt::Widget);
+    // A dialog made with no window type becomes a window of its own all the same: it is a part of
+    // this window, so that the operator meets one window and types into it.
+    dialogo_->setWindowFlags(Qt::Widget);
     dialogo_->setObjectName(QStringLiteral("Dialogo"));
     // Qt's own dialog, inside our window: the desktop's would be a process of its own.
     dialogo_->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -244,6 +248,20 @@ FrmArchivo::FrmArchivo(const PedidoArchivo& pedido) : Form(QStringLiteral("FrmAr
     ClientSize(8400, 5400);
     dialogo_->setGeometry(rect());
     dialogo_->show();
+    // The name box takes the keyboard, its name without the extension selected, so that what the
+    // operator types replaces it.
+    if (auto* nombre = dialogo_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        dialogo_->setFocusProxy(nombre);
+        setFocusProxy(nombre);
+        nombre->setFocus(Qt::OtherFocusReason);
+        const qsizetype punto = nombre->text().lastIndexOf(QLatin1Char('.'));
+        nombre->setSelection(0, static_cast<int>(punto > 0 ? punto : nombre->text().size()));
+    }
+}
+
+QLineEdit* FrmArchivo::CajaNombre() const
+{
+    return dialogo_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
 void FrmArchivo::Form_Resize()
@@ -255,6 +273,9 @@ void FrmArchivo::Form_Resize()
 void FrmArchivo::Elegir(const QString& ruta)
 {
     dialogo_->selectFile(ruta);
+    // Qt leaves the name box alone while it has the keyboard: the name goes in as if typed.
+    if (QLineEdit* nombre = CajaNombre())
+        nombre->setText(ruta);
     // The dialog's accept checks the name as its button does.
     QMetaObject::invokeMethod(dialogo_, "accept", Qt::DirectConnection);
 }

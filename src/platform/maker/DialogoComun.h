@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QFileDialog;
+class QLineEdit;
 class QSpinBox;
 
 namespace ui {
@@ -172,6 +173,8 @@ public:
     explicit FrmArchivo(const PedidoArchivo& pedido);
 
     QFileDialog* Dialogo() const { return dialogo_; }
+    // The box of the file's name.
+    QLineEdit* CajaNombre() const;
     QStringList Filtros() const { return filtros_; }
     bool Aceptado() const { return aceptado_; }
     RespuestaArchivo Respuesta() const;

@@ -4,6 +4,7 @@
 #include "platform/maker/ElegirFecha.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRules.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -17,16 +18,6 @@ namespace maker {
 namespace {
 
 int nivelEspera = 0;
-
-// Where a coordinate goes so that a length fits in [inicio, inicio + espacio): centred, or kept
-// where it is; a length larger than the space starts at the space's start.
-int dentro(int actual, int largo, int inicio, int espacio, bool centrar)
-{
-    if (largo >= espacio)
-        return inicio;
-    const int propuesto = centrar ? inicio + (espacio - largo) / 2 : actual;
-    return std::clamp(propuesto, inicio, inicio + espacio - largo);
-}
 
 } // namespace
 
@@ -46,23 +37,13 @@ void Funciones::AjustarFormulario(QWidget* ventana, bool mantenerPosicion) const
 {
     if (!ventana)
         return;
-    QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    const QRect area = pantalla->availableGeometry();
-    if (auto* form = dynamic_cast<ui::Form*>(ventana)) {
-        // In twips, through the form, so that the form keeps its own idea of its place.
-        const auto twips = [](int pixels) { return static_cast<int>(ui::TwipsFromPixels(pixels)); };
-        const int izquierda = dentro(static_cast<int>(form->Left()), static_cast<int>(form->Width()),
-                                     twips(area.left()), twips(area.width()), !mantenerPosicion);
-        const int arriba = dentro(static_cast<int>(form->Top()), static_cast<int>(form->Height()),
-                                  twips(area.top()), twips(area.height()), !mantenerPosicion);
-        form->Move(izquierda, arriba);
-        return;
-    }
-    const QRect marco = ventana->frameGeometry();
-    ventana->move(dentro(marco.left(), marco.width(), area.left(), area.width(), !mantenerPosicion),
-                  dentro(marco.top(), marco.height(), area.top(), area.height(), !mantenerPosicion));
+    // Inside the screen and, unless it keeps its place, centred over the window it opens from
+    // (the screen when there is none), as every window of the program opens.
+    ui::PlaceWindow(ventana, ui::OwnerFor(ventana), mantenerPosicion ? ui::Centre::Keep : ui::Centre::OverOwner);
+    // Placed through the form, so that the form keeps its own idea of its place and its first
+    // show leaves it there.
+    if (auto* form = dynamic_cast<ui::Form*>(ventana))
+        form->Move(form->Left(), form->Top());
 }
 
 void Funciones::ModoEspera(bool activar, const QVariant&) const

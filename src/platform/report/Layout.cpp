@@ -252,17 +252,20 @@ void Layout::placeLine(const TextLine& l, Band band, const QVariant* groupValue,
     const quint8 fi = fontIndex(f);
     const double h = m_.lineHeight(f);
     ++rowSeq_;
+    // A text wider than the page (a long list of ranges) goes on in the lines below it.
+    qsizetype lines = 1;
     for (const LinePart& p : l.parts) {
         PageText t;
-        t.text = expand(p.text, groupValue, row);
-        t.rect = QRectF(left_, y_, right_ - left_, h);
+        t.text = wrap(expand(p.text, groupValue, row), right_ - left_, f, m_).join('\n');
+        lines = std::max(lines, t.text.count('\n') + 1);
+        t.rect = QRectF(left_, y_, right_ - left_, h * double(t.text.count('\n') + 1));
         t.font = fi;
         t.align = alignCode(p.align);
         t.band = band;
         t.row = rowSeq_;
         page_.texts.push_back(std::move(t));
     }
-    y_ += h;
+    y_ += h * double(lines);
 }
 
 void Layout::placeColumnHeader()
@@ -354,14 +357,43 @@ void Layout::placeTotals(const TextLine& label, Band band, const std::vector<Amo
     FontSpec f{def_.fontFamily, label.size > 0 ? label.size : def_.fontSize, true};
     const quint8 fi = fontIndex(f);
     const double h = m_.lineHeight(f) + 3;
-    ensureRoom(h);
+    const bool anyTotalColumn = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
+    // The label stays clear of the first total column; one that does not fit there goes on a
+    // line of its own above the figures, never into them.
+    double labelRight = right_;
+    for (size_t i = 0; i < def_.columns.size() && anyTotalColumn; ++i)
+        if (def_.columns[i].total) {
+            labelRight = info_.columns[i].x;
+            break;
+        }
+    std::vector<QString> labels;
+    bool ownLine = false;
+    for (const LinePart& p : label.parts) {
+        labels.push_back(expand(p.text, groupValue, &row_));
+        if (anyTotalColumn && m_.width(labels.back(), f) > labelRight - left_ - 2 * kPad)
+            ownLine = true;
+    }
+    const double labelHeight = ownLine ? m_.lineHeight(f) : 0;
+    ensureRoom(h + labelHeight);
     ++rowSeq_;
+    if (ownLine) {
+        for (size_t k = 0; k < label.parts.size(); ++k) {
+            PageText t;
+            t.text = labels[k];
+            t.rect = QRectF(left_ + kPad, y_ + 1, right_ - left_ - 2 * kPad, labelHeight);
+            t.font = fi;
+            t.align = alignCode(label.parts[k].align);
+            t.band = band;
+            t.row = rowSeq_;
+            page_.texts.push_back(std::move(t));
+        }
+        y_ += labelHeight;
+        ++rowSeq_;
+    }
     const double top = y_;
-    bool anyTotal = false;
     for (size_t i = 0; i < def_.columns.size(); ++i) {
         if (!def_.columns[i].total)
             continue;
-        anyTotal = true;
         const ColumnInfo& c = info_.columns[i];
         page_.rules.push_back({QLineF(c.x + kPad, top + 1, c.x + c.width - kPad, top + 1), 0.5});
         PageText t;
@@ -376,21 +408,12 @@ void Layout::placeTotals(const TextLine& label, Band band, const std::vector<Amo
         t.row = rowSeq_;
         page_.texts.push_back(std::move(t));
     }
-    for (const LinePart& p : label.parts) {
+    for (size_t k = 0; k < label.parts.size() && !ownLine; ++k) {
         PageText t;
-        t.text = expand(p.text, groupValue, &row_);
-        // The label stays clear of the first total column.
-        double labelRight = right_;
-        for (size_t i = 0; i < def_.columns.size() && anyTotal; ++i)
-            if (def_.columns[i].total) {
-                labelRight = info_.columns[i].x;
-                break;
-            }
-        if (labelRight - left_ < 40)
-            labelRight = right_;
+        t.text = labels[k];
         t.rect = QRectF(left_ + kPad, top + 2, labelRight - left_ - 2 * kPad, h - 3);
         t.font = fi;
-        t.align = alignCode(p.align);
+        t.align = alignCode(label.parts[k].align);
         t.band = band;
         t.row = rowSeq_;
         page_.texts.push_back(std::move(t));
@@ -453,8 +476,18 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
     openingGroups_ = false;
 }
 
+QVariant Layout::valueOfTotal(const std::vector<QVariant>& fields, size_t column) const
+{
+    const FieldRef& f = def_.columns[column].totalField;
+    for (size_t k = 0; k < def_.fields.size() && k < fields.size(); ++k)
+        if (def_.fields[k].table.compare(f.table, Qt::CaseInsensitive) == 0
+            && def_.fields[k].column.compare(f.column, Qt::CaseInsensitive) == 0)
+            return fields[k];
+    return QVariant();
+}
+
 void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVariant>& groupKeys,
-                    const std::vector<QVariant>& fields)
+                    const std::vector<QVariant>& fields, bool totalRow)
 {
     // The first page shows the first row's fields.
     if (!anyRow_)
@@ -488,7 +521,10 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
     row_ = fields;
     ++info_.rowCount;
 
-    // Cells, wrapped to their columns.
+    // Cells, wrapped to their columns. A row of totals that the data brings itself reads as the
+    // report's own totals: bold, its figures under a rule.
+    const FontSpec& plain = totalRow ? bold_ : body_;
+    const double rowLine = totalRow ? lhBold_ : lh_;
     const size_t n = def_.columns.size();
     std::vector<QStringList> cells(n);
     std::vector<quint8> align(n);
@@ -508,17 +544,19 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
         }
         align[i] = (!c.alignGiven && isNumeric(v)) ? 2 : align_[i];
         const double avail = info_.columns[i].width - 2 * kPad;
-        const double w = text.isEmpty() || text.contains('\n') ? -1 : m_.width(text, c.bold ? bold_ : body_);
+        const FontSpec& cellFont = c.bold ? bold_ : plain;
+        const double w = text.isEmpty() || text.contains('\n') ? -1 : m_.width(text, cellFont);
         advance[i] = float(w);
         if (!c.wrap || (w >= 0 && w <= avail))
             cells[i] = QStringList{text};
         else
-            cells[i] = wrap(text, avail, c.bold ? bold_ : body_, m_);
+            cells[i] = wrap(text, avail, cellFont, m_);
         lines = std::max<size_t>(lines, cells[i].size());
         if (c.total) {
+            const QVariant tv = c.totalField.column.isEmpty() ? v : valueOfTotal(fields, i);
             bool ok = false;
-            const Amount a = Amount::fromVariant(v, &ok);
-            if (ok && v.isValid() && !v.isNull()) {
+            const Amount a = Amount::fromVariant(tv, &ok);
+            if (ok && tv.isValid() && !tv.isNull()) {
                 if (c.closing) {
                     // Only the innermost group holds the last value; it reaches the outer totals
                     // when that group closes.
@@ -541,12 +579,25 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
         }
     }
 
+    if (totalRow) {
+        ensureRoom(double(lines) * rowLine + 3);
+        y_ += 1;
+        for (size_t i = 0; i < n; ++i) {
+            const QVariant v = i < values.size() ? values[i] : QVariant();
+            if (!isNumeric(v) && !(def_.columns[i].format.size() && !looksLikeDateMask(def_.columns[i].format)))
+                continue;
+            const ColumnInfo& c = info_.columns[i];
+            page_.rules.push_back({QLineF(c.x + kPad, y_, c.x + c.width - kPad, y_), 0.5});
+        }
+        y_ += 1.5;
+    }
+
     // A row taller than a page goes on in the next page, line by line.
     size_t first = 0;
     while (first < lines) {
-        const double need = double(lines - first) * lh_;
-        ensureRoom(std::min(need, lh_));
-        size_t fit = size_t(std::max(1.0, std::floor((bottomLimit() - y_) / lh_ + 1e-6)));
+        const double need = double(lines - first) * rowLine;
+        ensureRoom(std::min(need, rowLine));
+        size_t fit = size_t(std::max(1.0, std::floor((bottomLimit() - y_) / rowLine + 1e-6)));
         if (first == 0 && need <= bottomLimit() - bodyTop_ && need > bottomLimit() - y_) {
             endPage();
             startPage();
@@ -562,8 +613,8 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
             t.text = cells[i].mid(int(first), int(count)).join('\n');
             if (t.text.isEmpty())
                 continue;
-            t.rect = QRectF(c.x + kPad, y_, c.width - 2 * kPad, double(count) * lh_);
-            t.font = def_.columns[i].bold ? 1 : 0;
+            t.rect = QRectF(c.x + kPad, y_, c.width - 2 * kPad, double(count) * rowLine);
+            t.font = def_.columns[i].bold || totalRow ? 1 : 0;
             t.align = align[i];
             t.band = Band::Detail;
             t.column = qint16(i);
@@ -574,7 +625,7 @@ void Layout::addRow(const std::vector<QVariant>& values, const std::vector<QVari
                 t.advance = advance[i];
             page_.texts.push_back(std::move(t));
         }
-        y_ += double(count) * lh_;
+        y_ += double(count) * rowLine;
         first += count;
         if (first < lines) {
             endPage();

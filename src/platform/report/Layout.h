@@ -55,9 +55,10 @@ public:
            QDateTime printed = QDateTime::currentDateTime());
 
     // One detail row: the values of the report's columns, of its groups' fields, and of the
-    // fields its texts and pictures show (ReportDefinition::fields, in that order).
+    // fields its texts and pictures show (ReportDefinition::fields, in that order); `totalRow` for
+    // a row of totals the data brings itself (the file's `totalrow`).
     void addRow(const std::vector<QVariant>& columns, const std::vector<QVariant>& groupKeys,
-                const std::vector<QVariant>& fields = {});
+                const std::vector<QVariant>& fields = {}, bool totalRow = false);
     // Closes the open groups, prints the totals and the last page.
     void finish();
 
@@ -72,6 +73,8 @@ public:
 
 private:
     struct Placed;
+    // The value the total of column `column` adds when it totals another field of the row.
+    QVariant valueOfTotal(const std::vector<QVariant>& fields, size_t column) const;
     // `row` holds the values of ReportDefinition::fields for {table.column} placeholders.
     QString expand(const QString& tpl, const QVariant* groupValue, const std::vector<QVariant>* row = nullptr) const;
     quint8 fontIndex(const FontSpec& f);

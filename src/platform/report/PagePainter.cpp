@@ -184,7 +184,31 @@ void paintPage(QPainter& painter, const DocumentInfo& info, const Page& page, in
         }
         int flags = Qt::TextDontClip | Qt::AlignTop;
         flags |= t.align == 1 ? Qt::AlignHCenter : t.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
-        painter.drawText(t.rect, flags, resolvePageCount(t.text, pageCount));
+        const QString text = resolvePageCount(t.text, pageCount);
+        if (!text.contains(QLatin1Char('\n')) || t.font >= fonts.size()) {
+            painter.drawText(t.rect, flags, text);
+            continue;
+        }
+        // The lines of a wrapped text one under the other at the height the layout gave them, so
+        // that the last one ends where the next row starts (the device's own line spacing is
+        // taller at small sizes).
+        const FontSpec& fs = info.fonts[t.font];
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const double lineHeight = glyphLineHeight(fs) > 0 ? glyphLineHeight(fs) : t.rect.height() / lines.size();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRectF line(t.rect.left(), t.rect.top() + double(i) * lineHeight, t.rect.width(), lineHeight);
+            double width = 0;
+            if (glyphWidth(fs, lines[i], &width)) {
+                double x = line.left();
+                if (t.align == 2)
+                    x = line.right() - width;
+                else if (t.align == 1)
+                    x = line.left() + (line.width() - width) / 2;
+                if (drawGlyphs(painter, fs, QPointF(x, line.top() + glyphAscent(fs)), lines[i]))
+                    continue;
+            }
+            painter.drawText(line, flags, lines[i]);
+        }
     }
     painter.restore();
 }

@@ -5,12 +5,17 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Printing.h"
 #include "platform/report/Sinks.h"
+#include "platform/sys/Folders.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/IniFile.h"
 #include "platform/vb/VbError.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -163,10 +168,12 @@ void PreviewWindow::printReport()
 
 void PreviewWindow::saveAsPdfAsked()
 {
+    const QString folder = pdfFolder();
     maker::DialogoComun dialog;
     dialog.Titulo(QStringLiteral("Guardar como PDF"));
     dialog.Filtro(QStringLiteral("PDF|*.pdf"));
-    dialog.NombreArchivo(reader_->info().code + QStringLiteral(".pdf"));
+    dialog.CarpetaInicial(folder);
+    dialog.NombreArchivo(QDir(folder).filePath(suggestedPdfName(reader_->info())));
     if (!dialog.MostrarGuardar() || dialog.NombreArchivo().isEmpty())
         return;
     QString path = dialog.NombreArchivo();
@@ -174,8 +181,104 @@ void PreviewWindow::saveAsPdfAsked()
         path += QStringLiteral(".pdf");
     try {
         saveAsPdf(path);
+        rememberPdfFolder(QFileInfo(path).absolutePath());
     } catch (const vb::VbError& e) {
         ui::MsgBox(e.Description, ui::vbCritical, QStringLiteral("Aviso al operador"));
+    }
+}
+
+QString safeFileName(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            continue;
+        switch (c.unicode()) {
+        // What separates folders or drives anywhere becomes a dash ("Ventas 01/2025").
+        case '/': case '\\': case ':': case '|': out += QLatin1Char('-'); break;
+        // What the file systems or shells of the desktops take for something else goes.
+        case '*': case '?': case '"': case '<': case '>': break;
+        default: out += c; break;
+        }
+    }
+    out = out.simplified();
+    // Neither hidden nor taken for an option, and no trailing dot Windows would drop.
+    while (!out.isEmpty() && (out.front() == QLatin1Char('.') || out.front() == QLatin1Char('-')))
+        out.remove(0, 1);
+    while (!out.isEmpty() && (out.back() == QLatin1Char('.') || out.back() == QLatin1Char(' ')))
+        out.chop(1);
+    // Room for the date and the extension within the 255 bytes of a name.
+    while (out.toUtf8().size() > 180)
+        out.chop(1);
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("reporte") : out;
+}
+
+QString suggestedPdfName(const DocumentInfo& info)
+{
+    const QString title = info.title.trimmed().isEmpty() ? info.code : info.title;
+    const QDate day = info.printed.isValid() ? info.printed.date() : QDate::currentDate();
+    return safeFileName(title + QLatin1Char(' ') + day.toString(QStringLiteral("dd-MM-yyyy"))) + QStringLiteral(".pdf");
+}
+
+namespace {
+
+QString preferencesFile() { return sys::userConfigFolder() + QStringLiteral("/preferencias.ini"); }
+const QString kSection = QStringLiteral("Vista previa");
+const QString kPdfFolderKey = QStringLiteral("CarpetaPDF");
+
+} // namespace
+
+QString pdfFolder()
+{
+    const QString file = preferencesFile();
+    if (QFileInfo(file).isFile()) {
+        const QString saved = vb::IniFile(file).Read(kSection, kPdfFolderKey).trimmed();
+        if (!saved.isEmpty() && QFileInfo(saved).isDir())
+            return saved;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberPdfFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QString file = preferencesFile();
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!QFileInfo::exists(file)) {
+        // Started as UTF-8, so that a folder of any name reads back as it was written.
+        QFile created(file);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return;
+        created.write("\xEF\xBB\xBF");
+        created.close();
+    }
+    QFile::setPermissions(file, kOwnerOnly);
+    try {
+        vb::IniFile(file).Write(kSection, kPdfFolderKey, folder);
+    } catch (const vb::VbError&) {
+        // Not remembered: the next save proposes the documents folder again.
+    }
+    QFile::setPermissions(file, kOwnerOnly);
+}
+
+void PreviewWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // A preview that opens takes the keyboard (paging keys, Esc) and is the window its own
+    // dialogs open over.
+    if (!e->spontaneous()) {
+        raise();
+        activateWindow();
     }
 }
 

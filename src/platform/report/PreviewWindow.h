@@ -36,6 +36,7 @@ public slots:
     void saveAsPdfAsked();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -49,6 +50,17 @@ private:
     QLabel* image_ = nullptr;
     QLabel* pageLabel_ = nullptr;
 };
+
+// The name the save dialog proposes for a report's PDF: its title and the day it was printed
+// ("Balance de Sumas y Saldos 31-12-2025.pdf"), made a safe file name.
+QString suggestedPdfName(const DocumentInfo& info);
+// A text made a file name: no folder separators, control characters or characters the desktops
+// refuse, no leading dot or dash, not too long; "reporte" when nothing is left.
+QString safeFileName(const QString& text);
+// The folder the save dialog opens in: the one the user saved a PDF into last (kept in the
+// user's settings), else the user's documents folder.
+QString pdfFolder();
+void rememberPdfFolder(const QString& folder);
 
 // The preview windows opened so far and still open (the program lives while one is open).
 int openPreviewCount();

@@ -404,7 +404,11 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
                     else if (is(t[i], "center")) c.align = Align::Center;
                     else fail(shown, lineNo, QStringLiteral("alineación desconocida \"%1\"").arg(t[i].text));
                 } else if (is(t[i], "format") && i + 1 < t.size()) c.format = t[++i].text;
-                else if (is(t[i], "total")) c.total = true;
+                else if (is(t[i], "total")) {
+                    c.total = true;
+                    if (i + 1 < t.size() && !t[i + 1].quoted && t[i + 1].text.startsWith('{'))
+                        splitField(t[++i].text, c.totalField.table, c.totalField.column, shown, lineNo);
+                }
                 else if (is(t[i], "zero")) c.total = c.totalZero = true;
                 else if (is(t[i], "closing")) c.total = c.closing = true;
                 else if (is(t[i], "nowrap")) c.wrap = false;
@@ -429,6 +433,13 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
                 else fail(shown, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));
             }
             d.groups.push_back(g);
+        } else if (is(k, "totalrow")) {
+            need(3, "el campo y su valor");
+            splitField(t[1].text, d.totalRow.table, d.totalRow.column, name, lineNo);
+            d.totalRow.value = t[2].text;
+            d.totalRow.given = true;
+            if (t.size() > 3)
+                fail(name, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[3].text));
         } else if (is(k, "groupheader") || is(k, "groupfooter")) {
             if (d.groups.empty())
                 fail(shown, lineNo, QStringLiteral("%1 sin group antes").arg(k.text));
@@ -566,6 +577,8 @@ ReportDefinition parseReportDefinition(const QString& text, const QString& name,
     }
     for (const Block* b : {&d.titleBlock, &d.headerBlock, &d.footerBlock, &d.summaryBlock})
         collectBlock(*b, d.fields, name);
+    for (const ColumnDef& c : d.columns)
+        addField(c.totalField, d.fields);
     return d;
 }
 

@@ -67,6 +67,9 @@ struct ColumnDef {
     QString format;  // "#,##0.00", "0", "dd/mm/yyyy", ... ; empty: by value type
     bool total = false;
     bool totalZero = false;   // a total over no value reads 0 instead of staying empty
+    // With `total {T.F}` the total line adds that field instead of the column's own values, so
+    // that a listing of several levels can total only one of them.
+    FieldRef totalField;
     // A balance rather than a flow: a group's total line shows the value of its last row (of its
     // innermost group's last rows, added up, when it holds groups), and so does the report's.
     bool closing = false;
@@ -82,6 +85,15 @@ struct GroupDef {
     Block headerBlock;  // below the header line
     Block footerBlock;  // below the footer line
     bool newPage = false;
+};
+
+// Rows the data brings as totals of its own (a stored procedure's last row): where the field
+// holds the value.
+struct TotalRowDef {
+    QString table;
+    QString column;
+    QString value;
+    bool given = false;
 };
 
 struct JoinDef {
@@ -128,6 +140,7 @@ struct ReportDefinition {
     std::vector<GroupDef> groups;
     QStringList order;                  // default sort, "+{t.f}"
     QStringList thenOrder;              // tie-breakers after the sort (the request's or `order`)
+    TotalRowDef totalRow;               // data rows printed as totals
     TextLine summary;                   // the report's total line
     bool hasSummary = false;
     QString emptyText;                  // printed when there are no rows

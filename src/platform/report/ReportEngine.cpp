@@ -259,6 +259,11 @@ BuiltStatement buildStatement(const ReportDefinition& def, const PrintRequest& r
         orderBy(sql, false);
     }
 
+    if (def.totalRow.given) {
+        st.totalRowIndex = int(select.size());
+        select << fieldSql(def.totalRow.table, def.totalRow.column, QStringLiteral("fila de totales"));
+    }
+
     QString where;
     QVariantList whereValues;
     auto addCondition = [&](const QString& formula, const QString& what) {
@@ -420,7 +425,12 @@ RunResult runReport(const PrintRequest& request, const QString& folder, TextMeas
             keys[i] = cursor->value(st.groupIndex[i]);
         for (size_t i = 0; i < st.fieldIndex.size(); ++i)
             fields[i] = cursor->value(st.fieldIndex[i]);
-        layout.addRow(values, keys, fields);
+        bool totalRow = false;
+        if (st.totalRowIndex >= 0) {
+            const QVariant marker = cursor->value(st.totalRowIndex);
+            totalRow = !marker.isNull() && formatValue(marker, QString()).trimmed() == def.totalRow.value.trimmed();
+        }
+        layout.addRow(values, keys, fields, totalRow);
     }
     layout.finish();
     result.info = layout.info();

@@ -58,6 +58,7 @@ struct BuiltStatement {
     QVariantList values;
     std::vector<int> columnIndex;  // result column of each report column
     std::vector<int> groupIndex;   // result column of each group field
+    int totalRowIndex = -1;        // result column of the total rows' field, -1 for none
     std::vector<int> fieldIndex;   // result column of each field the texts and pictures show
     std::vector<std::vector<int>> fallbackIndex;  // per report column, its ifempty fields
 };

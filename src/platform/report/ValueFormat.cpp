@@ -94,6 +94,7 @@ namespace {
 struct Mask {
     bool grouping = false;
     int decimals = 0;
+    int optional = 0;  // the last decimals, written "#": left out when they are zeros
     int wholeDigits = 0;  // "00" writes 7 as 07, as VB's Format does
     bool given = false;
 };
@@ -109,8 +110,10 @@ Mask readMask(const QString& mask)
     m.grouping = intPart.contains(',');
     m.wholeDigits = int(intPart.count('0'));
     if (dot >= 0) {
-        for (int i = dot + 1; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
+        for (int i = dot + 1; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i) {
             ++m.decimals;
+            m.optional = mask[i] == '#' ? m.optional + 1 : 0;
+        }
     }
     return m;
 }
@@ -154,6 +157,9 @@ QString writeUnits(qint64 units, int scaleDigits, const Mask& m)
     QString out = m.grouping ? groupDigits(whole) : whole;
     if (m.given && m.decimals > decimals)
         frac += QString(m.decimals - decimals, '0');
+    // "#,##0.##": a whole quantity without decimals, a part of one with the ones it has.
+    for (int i = 0; i < m.optional && frac.endsWith('0'); ++i)
+        frac.chop(1);
     if (!frac.isEmpty())
         out += vb::Regional().decimalSeparator + frac;
     if (neg && u != 0)

@@ -1,5 +1,6 @@
 #include "platform/ui/BasicControls.h"
 
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/UiErrors.h"
@@ -89,6 +90,7 @@ Label::Label(const ControlSite& site) : Control(site)
     foreColor_ = vbButtonText;
     backColor_ = vbButtonFace;
     attach(label_, Qt::NoFocus);
+    detail::fitCaption(label_);
 }
 
 void Label::show()
@@ -105,6 +107,7 @@ void Label::show()
         label_->adjustSize();
         Move(kKeep, kKeep, label_->width() * 15.0, label_->height() * 15.0);
     }
+    detail::refitCaption(label_);
 }
 
 void Label::Caption(const QString& caption)
@@ -481,10 +484,15 @@ CommandButton::CommandButton(const ControlSite& site) : Control(site)
     backColor_ = vbButtonFace;
     QObject::connect(button_, &QPushButton::clicked, this, [this] { raiseClick(); });
     attach(button_);
+    detail::fitCaption(button_);
 }
 
 QString CommandButton::Caption() const { return button_->text(); }
-void CommandButton::Caption(const QString& caption) { button_->setText(caption); }
+void CommandButton::Caption(const QString& caption)
+{
+    button_->setText(caption);
+    detail::refitCaption(button_);
+}
 
 bool CommandButton::Default() const { return Parent() && Parent()->defaultButton() == this; }
 void CommandButton::Default(bool on)
@@ -529,10 +537,15 @@ CheckBox::CheckBox(const ControlSite& site) : Control(site)
     backColor_ = vbButtonFace;
     QObject::connect(box_, &QCheckBox::stateChanged, this, [this] { raiseClick(); });
     attach(box_);
+    detail::fitCaption(box_);
 }
 
 QString CheckBox::Caption() const { return box_->text(); }
-void CheckBox::Caption(const QString& caption) { box_->setText(caption); }
+void CheckBox::Caption(const QString& caption)
+{
+    box_->setText(caption);
+    detail::refitCaption(box_);
+}
 
 int CheckBox::Value() const
 {
@@ -585,10 +598,15 @@ OptionButton::OptionButton(const ControlSite& site) : Control(site)
             raiseClick();
     });
     attach(button_);
+    detail::fitCaption(button_);
 }
 
 QString OptionButton::Caption() const { return button_->text(); }
-void OptionButton::Caption(const QString& caption) { button_->setText(caption); }
+void OptionButton::Caption(const QString& caption)
+{
+    button_->setText(caption);
+    detail::refitCaption(button_);
+}
 
 bool OptionButton::Value() const { return button_->isChecked(); }
 

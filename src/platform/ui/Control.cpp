@@ -1,5 +1,6 @@
 #include "platform/ui/Control.h"
 
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
@@ -236,11 +237,13 @@ void Control::applyStyle()
                                           : QStringLiteral("#%1 { %2}").arg(widget_->objectName(), decl));
 }
 
-QFont Control::Font() const { return widget_ ? widget_->font() : QFont(); }
+QFont Control::Font() const { return widget_ ? detail::designedFont(widget_) : QFont(); }
 void Control::Font(const QFont& font)
 {
-    if (widget_)
-        widget_->setFont(font);
+    if (!widget_)
+        return;
+    detail::setDesignedFont(widget_, font);
+    widget_->setFont(font);
 }
 void Control::FontBold(bool on)
 {
@@ -312,7 +315,7 @@ void Control::copyFrom(const Control& other)
     colorsSet_ = other.colorsSet_;
     align_ = other.align_;
     if (widget_ && other.widget_) {
-        widget_->setFont(other.widget_->font());
+        Font(other.Font());
         widget_->setToolTip(other.widget_->toolTip());
         widget_->setEnabled(!other.widget_->testAttribute(Qt::WA_ForceDisabled));
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +63,8 @@ void installGlobalHooks()
     if (installed || !qApp)
         return;
     installed = true;
+    // The same font for every window, whatever style sheet the program applies and when.
+    UseFormFontForApplication();
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &onFocusChanged);
     detail::setEndHook([] {
         const std::vector<Form*> forms = loadedForms();
@@ -529,18 +532,16 @@ void Form::Show(int modal, Form* owner)
     if (!loaded_)
         return;
     applyFixedSize();
-    if (!positioned_) {
+    if (!placed_) {
+        // The first show: inside the screen and, unless the code placed the form, centred over
+        // the window it opens from (the screen for vbStartUpScreen or when there is none).
+        placed_ = true;
+        QWidget* from = owner ? owner : OwnerFor(this);
+        const Centre centre = positioned_                            ? Centre::Keep
+                              : startUpPosition_ == vbStartUpScreen ? Centre::OverScreen
+                                                                    : Centre::OverOwner;
         positioned_ = true;
-        QRect area;
-        if (startUpPosition_ == vbStartUpScreen) {
-            if (QScreen* s = QGuiApplication::primaryScreen())
-                area = s->availableGeometry();
-        } else if (startUpPosition_ == vbStartUpOwner) {
-            if (Form* o = owner ? owner : activeFormRef())
-                area = o->frameGeometry();
-        }
-        if (area.isValid())
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        PlaceWindow(this, from, centre);
     }
     if (tabOrderDirty_)
         rebuildTabOrder();

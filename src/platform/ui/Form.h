@@ -238,6 +238,7 @@ private:
     bool maxButton_ = true;
     bool controlBox_ = true;
     bool positioned_ = false;
+    bool placed_ = false;
     bool tabOrderDirty_ = true;
     bool inFocusTransition_ = false;
     bool destroying_ = false;

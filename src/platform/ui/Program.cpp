@@ -45,6 +45,22 @@ bool anyVisibleWindow()
     return false;
 }
 
+// Any window that goes, a form of this layer or not (the report preview): with none left the
+// program ends.
+class LastWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            detail::scheduleLastWindowCheck();
+        return false;
+    }
+};
+
 void defaultReporter(const vb::VbError& error)
 {
     MsgBox(QStringLiteral("Se ha producido el error '%1' en tiempo de ejecución:\n\n%2")
@@ -127,8 +143,14 @@ int RunProgram(const std::function<void()>& start)
 {
     ProgramState& s = state();
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app)
+    if (app) {
         app->setQuitOnLastWindowClosed(false);
+        static QPointer<LastWindowWatch> watch;
+        if (!watch) {
+            watch = new LastWindowWatch(app);
+            app->installEventFilter(watch);
+        }
+    }
     runGuarded(start);
     if (s.ending)
         return s.code;

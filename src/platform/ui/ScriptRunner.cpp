@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
 
@@ -88,6 +89,21 @@ bool IsWindow(const QWidget* w)
 {
     const Qt::WindowType type = w->windowType();
     return type == Qt::Window || type == Qt::Dialog;
+}
+
+// The window a window belongs to: its parent's, else the one the window system keeps it over.
+const QWidget* OwnerOf(const QWidget* w)
+{
+    if (w->parentWidget())
+        return w->parentWidget()->window();
+    const QWindow* handle = w->windowHandle();
+    const QWindow* transient = handle ? handle->transientParent() : nullptr;
+    if (!transient)
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == transient)
+            return top;
+    return nullptr;
 }
 
 class Runner;
@@ -305,6 +321,10 @@ private:
                             return;
                         target->setDirectory(QFileInfo(path).absolutePath());
                         target->selectFile(QFileInfo(path).fileName());
+                        // Qt leaves the name box alone while it has the keyboard: typed, as the
+                        // operator would.
+                        if (auto* name = target->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            name->setText(QFileInfo(path).fileName());
                         QMetaObject::invokeMethod(target, "accept", Qt::DirectConnection);
                     });
                     return Outcome::Acted;
@@ -473,7 +493,7 @@ private:
             seen_.insert(w, shown_++);
             QObject::connect(w, &QObject::destroyed, this, [this, w] { seen_.remove(w); });
             const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-            const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+            const QWidget* owner = OwnerOf(w);
             Log(QStringLiteral("window %1 %2 screen %3 owner %4")
                     .arg(Quoted(w->windowTitle()), Geometry(w->frameGeometry()),
                          screen ? Geometry(screen->availableGeometry()) : QStringLiteral("0 0 0 0"),

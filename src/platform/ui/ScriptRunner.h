@@ -32,7 +32,8 @@ namespace ui {
 //     sleep <milliseconds>
 //
 // The log (REPORTES_GUION_LOG, else the script's path with ".log") gets a line for every window
-// that appears ("window", title, frame geometry, the screen's available area, the owner's title),
+// that appears ("window", title, frame geometry, the screen's available area, the owner's title: the
+// parent's window, else the window it was opened over, "-" for none),
 // every message box and its answer, every step carried out and, for a step that could not be
 // carried out, "failed" with the reason; the script stops at the first failure. "end" is written
 // when the last step is done.

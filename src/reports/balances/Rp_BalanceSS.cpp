@@ -1,5 +1,7 @@
 #include "reports/balances/Rp_BalanceSS.h"
 
+#include "reports/common/TextoRangos.h"
+
 #include "app/Acceso.h"
 #include "app/Configuracion.h"
 #include "app/FormulaSeleccion.h"
@@ -49,6 +51,21 @@ const QString kSeparadorCodigo = QString(100, QLatin1Char(' '));
 bool Marcada(const ui::CheckBox* c)
 {
     return c->Value() != ui::vbUnchecked;
+}
+
+// The readable texts of the ticked items of a list (the code kept at each item's end left out);
+// empty when every item is ticked.
+QStringList Marcados(ui::ListBox* lista)
+{
+    QStringList textos;
+    bool todos = true;
+    for (int i = 0; i < lista->ListCount(); ++i) {
+        if (lista->Selected(i))
+            textos << vb::Trim(lista->List(i).left(99));
+        else
+            todos = false;
+    }
+    return todos ? QStringList() : textos;
 }
 
 } // namespace
@@ -653,6 +670,27 @@ void Rp_BalanceSS::ImprimirReporte()
                              + QStringLiteral(" Cuenta : ") + cuentaDesde + QStringLiteral(" - ") + cuentaHasta
                              + QStringLiteral(" (") + textoMoneda + QStringLiteral(")'");
 
+    // What the report was asked for, as its header prints it on every page.
+    QStringList partes{QStringLiteral("Ejercicio: ") + Valor(QStringLiteral("PERIODO")),
+                       reports::DescribirRango(QStringLiteral("Fechas"), fechaDesde, fechaHasta),
+                       reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta)};
+    if (!textoMoneda.isEmpty())
+        partes << QStringLiteral("Moneda: ") + vb::Trim(CmbMoneda->Text());
+    if (ChkUnidades->Value() == ui::vbChecked)
+        partes << reports::DescribirValor(QStringLiteral("Unidades de negocio"),
+                                          Marcados(lstUnidadNegocio).join(QStringLiteral(", ")));
+    if (ChkCCosto->Value() == ui::vbChecked)
+        partes << reports::DescribirValor(QStringLiteral("Centros de costo"), Marcados(lstCcosto).join(QStringLiteral(", ")),
+                                          reports::Genero::Masculino);
+    if (Marcada(chkExcProforma))
+        partes << QStringLiteral("Excluye proformas");
+    if (Marcada(chkExcCierre))
+        partes << QStringLiteral("Excluye asientos de cierre");
+    if (chkAperturaClientes->Value() == ui::vbChecked && ChkMensual->Value() == ui::vbUnchecked
+        && ChkUnidades->Value() == ui::vbUnchecked && ChkCCosto->Value() == ui::vbUnchecked)
+        partes << QStringLiteral("Clientes y proveedores cuenta por cuenta");
+    const QString formulaRangos = reports::FormulaRangos(reports::UnirRangos(partes));
+
     // 10.
     ui::DoEvents();
 
@@ -722,6 +760,9 @@ void Rp_BalanceSS::ImprimirReporte()
                                QStringLiteral("@APERTURA;") + vb::Trim(QString::number(chkAperturaClientes->Value()))
                                    + QStringLiteral(";TRUE"));
     }
+
+    // After the five formulas of the print, in a slot of its own.
+    control.setIndexed(dispid::Formulas, 5, formulaRangos);
 
     // 13. The final choice and the print.
     control.setProperty(124, true);

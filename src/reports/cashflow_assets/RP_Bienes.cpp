@@ -1,5 +1,7 @@
 #include "reports/cashflow_assets/RP_Bienes.h"
 
+#include "reports/common/TextoRangos.h"
+
 #include "platform/vb/VbStrings.h"
 
 namespace cashflow_assets {
@@ -57,6 +59,10 @@ void RP_Bienes::ImprimirReporte()
     pedido.orden = QStringList{QStringLiteral("+{ma_bienes.codigo}")};
     pedido.seleccion = seleccion;
     pedido.formulas = {FormulaEmpresa()};
+    pedido.rangos = reports::UnirRangos({reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta),
+                                         reports::DescribirRango(QStringLiteral("Nº de control"), codigoDesde, codigoHasta,
+                                                                 reports::Genero::Masculino),
+                                         reports::DescribirRango(QStringLiteral("Fechas de compra"), fechaDesde, fechaHasta)});
     pedido.codigoFinal = 10;
     Imprimir(pedido);
 }

@@ -1,6 +1,7 @@
 #include "reports/cashflow_assets/RP_CASHFLOW.h"
 
 #include "reports/cashflow_assets/CnCashRp.h"
+#include "reports/common/TextoRangos.h"
 
 #include "app/Configuracion.h"
 #include "app/FrmMdi.h"
@@ -169,6 +170,13 @@ void RP_CASHFLOW::ImprimirReporte()
     };
     auto leerCodigo = [&] { codigo = Valor(QStringLiteral("CODIGO")); };
     const bool actualizar = ChkActualizarSaldos->Value() == ui::vbChecked;
+    auto estructura = [&] {
+        const QString nombre = vb::Trim(lblDesc->Caption());
+        return reports::DescribirValor(QStringLiteral("Estructura"),
+                                       nombre.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nombre);
+    };
+    const QString saldos = actualizar ? QStringLiteral("Saldos actualizados al imprimir")
+                                      : QStringLiteral("Saldos de la última actualización");
 
     if (Option1[0]->Value()) {
         leerCodigo();
@@ -178,10 +186,12 @@ void RP_CASHFLOW::ImprimirReporte()
         pedido.reporte = QStringLiteral("RP_HV758");
         pedido.seleccion = QStringLiteral("{MA_CASH-DETALLE.CODIGO_CASH} = '") + LiteralFormula(codigo)
                            + QLatin1Char('\'');
+        pedido.rangos = reports::UnirRangos({estructura(), saldos});
     } else if (Option1[1]->Value()) {
         formulaEmpresa();
         leerCodigo();
         pedido.reporte = QStringLiteral("RP_HV771");
+        pedido.rangos = reports::DescribirValor(QStringLiteral("Estructuras"), QString());
     } else if (Option1[2]->Value()) {
         leerCodigo();
         if (actualizar)
@@ -192,6 +202,9 @@ void RP_CASHFLOW::ImprimirReporte()
         app::Mdi()->CrystalReport1.setProperty(14, QStringLiteral("trimleft(trimright({MA_CASH_CONTROL.CODIGO_CASH})) = '")
                                                        + LiteralFormula(codigo) + QLatin1Char('\''));
         pedido.reporte = QStringLiteral("RP_HV772");
+        // The control rows are those of the structure updated last, which this print may not update.
+        pedido.rangos = actualizar ? reports::UnirRangos({estructura(), saldos})
+                                   : QStringLiteral("Estructura: la de la última actualización de saldos");
     } else {
         return;
     }

@@ -1,6 +1,7 @@
 #include "reports/cashflow_assets/Rp_AnexoA.h"
 
 #include "reports/cashflow_assets/AnexoAVerificacion.h"
+#include "reports/common/TextoRangos.h"
 
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/Configuracion.h"
@@ -208,10 +209,19 @@ void Rp_AnexoA::ImprimirReporte()
     pedido.orden = QStringList{QString()};
     pedido.formulas = {empresa, formulaPeriodo, igj};
     pedido.codigoFinal = 10;
+    const QString ejercicio = QStringLiteral("Ejercicio: ") + periodo
+                              + (fechaDesde.isEmpty() ? QString()
+                                                      : QStringLiteral(" (") + fechaDesde + QStringLiteral(" a ")
+                                                            + fechaHasta + QLatin1Char(')'));
     if (optTipo[0]->Value()) {
         pedido.reporte = QStringLiteral("RP_HV767");
         pedido.seleccion = SeleccionEstacion();
+        pedido.rangos = reports::UnirRangos({ejercicio, QStringLiteral("Resumido por rubro")});
     } else {
+        pedido.rangos = reports::UnirRangos(
+            {ejercicio, reports::DescribirRango(QStringLiteral("Cuentas"), Valor(QStringLiteral("CUENTA_DESDE")),
+                                                Valor(QStringLiteral("CUENTA_HASTA"))),
+             QStringLiteral("Detalle analítico")});
         std::vector<app::RangoSeleccion> rangos(1);
         rangos[0] = {Valor(QStringLiteral("CUENTA_DESDE")), Valor(QStringLiteral("CUENTA_HASTA")),
                      QStringLiteral("{AUX_ANEXOA.CUENTA}"), 129, 0, QString()};

@@ -1,5 +1,7 @@
 #include "reports/cashflow_assets/Rp_BienesKardex.h"
 
+#include "reports/common/TextoRangos.h"
+
 #include "platform/ui/Colors.h"
 #include "platform/vb/VbStrings.h"
 
@@ -102,6 +104,11 @@ void Rp_BienesKardex::ImprimirReporte()
     pedido.orden = QStringList{QStringLiteral("+{ma_bienes.codigo}")};
     pedido.seleccion = seleccion;
     pedido.formulas = {FormulaEmpresa(), FormulaTitulo(cuentaDesde, cuentaHasta, idDesde, idHasta)};
+    pedido.rangos = reports::UnirRangos({reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta),
+                                         reports::DescribirRango(QStringLiteral("Nº de control"), idDesde, idHasta,
+                                                                 reports::Genero::Masculino),
+                                         reports::DescribirRango(QStringLiteral("Mejoras"), novedadDesde, novedadHasta),
+                                         reports::DescribirRango(QStringLiteral("Fechas de compra"), fechaDesde, fechaHasta)});
     pedido.codigoFinal = 10;
     Imprimir(pedido);
 }

@@ -1,5 +1,7 @@
 #include "reports/cashflow_assets/Rp_BienesStock.h"
 
+#include "reports/common/TextoRangos.h"
+
 #include "data/DB_Dll.h"
 #include "platform/maker/Funciones.h"
 #include "platform/ui/Keys.h"
@@ -168,6 +170,11 @@ void Rp_BienesStock::ImprimirReporte()
         pedido.orden = QStringList{QString()};
         pedido.seleccion = seleccion;
         pedido.formulas = {empresa};
+        pedido.rangos = reports::UnirRangos(
+            {reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta),
+             reports::DescribirRango(QStringLiteral("Nº de control"), idDesde, idHasta, reports::Genero::Masculino),
+             reports::DescribirRango(QStringLiteral("Fechas de compra"), fechaDesde, fechaHasta),
+             QStringLiteral("Sólo bienes en servicio (sin fecha de baja)")});
         pedido.codigoFinal = 20;
         EnviarPedido(pedido);
     }

@@ -1,6 +1,7 @@
 #include "reports/common/ReportDialogFrame.h"
 
 #include "reports/common/EnvioReporte.h"
+#include "reports/common/TextoRangos.h"
 
 #include "app/Acceso.h"
 #include "app/ArchivosTemporales.h"
@@ -436,8 +437,11 @@ bool ReportDialogFrame::EnviarPedido(const PedidoReporte& pedido)
 {
     ultimoPedido_ = pedido;
     report::DLL_Print& impresion = report::gDllPrint();
+    QVariantList formulas = pedido.formulas;
+    if (!pedido.rangos.isEmpty())
+        formulas << FormulaRangos(pedido.rangos);
     const bool impreso = impresion.Imprimir(pedido.reporte, pedido.orden, pedido.seleccion, app::gConexionReportes,
-                                            pedido.formulas);
+                                            formulas);
     // A print that failed has told the operator why; there is no file to send then.
     if (impreso && impresion.Destino() == impresion.DestinoArchivo())
         EntregarArchivo();

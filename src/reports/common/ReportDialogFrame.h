@@ -77,6 +77,9 @@ public:
         QString seleccion;
         QVariantList formulas;  // up to five assignment texts
         int codigoFinal = 10;
+        // What was asked for, in words (TextoRangos.h); the report prints it under its title as
+        // the formula "rangos".
+        QString rangos;
     };
 
     // The window: name, caption, inner size in twips (no minimise or maximise button, key

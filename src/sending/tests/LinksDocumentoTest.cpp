@@ -184,12 +184,14 @@ public:
         int destino = 0;
     };
     std::vector<Llamada> llamadas;
+    bool construye = true;
 
     ImpresionDePrueba()
     {
         sending::comprobantesLink().GenerarDatos = [this](QString& tc, const QString& suc, const QString& nro,
                                                           const QString& letra) {
             llamadas.push_back({QStringLiteral("datos ") + tc + QLatin1Char(' ') + suc + nro + letra, QString(), 0, 0});
+            return construye;
         };
         sending::comprobantesLink().Imprimir = [this](const QString& tc, const QString& id, int& destino) {
             report::DLL_Print& p = report::gDllPrint();
@@ -323,6 +325,32 @@ TEST_F(LinksDocumentoTest, WithoutTheDocumentPrintsAFullLinkStops)
     EXPECT_THROW(f->ObtenerLink(suc, nro, letra, cambiar, archivo, adjunto), vb::VbError);
     EXPECT_TRUE(servidor.requests().isEmpty());
     EXPECT_TRUE(Filas(QStringLiteral("SELECT * FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinksDocumentoTest, ABuildThatFailsPrintsAndPublishesNothing)
+{
+    cfg(QStringLiteral("GeneralinkPrespuesto"), QStringLiteral("SI"));
+    ImpresionDePrueba impresion;
+    impresion.construye = false;
+    FrmEnviar* f = dialogo();
+    f->TC = QStringLiteral("PR");
+    f->IdComprobante = QStringLiteral("0001000001234 ");
+    f->Cuenta = QStringLiteral("4310102001");
+    const QString antes = f->TextoCaja(QStringLiteral("Mensaje"));
+    QString suc = QStringLiteral("0001"), nro = QStringLiteral("00001234"), letra = QStringLiteral("X"), archivo, adjunto;
+    bool cambiar = false;
+    f->ObtenerLink(suc, nro, letra, cambiar, archivo, adjunto);
+    // Only the build was asked for: the rows of another document were neither printed nor sent.
+    ASSERT_EQ(impresion.llamadas.size(), 1u);
+    EXPECT_EQ(impresion.llamadas[0].que, "datos PR 000100001234X");
+    EXPECT_TRUE(servidor.requests().isEmpty());
+    EXPECT_TRUE(Filas(QStringLiteral("SELECT * FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS")).isEmpty());
+    EXPECT_EQ(f->TextoCaja(QStringLiteral("Mensaje")), antes);
+    f->Unload();
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "VentanasTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -189,6 +191,38 @@ TEST(DialogoComun, FileWindowOpensInTheFolderAndTakesTheChosenFile)
     EXPECT_TRUE(cd.MostrarAbrir());
     EXPECT_EQ(cd.TituloArchivo(), "otro.txt");
     EXPECT_EQ(cd.IndiceFiltro(), 2);
+}
+
+// The save window is one window: Qt's dialog inside it takes no window of its own, its name box
+// has the keyboard with the proposed name but its extension selected, and what the operator types
+// replaces that name.
+TEST(DialogoComun, SaveWindowIsOneWindowWithTheKeyboardInItsNameBox)
+{
+    QTemporaryDir carpeta;
+    uitest::Modals modals;
+    modals.expect<FrmArchivo>([&](FrmArchivo& f) {
+        int ventanas = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            ventanas += w->isVisible() && w->windowTitle() == "Guardar como PDF";
+        EXPECT_EQ(ventanas, 1);
+        EXPECT_FALSE(f.Dialogo()->isWindow());
+        EXPECT_EQ(f.Dialogo()->window(), &f);
+        ASSERT_NE(f.CajaNombre(), nullptr);
+        (void)QTest::qWaitForWindowActive(&f, 1000);
+        EXPECT_EQ(QApplication::focusWidget(), f.CajaNombre());
+        EXPECT_EQ(f.CajaNombre()->text(), "Balance 31-12-2025.pdf");
+        EXPECT_EQ(f.CajaNombre()->selectedText(), "Balance 31-12-2025");
+        QTest::keyClicks(QApplication::focusWidget(), "Mayor");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    DialogoComun cd;
+    cd.Titulo("Guardar como PDF");
+    cd.Filtro("PDF|*.pdf");
+    cd.CarpetaInicial(carpeta.path());
+    cd.NombreArchivo(carpeta.filePath("Balance 31-12-2025.pdf"));
+    ASSERT_TRUE(cd.MostrarGuardar());
+    EXPECT_EQ(QFileInfo(cd.NombreArchivo()).fileName(), "Mayor.pdf");
+    EXPECT_EQ(QFileInfo(cd.NombreArchivo()).absoluteDir().canonicalPath(), QDir(carpeta.path()).canonicalPath());
 }
 
 TEST(DialogoComun, FileWindowCancelledSetsTheFlag)

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,33 @@ TEST(AjustarFormulario, CentresTheWindowOnTheScreen)
     gFunciones().AjustarFormulario(&f, false);
     EXPECT_NEAR(f.Left(), area.left() + (area.width() - f.Width()) / 2, ui::kTwipsPerPixel);
     EXPECT_NEAR(f.Top(), area.top() + (area.height() - f.Height()) / 2, ui::kTwipsPerPixel);
+}
+
+// A window opened from another is centred over it, not over the screen, and belongs to it.
+TEST(AjustarFormulario, CentresTheWindowOverTheOneItOpensFrom)
+{
+    const QRectF area = areaEnTwips();
+    ui::Form dialogo("RP_Bienes");
+    dialogo.ClientSize(4995, 2880);
+    dialogo.Move(area.left() + 300, area.top() + 600);
+    dialogo.Show();
+    ui::Form consulta("Lib_FrmCons3");
+    consulta.ClientSize(3000, 1500);
+    gFunciones().AjustarFormulario(&consulta, false);
+    EXPECT_NEAR(consulta.Left() + consulta.Width() / 2, dialogo.Left() + dialogo.Width() / 2, ui::kTwipsPerPixel);
+    EXPECT_NEAR(consulta.Top() + consulta.Height() / 2, dialogo.Top() + dialogo.Height() / 2, ui::kTwipsPerPixel);
+    // Near the screen's edge it stays inside the screen.
+    ui::Form ancha("Lib_FrmCons3");
+    ancha.ClientSize(dialogo.ScaleWidth() + 3000, 1500);
+    gFunciones().AjustarFormulario(&ancha, false);
+    EXPECT_NEAR(ancha.Left(), area.left(), ui::kTwipsPerPixel);
+    consulta.Show();
+    ASSERT_NE(consulta.windowHandle(), nullptr);
+    EXPECT_EQ(consulta.windowHandle()->transientParent(), dialogo.windowHandle());
+    // Its first show leaves it where it was put.
+    EXPECT_NEAR(consulta.Top() + consulta.Height() / 2, dialogo.Top() + dialogo.Height() / 2, ui::kTwipsPerPixel);
+    consulta.Hide();
+    dialogo.Hide();
 }
 
 TEST(AjustarFormulario, KeepsTheWindowInsideTheScreen)

@@ -273,6 +273,45 @@ TEST_F(DatabaseReport, QueriesUseTheServersFunctions)
     EXPECT_EQ(cn.State(), ado::adStateOpen);
 }
 
+// The row of totals a statement brings itself is known by its field's value and prints as the
+// report's totals do; no other row does.
+TEST_F(DatabaseReport, TheStatementsOwnTotalRowPrintsAsATotal)
+{
+    writeReport("RP_CONTOTAL.rpt", "source query R\n"
+                                   "sql\n"
+                                   "  SELECT CODIGO AS codigo, DESCRIPCION AS cuenta, 0 AS orden, 1 AS cantidad FROM MA_CUENTAS\n"
+                                   "   WHERE LEN(CODIGO) = 1\n"
+                                   "  UNION ALL\n"
+                                   "  SELECT NULL, 'TOTALES', 1, COUNT(*) FROM MA_CUENTAS WHERE LEN(CODIGO) = 1\n"
+                                   "end\n"
+                                   "order +{R.orden} +{R.codigo}\n"
+                                   "totalrow {R.orden} \"1\"\n"
+                                   "column {R.codigo} width 30\n"
+                                   "column {R.cuenta} width 90\n"
+                                   "column {R.cantidad} width 20 format \"#,##0.##\"\n");
+    FixedMeasurer m;
+    PrintRequest req;
+    req.report = "RP_CONTOTAL";
+    req.connect = connectTo(kDemo);
+    RunResult r = runReport(req, folder_->path(), &m);
+    ASSERT_GE(r.info.rowCount, 2);
+    SavedReportReader reader(r.pages->path());
+    const Page page = reader.page(reader.pageCount() - 1);
+    QStringList bold, plain;
+    for (const PageText& t : page.texts)
+        if (t.band == Band::Detail && t.column == 1)
+            (t.font == 1 ? bold : plain) << t.text;
+    EXPECT_EQ(bold, QStringList{"TOTALES"});
+    EXPECT_FALSE(plain.isEmpty());
+    EXPECT_FALSE(plain.contains("TOTALES"));
+    // Whole quantities without decimals.
+    for (const PageText& t : page.texts) {
+        if (t.band == Band::Detail && t.column == 2) {
+            EXPECT_FALSE(t.text.contains(',')) << t.text.toStdString();
+        }
+    }
+}
+
 TEST_F(DatabaseReport, DatesAtTheMidnightsTheClockSkipped)
 {
     // Argentina moved its clocks from 00:00 to 01:00 on 30/12/2007 and on 19/10/2008.

@@ -98,6 +98,40 @@ TEST(Layout, GroupTotalsAreExactAndRightAligned)
     EXPECT_EQ(totals, (std::vector<QString>{"100,00", "100,00", "100,00", "300,00"}));
 }
 
+TEST(Layout, TotalOfAnotherFieldAddsOnlyTheRowsThatHoldIt)
+{
+    // A listing of two levels: the parents carry their children's sums, so the total adds the
+    // parents alone, through a field that only their rows hold.
+    const ReportDefinition d = parseReportDefinition(
+        "source query NIVELES\n"
+        "sql\n  SELECT 1\nend\n"
+        "column {NIVELES.codigo}\n"
+        "column {NIVELES.importe} format \"#,##0.00\" total {NIVELES.delnivel1}\n"
+        "column {NIVELES.propio} format \"#,##0.00\" total\n",
+        "RP_X");
+    ASSERT_EQ(d.columns.size(), 3u);
+    EXPECT_EQ(d.columns[1].totalField.table, "NIVELES");
+    EXPECT_EQ(d.columns[1].totalField.column, "delnivel1");
+    EXPECT_TRUE(d.columns[2].totalField.column.isEmpty());
+    ASSERT_EQ(d.fields.size(), 1u);
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(d, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    // codigo, importe, propio; the total field of the second column among the row's fields.
+    layout.addRow({"1", "300.50", "1"}, {}, {"300.50"});
+    layout.addRow({"11", "200.25", "1"}, {}, {QVariant()});
+    layout.addRow({"12", "100.25", "1"}, {}, {QVariant()});
+    layout.addRow({"2", "-300.50", "1"}, {}, {"-300.50"});
+    layout.finish();
+    std::vector<QString> totales;
+    for (const Page& p : pages)
+        for (const PageText& t : p.texts)
+            if (t.band == Band::Summary && t.column >= 0)
+                totales.push_back(t.text);
+    EXPECT_EQ(totales, (std::vector<QString>{"0,00", "4,00"}));
+}
+
 // A group without a value in its total column: the total stays empty, or reads 0 where the
 // column asks for it.
 TEST(Layout, ATotalOverNoValueIsEmptyOrZero)
@@ -211,6 +245,119 @@ TEST(Layout, WrapCutsWordsWiderThanTheCell)
     EXPECT_EQ(Layout::wrap("abc def ghi", 40, f, m), (QStringList{"abc def", "ghi"}));
     EXPECT_EQ(Layout::wrap("abcdefghijkl", 20, f, m), (QStringList{"abcd", "efgh", "ijkl"}));
     EXPECT_EQ(Layout::wrap("uno\ndos", 100, f, m), (QStringList{"uno", "dos"}));
+}
+
+// A total's label that does not fit before the first total column goes on a line of its own
+// above the figures; one that fits stays on their line. Either way no label runs into a figure.
+TEST(Layout, TotalLabelsNeverRunIntoTheirFigures)
+{
+    const ReportDefinition def = parseReportDefinition(
+        "source table T\n"
+        "group {T.UNIDAD}\n"
+        "groupfooter bold \"Total de la unidad de negocio {value}\"\n"
+        "column {T.FECHA} width 20 format \"dd/mm/yyyy\"\n"
+        "column {T.DEBE} width 30 format \"#,##0.00\" total\n"
+        "column {T.HABER} width 30 format \"#,##0.00\" total\n"
+        "summary \"Total\"\n",
+        "RP_U");
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    for (int i = 0; i < 3; ++i)
+        layout.addRow({QDate(2025, 3, 5), "500", "0"}, {"2 - Sucursal Norte"});
+    layout.finish();
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<const PageText*> labels, figures;
+    for (const PageText& t : pages[0].texts)
+        if (t.band == Band::GroupFooter || t.band == Band::Summary)
+            (t.column < 0 ? labels : figures).push_back(&t);
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_EQ(figures.size(), 4u);
+    const FontSpec bold{def.fontFamily, def.fontSize, true};
+    for (const PageText* l : labels) {
+        const QRectF drawn(l->rect.topLeft(), QSizeF(m.width(l->text, bold), l->rect.height()));
+        for (const PageText* n : figures)
+            EXPECT_FALSE(drawn.intersects(n->rect)) << l->text.toStdString();
+    }
+    // The long label above its figures, the short one beside them.
+    EXPECT_LE(labels[0]->rect.bottom(), figures[0]->rect.top() + 0.01);
+    EXPECT_NEAR(labels[1]->rect.top(), figures[2]->rect.top(), 0.01);
+}
+
+// A header line wider than the page (a long list of ranges) wraps within the page, and the
+// column titles come below all of it.
+TEST(Layout, LongHeaderLinesWrapWithinThePage)
+{
+    const ReportDefinition def = parseReportDefinition(
+        "source table T\n"
+        "header center \"{@rangos}\"\n"
+        "column {T.A} title \"Cuenta\" width 30\n",
+        "RP_H");
+    FormulaValues f;
+    QStringList units;
+    for (int i = 1; i <= 40; ++i)
+        units << QStringLiteral("%1 - Unidad de negocio %1").arg(i);
+    f.set("rangos", "Unidades de negocio: " + units.join(", "));
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    layout.addRow({"1"}, {});
+    layout.finish();
+    ASSERT_EQ(pages.size(), 1u);
+    const PageText* header = nullptr;
+    const PageText* column = nullptr;
+    for (const PageText& t : pages[0].texts) {
+        if (t.band == Band::PageHeader)
+            header = &t;
+        if (t.band == Band::ColumnHeader)
+            column = &t;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(column, nullptr);
+    const QStringList lines = header->text.split('\n');
+    EXPECT_GT(lines.size(), 2);
+    const FontSpec body{def.fontFamily, def.fontSize, false};
+    const double width = pages[0].texts.empty() ? 0 : header->rect.width();
+    for (const QString& line : lines)
+        EXPECT_LE(m.width(line, body), width + 0.01) << line.toStdString();
+    EXPECT_EQ(lines.join(' '), f.get("rangos")->toString());
+    EXPECT_GE(column->rect.top(), header->rect.bottom());
+}
+
+// A row of totals that the data brings itself prints bold, its figures under a rule.
+TEST(Layout, TotalRowsOfTheDataReadAsTotals)
+{
+    const ReportDefinition def = parseReportDefinition(
+        "source query R\nsql\nSELECT 1\nend\n"
+        "totalrow {R.orden} \"1\"\n"
+        "column {R.cuenta} width 60\n"
+        "column {R.debe} width 30 format \"#,##0.00\"\n",
+        "RP_T");
+    EXPECT_TRUE(def.totalRow.given);
+    EXPECT_EQ(def.totalRow.column, "orden");
+    EXPECT_EQ(def.totalRow.value, "1");
+    FormulaValues f;
+    FixedMeasurer m;
+    std::vector<Page> pages;
+    Layout layout(def, f, m, [&](Page&& p) { pages.push_back(std::move(p)); });
+    layout.addRow({"ACTIVO", 100.0}, {});
+    layout.addRow({"TOTALES", 100.0}, {}, {}, true);
+    layout.finish();
+    ASSERT_EQ(pages.size(), 1u);
+    const PageText* plain = nullptr;
+    const PageText* total = nullptr;
+    for (const PageText& t : pages[0].texts)
+        if (t.band == Band::Detail && t.column == 1)
+            (plain ? total : plain) = &t;
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(plain->font, 0);
+    EXPECT_EQ(total->font, 1);
+    int rulesAbove = 0;
+    for (const PageRule& r : pages[0].rules)
+        rulesAbove += r.line.y1() > plain->rect.bottom() - 0.01 && r.line.y1() <= total->rect.top()
+                      && r.line.x1() >= total->rect.left() - 0.01 && r.line.x2() <= total->rect.right() + 0.01;
+    EXPECT_EQ(rulesAbove, 1);
 }
 
 TEST(ReportFile, ReadsTheFixture)

@@ -415,7 +415,13 @@ TEST_F(PrintTest, PreviewWindowPagesThroughAndZooms)
         EXPECT_EQ(dialogs.pendientes(), 0);
         ASSERT_EQ(dialogs.pedidosArchivo().size(), 2u);
         EXPECT_TRUE(dialogs.pedidosArchivo()[0].guardar);
-        EXPECT_EQ(dialogs.pedidosArchivo()[0].nombreArchivo, "LISTADO.pdf");
+        // The report's title and day, not its file's code, in the folder the user saves into.
+        const QString day = QDate::currentDate().toString("dd-MM-yyyy");
+        const QString first = dialogs.pedidosArchivo()[0].carpetaInicial;
+        EXPECT_EQ(dialogs.pedidosArchivo()[0].nombreArchivo, QDir(first).filePath("Listado de prueba " + day + ".pdf"));
+        // The folder saved into last is the one proposed next.
+        EXPECT_EQ(dialogs.pedidosArchivo()[1].carpetaInicial, QFileInfo(saved).absolutePath());
+        EXPECT_EQ(pdfFolder(), QFileInfo(saved).absolutePath());
     }
     gDllPrint().setPrinterOutputFile({});
     const QString page2 = pdfText(printed);
@@ -424,6 +430,45 @@ TEST_F(PrintTest, PreviewWindowPagesThroughAndZooms)
     EXPECT_TRUE(pdfText(saved + ".pdf").contains("Empresa Demo S.A."));
     w->close();
     QApplication::processEvents();
+}
+
+// The name proposed for a report's PDF comes from its title, which is the report file's text:
+// it never names another folder, a hidden file or an option, whatever the title holds.
+TEST(PdfName, TheTitleMadeASafeFileName)
+{
+    struct Case {
+        const char* title;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Balance de Sumas y Saldos", "Balance de Sumas y Saldos"},
+        {"Anexo \"A\" de Bienes de Uso", "Anexo A de Bienes de Uso"},
+        {"Ventas 01/2025", "Ventas 01-2025"},
+        {"../../etc/passwd", "etc-passwd"},
+        {"..\\..\\config", "config"},
+        {"  Cash-Flow:\tSaldos\n por Período  ", "Cash-Flow- Saldos por Período"},
+        {"-rf *", "rf"},
+        {"Fin.", "Fin"},
+        {"???", "reporte"},
+        {"", "reporte"},
+    };
+    for (const Case& c : cases) {
+        const QString name = safeFileName(QString::fromUtf8(c.title));
+        SCOPED_TRACE(c.title);
+        EXPECT_FALSE(name.contains('/'));
+        EXPECT_FALSE(name.contains('\\'));
+        EXPECT_FALSE(name.startsWith('.'));
+        EXPECT_FALSE(name.startsWith('-'));
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+    }
+    EXPECT_LE(safeFileName(QString(400, QChar(0x00F1))).toUtf8().size(), 180);
+    DocumentInfo info;
+    info.code = "rp_hv762";
+    info.title = "Reporte de Bienes de Uso";
+    info.printed = QDateTime(QDate(2025, 12, 31), QTime(10, 0));
+    EXPECT_EQ(suggestedPdfName(info), "Reporte de Bienes de Uso 31-12-2025.pdf");
+    info.title.clear();
+    EXPECT_EQ(suggestedPdfName(info), "rp_hv762 31-12-2025.pdf");
 }
 
 TEST_F(PrintTest, ReportControlDrivenByNumber)

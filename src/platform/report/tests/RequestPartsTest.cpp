@@ -98,3 +98,28 @@ TEST(ValueFormat, RegionalNumbersDatesAndExactSums)
     EXPECT_EQ(Amount::fromVariant(QString("12345678901.2345")).units, 123456789012345LL);
     EXPECT_EQ(formatAmount(Amount::fromVariant(QString("-1234.5")), "#,##0.00"), "-1.234,50");
 }
+
+// "#" decimals are written only when they are not zeros: whole quantities without decimals.
+TEST(ValueFormat, OptionalDecimalsLeaveWholeQuantitiesWhole)
+{
+    struct Case {
+        QVariant value;
+        const char* mask;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.0, "#,##0.##", "3"},
+        {1234.0, "#,##0.##", "1.234"},
+        {2.5, "#,##0.##", "2,5"},
+        {0.25, "#,##0.##", "0,25"},
+        {0.125, "#,##0.##", "0,12"},     // half to even, as the fixed decimals round
+        {-4.0, "#,##0.##", "-4"},
+        {QString("12.0000"), "#,##0.##", "12"},  // a DECIMAL column as the driver gives it
+        {1.5, "0.0#", "1,5"},            // "0" decimals stay, "#" ones go
+        {1.0, "0.0#", "1,0"},
+        {1.25, "0.0#", "1,25"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatValue(c.value, c.mask), c.text) << c.mask << " " << c.value.toString().toStdString();
+    EXPECT_EQ(formatAmount(Amount::fromVariant(QString("8.0000")), "#,##0.##"), "8");
+}

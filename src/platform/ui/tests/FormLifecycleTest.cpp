@@ -5,6 +5,7 @@
 #include "platform/ui/UiTesting.h"
 #include "Printers.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace ui;
@@ -191,6 +192,40 @@ TEST(EndingTheProgram, RunProgramEndsWhenTheLastWindowCloses)
     });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(d.Loaded());
+}
+
+// A window that is not a form (the report preview) is a window of the program too: when it is the
+// last one and it closes, the program ends; while a form is still open it goes on.
+TEST(EndingTheProgram, RunProgramEndsWhenTheLastWindowThatIsNoFormCloses)
+{
+    ProgramEndGuard guard;
+    QElapsedTimer reloj;
+    const int code = RunProgram([&] {
+        auto* vista = new QWidget(nullptr, Qt::Window);
+        vista->setAttribute(Qt::WA_DeleteOnClose);
+        vista->show();
+        reloj.start();
+        QTimer::singleShot(0, vista, [vista] { vista->close(); });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(reloj.elapsed(), 1000);
+
+    resetProgramEnd();
+    Dialog d;
+    bool seguia = false;
+    const int otro = RunProgram([&] {
+        d.Show();
+        auto* vista = new QWidget(nullptr, Qt::Window);
+        vista->setAttribute(Qt::WA_DeleteOnClose);
+        vista->show();
+        QTimer::singleShot(0, vista, [vista] { vista->close(); });
+        QTimer::singleShot(50, &d, [&] {
+            seguia = !ProgramEnding() && d.isVisible();
+            d.close();
+        });
+    });
+    EXPECT_EQ(otro, 0);
+    EXPECT_TRUE(seguia);
 }
 
 TEST(EndingTheProgram, RunProgramReturnsTheCodeOfEndProgram)

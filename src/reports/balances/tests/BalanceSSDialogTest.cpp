@@ -561,6 +561,11 @@ TEST_F(DialogoBalance, ElBalanceDeLaEmpresaDemoCuadra)
     pulsar(*d, "PANTALLA");
     const QString texto = textoVistaPrevia("balance-demo");
     EXPECT_EQ(Renglon(texto, "TOTALES"), "TOTALES 0,00 15.990.828.282,18 15.990.828.282,18 0,00") << texto.toStdString();
+    // Pages after the first repeat the company, the title and what was asked for.
+    EXPECT_GE(reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Balance de Sumas y Saldos",
+                                                           "Ejercicio: 2 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"}),
+              2);
+    EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, reportstest::PaginasPdf(ultimoPdf), "RP_HV743_2_BYSTORE-last-page"));
     EXPECT_EQ(Renglon(texto, "1110201001 "),
               "1110201001 Banco de la Nación Argentina cta. cte. 0,00 2.304.982.939,19 2.235.561.760,46 69.421.178,73");
 }

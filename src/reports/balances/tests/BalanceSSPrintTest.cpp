@@ -89,7 +89,11 @@ TEST_F(ImpresionBalance, ElEjercicioPorNivelesConDebeIgualAHaber)
     EXPECT_EQ(d->CrystalReport1.connectOf(), app::gConexionReportes);
 
     EXPECT_TRUE(texto.contains("Comercial Ejemplo S.R.L.")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("Fecha : 01/01/2025 - 31/12/2025 Cuenta : - ()"));
+    // What it was asked for, in words, under the title.
+    EXPECT_EQ(formula(5), "rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas'");
+    EXPECT_TRUE(texto.simplified().contains("Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Cuenta : - ()"));
     verificarFilas(texto, {
         {"1 ACTIVO", "1 ACTIVO 0,00 12.810,49 1.300,25 11.510,24"},
         {"111 CAJA Y BANCOS", "111 CAJA Y BANCOS 0,00 11.500,00 300,25 11.199,75"},
@@ -296,6 +300,67 @@ TEST_F(ImpresionBalance, MensualConLosTotalesDeCadaMes)
     EXPECT_FALSE(texto.contains("7.777,77"));
 }
 
+// Each of the trial balance's reports says on every page, under the company and its title, what
+// it was asked for, in words; a picture of each is left for a person to look at.
+TEST_F(ImpresionBalance, CadaReporteDiceEnCadaPaginaLoQueSePidio)
+{
+    struct Caso {
+        const char* reporte;
+        std::function<void(Rp_BalanceSS&)> preparar;
+        const char* titulo;
+        const char* rangos;
+    };
+    const Caso casos[] = {
+        {"RP_HV743_2_BYSTORE",
+         [](Rp_BalanceSS& b) {
+             b.Caja("CUENTA_DESDE")->Text("1");
+             b.Caja("CUENTA_HASTA")->Text("3999999999");
+         },
+         "Balance de Sumas y Saldos", "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: 1 a 3999999999"},
+        {"RP_HV743_2_BYSTORE_SPROF",
+         [](Rp_BalanceSS& b) {
+             b.chkExcProforma->Value(1);
+             b.chkExcCierre->Value(1);
+         },
+         "Balance de Sumas y Saldos",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Excluye proformas — Excluye asientos de cierre"},
+        {"rp_hv743_2cc",
+         [](Rp_BalanceSS& b) {
+             b.ChkCCosto->Value(1);
+             b.lstCcosto->Selected(0, false);
+         },
+         "Balance de Sumas y Saldos",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Centros de costo: (2) Ventas"},
+        {"rp_hv743_2Unidad",
+         [](Rp_BalanceSS& b) {
+             b.ChkUnidades->Value(1);
+             b.Caja("CUENTA_HASTA")->Text("4999999999");
+         },
+         "Balance de Sumas y Saldos por Unidad de Negocio",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: hasta 4999999999 — Unidades de negocio: todas"},
+        {"rp_hv743a", [](Rp_BalanceSS& b) { b.ChkMensual->Value(1); }, "Balance de Sumas y Saldos Mensual",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"},
+        {"rp_hv743A_SPROF",
+         [](Rp_BalanceSS& b) {
+             b.ChkMensual->Value(1);
+             b.chkExcProforma->Value(1);
+         },
+         "Balance de Sumas y Saldos sin Proformas",
+         "Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Excluye proformas"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.reporte);
+        d.reset();
+        d = abrir<Rp_BalanceSS>();
+        c.preparar(*d);
+        enPantalla(QString::fromLatin1(c.reporte) + "-rangos");
+        EXPECT_EQ(archivo(), enCarpeta(c.reporte));
+        reportstest::VerificarCadaPagina(ultimoPdf, {"Comercial Ejemplo S.R.L.", QString::fromUtf8(c.titulo),
+                                                     QString::fromUtf8(c.rangos)});
+        EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, 1, QString::fromLatin1(c.reporte) + "-rangos"));
+    }
+}
+
 TEST_F(ImpresionBalance, QuienNoVeProformasRecibeLosReportesSinEllas)
 {
     // The permission is the database login's row (the login "sa" here).
@@ -355,7 +420,10 @@ TEST_F(ImpresionBalance, ElPedidoEnteroLlegaAlControlEnOrdenYSeEnviaAntesDeCerra
     pulsar(*d, "COMPARTIR");
     const std::vector<Llamada> esperadas =
         std::vector<Llamada>{I(81, 0, Str("@FECHAD;01/01/2025;TRUE")), I(81, 1, Str("@FECHAH;31/12/2025;TRUE")),
-                             I(81, 2, Str("@WHERE;;TRUE")), I(81, 3, Str("@APERTURA;1;TRUE")), P(124, QVariant(true)),
+                             I(81, 2, Str("@WHERE;;TRUE")), I(81, 3, Str("@APERTURA;1;TRUE")),
+                             I(29, 5, Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — "
+                                          "Clientes y proveedores cuenta por cuenta'")),
+                             P(124, QVariant(true)),
                              P(126, QVariant(true)), P(115, QVariant(false)), P(20, QVariant(app::gConexionReportes)),
                              P(94, QVariant(base.name)), P(95, Str("sa")), P(96, Str("Clave#9")),
                              P(3, QVariant(enCarpeta("RP_HV743_2_BYSTORE"))), P(13, Str("")),

@@ -234,6 +234,8 @@ TEST_F(AnexoADialogo, PantallaImprimeElResumenPorCuentaTitulo)
                                    "89.371.033,68"}))
         << texto.toStdString();
     EXPECT_LT(texto.indexOf("Rodados"), texto.indexOf("Maquinarias"));
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Anexo A - Bienes de Uso",
+                                                 QString::fromUtf8("Ejercicio: 2 (01/01/2025 a 31/12/2025) — Resumido por rubro")});
 }
 
 TEST_F(AnexoADialogo, ElDetalleSeleccionaLasCuentasDelRango)
@@ -246,13 +248,14 @@ TEST_F(AnexoADialogo, ElDetalleSeleccionaLasCuentasDelRango)
         std::vector<const char*> noEstan;
     };
     const Caso casos[] = {
-        {"", "", "", {"Camioneta Toyota Hilux", "Notebooks del depósito", "Estanterías metálicas"}, {}},
+        {"", "", "", {"Camioneta Toyota Hilux", "Notebooks del depósito", "Estanterías metálicas", "Cuentas: todas"}, {}},
         {"1210103001", "", "TrimLeft(TrimRight({AUX_ANEXOA.CUENTA})) >= '1210103001'   AND ",
-         {"Cámara de frío 40 m3", "Notebooks del depósito"}, {"Camioneta", "Autoelevador"}},
+         {"Cámara de frío 40 m3", "Notebooks del depósito", "Cuentas: desde 1210103001"}, {"Camioneta", "Autoelevador"}},
         {"1210102001", "1210103001",
          "TrimLeft(TrimRight({AUX_ANEXOA.CUENTA})) >= '1210102001'  AND "
          "TrimLeft(TrimRight({AUX_ANEXOA.CUENTA})) <= '1210103001'   AND ",
-         {"Autoelevador Toyota 2,5 t", "Estanterías metálicas"}, {"Camioneta", "Mobiliario", "Servidor"}},
+         {"Autoelevador Toyota 2,5 t", "Estanterías metálicas", "Cuentas: 1210102001 a 1210103001"},
+         {"Camioneta", "Mobiliario", "Servidor"}},
     };
     auto d = abrir<Rp_AnexoA>();
     elegirDetalle(*d, true);
@@ -291,6 +294,9 @@ TEST_F(AnexoADialogo, ElDetalleTotalizaCadaRubroYLosBienesVanConSusMejoras)
     EXPECT_TRUE(tieneLinea(texto, {"Total 1210102 Maquinarias y equipos", "76.358.825,26", "4.200.000,00",
                                    "80.558.825,26", "22.907.647,58", "6.356.911,89", "29.264.559,47", "51.294.265,79"}));
     EXPECT_TRUE(tieneLinea(texto, {"Totales", "247.678.976,60"}));
+    reportstest::VerificarCadaPagina(
+        ultimoPdf, {"Distribuidora del Plata S.A.", "Anexo A - Bienes de Uso - Detalle analítico",
+                    QString::fromUtf8("Ejercicio: 2 (01/01/2025 a 31/12/2025) — Cuentas: todas — Detalle analítico")});
 }
 
 TEST_F(AnexoADialogo, UnRangoRechazadoSeAvisaYSeImprimeTodo)

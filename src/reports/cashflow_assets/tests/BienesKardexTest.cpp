@@ -95,8 +95,10 @@ TEST_F(BienesKardex, LaFichaListaCadaBienConSusMejorasYElTitulo)
               "TrimLeft(TrimRight({ma_bienes.cuenta_contable})) <= '1210102001' ");
     const QString texto = textoVistaPrevia("kardex", "rp_hv768-first-page");
     EXPECT_TRUE(texto.contains("Ficha Kardex de Bienes de Uso")) << texto.toStdString();
-    // The layout of the text puts single blanks between words.
-    EXPECT_TRUE(texto.simplified().contains("Desde Cta. Contable Nº1210101001 Hasta Nº1210102001"));
+    // The ranges in words under the title; the layout of the text puts single blanks between words.
+    EXPECT_TRUE(texto.simplified().contains(QString::fromUtf8(
+        "Cuentas: 1210101001 a 1210102001 — Nº de control: desde 1 — Mejoras: todas — Fechas de compra: todas")))
+        << texto.toStdString();
     for (const char* fila : {"Bien de uso Nº 1", "Bien de uso Nº 2", "Bien de uso Nº 3", "Camioneta Toyota Hilux",
                              "Autoelevador Toyota 2,5 t", "Reparación integral y batería", "15/04/2025",
                              "Total de mejoras del bien Nº 3"})
@@ -104,6 +106,8 @@ TEST_F(BienesKardex, LaFichaListaCadaBienConSusMejorasYElTitulo)
     EXPECT_FALSE(texto.contains("Estanterías"));
     EXPECT_TRUE(texto.contains("Total de mejoras"));
     EXPECT_TRUE(texto.contains("4.200.000,00"));
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Ficha Kardex de Bienes de Uso",
+                                                 d->ultimoPedido().rangos});
 }
 
 // Every asset's card closes with the total of its improvements, 0,00 when it has none: no
@@ -136,7 +140,7 @@ TEST_F(BienesKardex, UnRangoDeMejorasSeleccionaPorElNumeroDeMejora)
     const QString texto = textoVistaPrevia("kardex-mejoras");
     EXPECT_TRUE(texto.contains("Autoelevador Toyota 2,5 t")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("Camioneta"));
-    EXPECT_FALSE(texto.contains("Desde Cta."));
+    EXPECT_TRUE(texto.simplified().contains(QString::fromUtf8("Mejoras: 1 a 1"))) << texto.toStdString();
 }
 
 TEST_F(BienesKardex, ImpresoraTambienValidaYUnaFechaHastaAnteriorNoImprime)

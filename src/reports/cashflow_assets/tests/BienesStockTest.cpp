@@ -51,6 +51,11 @@ TEST_F(BienesStock, SinRangosListaLosBienesSinBajaAgrupadosPorCuenta)
     EXPECT_TRUE(texto.contains("38.450.000,00"));
     EXPECT_TRUE(texto.contains("14.250.000,00"));   // the installations: assets 4 and 8
     EXPECT_LT(texto.indexOf("Cámara de frío"), texto.indexOf("Mobiliario de oficinas"));
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Control de Stock de Bienes de Uso",
+                                                 QString::fromUtf8("Cuentas: todas — Nº de control: todos — Fechas de compra: "
+                                                                   "todas — Sólo bienes en servicio (sin fecha de baja)")});
+    // Whole quantities without decimals.
+    EXPECT_FALSE(texto.contains("1,00"));
 }
 
 TEST_F(BienesStock, LosRangosSeSumanALaCondicionDeBaja)
@@ -64,6 +69,7 @@ TEST_F(BienesStock, LosRangosSeSumanALaCondicionDeBaja)
               "{MA_BIENES.CODIGO} >= 3  AND {MA_BIENES.CODIGO} <= 8  AND {MA_BIENES.FECHA_COMPRA} <= Date(2023,12,31)  "
               "and isnull({MA_BIENES.FECHA_BAJA})");
     const QString texto = textoVistaPrevia("stock-rangos");
+    reportstest::VerificarCadaPagina(ultimoPdf, {QString::fromUtf8("Nº de control: 3 a 8 — Fechas de compra: hasta 31/12/2023")});
     for (const char* fila : {"Autoelevador", "Estanterías", "Mobiliario", "Notebooks de administración"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(fila))) << fila;
     for (const char* fuera : {"Camioneta", "Servidor", "Cámara"})

@@ -99,6 +99,8 @@ TEST_F(Bienes, PantallaSinRangosListaTodosLosBienesPorCodigo)
     EXPECT_TRUE(texto.contains("Camioneta Toyota Hilux 2.8 TDI 4x2"));
     EXPECT_TRUE(texto.contains("30/06/2025"));   // the disposal of asset 2
     EXPECT_TRUE(texto.contains("42.430.000,00")) << texto.toStdString();
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Listado de Bienes de Uso",
+                                                 QString::fromUtf8("Cuentas: todas — Nº de control: todos — Fechas de compra: todas")});
     EXPECT_FALSE(d->ocupado());
 }
 
@@ -119,6 +121,10 @@ TEST_F(Bienes, RangosDeCodigoCuentaYFechaDanLaSeleccionYElOrden)
               "{ma_bienes.fecha_compra} >= Date(2022,1,1)  AND {ma_bienes.fecha_compra} <= Date(2024,12,31) ");
     EXPECT_EQ(d->ultimoPedido().orden, QStringList{"+{ma_bienes.codigo}"});
     const QString texto = textoVistaPrevia("bienes-rangos");
+    EXPECT_EQ(d->ultimoPedido().rangos, QString::fromUtf8("Cuentas: 1210102001 a 1210105001 — Nº de control: 3 a 7 — "
+                                                           "Fechas de compra: 01/01/2022 a 31/12/2024"));
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Listado de Bienes de Uso",
+                                                 d->ultimoPedido().rangos});
     for (const char* fila : {"Autoelevador Toyota 2,5 t", "Mobiliario de oficinas", "Notebooks de administración",
                              "Servidor de datos y almacenamiento"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(fila))) << fila;

@@ -87,6 +87,12 @@ TEST_F(ReporteCash, LosSaldosDelDemoEnSuPrimeraPagina)
     EXPECT_TRUE(texto.contains("Cobranzas por ventas"));
     EXPECT_TRUE(texto.contains("(-) Pagos a proveedores"));
     EXPECT_FALSE(linea(texto, "Flujo neto de fondos de la estructura").isEmpty());
+    // Every page says which structure and which balances it holds.
+    EXPECT_GE(reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.",
+                                                           QString::fromUtf8("Estado de Flujo de Fondos - Saldos por Período"),
+                                                           "Estructura: 1", QString::fromUtf8("— Saldos actualizados al imprimir")}),
+              2);
+    EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, 2, "RP_HV758-page-2"));
 }
 
 TEST_F(ReporteCash, LaEstructuraListaCadaEstructuraConSusCuentas)
@@ -102,6 +108,7 @@ TEST_F(ReporteCash, LaEstructuraListaCadaEstructuraConSusCuentas)
     EXPECT_LT(texto.indexOf("Cobros (grupos de ingresos)"), texto.indexOf("Pagos (grupos de egresos)"));
     // Every structure, whatever the code in the box.
     EXPECT_TRUE(texto.contains("Estructura 9 - Prueba 2026"));
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Estructura de Cash-Flow", "Estructuras: todas"});
 }
 
 TEST_F(ReporteCash, ElControlListaLasFilasDeLaUltimaActualizacion)
@@ -114,6 +121,8 @@ TEST_F(ReporteCash, ElControlListaLasFilasDeLaUltimaActualizacion)
               QString::fromUtf8("IVA 02/2026 20/02/2026 02-0000002 1140101001 IVA Crédito Fiscal 0,00 320,00 20,00"));
     EXPECT_EQ(linea(texto, "Total de Cobros"), "Total de Cobros 2.850,00 0,00 -350,00");
     EXPECT_EQ(linea(texto, "Total de la estructura"), "Total de la estructura 2.850,00 1.530,55 -330,00");
+    reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Control de Saldos de Cash-Flow",
+                                                 "Estructura: 9", QString::fromUtf8("— Saldos actualizados al imprimir")});
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVariantList>
 
@@ -79,6 +80,44 @@ inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
     return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
+}
+
+// A page of a PDF as a PNG, for a person to look at.
+inline bool PaginaPng(const QString& pdf, int pagina, const QString& nombre)
+{
+    const QString base = CarpetaCapturas() + QLatin1Char('/') + nombre;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                         QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                         QString::number(pagina), QStringLiteral("-singlefile"), pdf, base});
+    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
+}
+
+// The number of pages of a PDF, as pdfinfo tells it (0 when it cannot be read).
+inline int PaginasPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000))
+        return 0;
+    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Every page of the PDF carries each of the texts (blanks squeezed, as a reader reads them):
+// the company, the report's title and what it was asked for. Gives the page count.
+inline int VerificarCadaPagina(const QString& pdf, const QStringList& textos)
+{
+    const int paginas = PaginasPdf(pdf);
+    EXPECT_GE(paginas, 1) << pdf.toStdString();
+    for (int i = 1; i <= paginas; ++i) {
+        const QString pagina = TextoPdf(pdf, i, i).simplified();
+        for (const QString& t : textos)
+            EXPECT_TRUE(pagina.contains(t)) << "page " << i << " of " << pdf.toStdString() << " lacks \""
+                                            << t.toStdString() << "\":\n" << pagina.toStdString();
+    }
+    return paginas;
 }
 
 // The line of a text that holds `inicio`, its blanks squeezed to one ("" when none does).
@@ -280,6 +319,7 @@ protected:
             return {};
         const QString pdf = archivoNuevo(nombrePdf + QStringLiteral(".pdf"));
         w->saveAsPdf(pdf);
+        ultimoPdf = pdf;
         if (!captura.isEmpty()) {
             EXPECT_TRUE(PrimeraPaginaPng(pdf, captura));
         }
@@ -310,6 +350,8 @@ protected:
         });
     }
 
+    // The PDF the last textoVistaPrevia wrote.
+    QString ultimoPdf;
     std::vector<reports::EnvioReporte> envios;
     std::function<void(const reports::EnvioReporte&)> alEnviar;
     reports::EnviarReporte anteriorEnvio;

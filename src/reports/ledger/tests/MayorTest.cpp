@@ -202,12 +202,17 @@ TEST_F(Mayor, CadaCuentaCierraComoElBalanceYCadaSaldoSigueALosRenglones)
         // The ranges under the title of every page.
         const QString rangos = QStringLiteral("Cuentas: todas — Fechas: %1 a %2 — %3")
                                    .arg(c.desde, c.hasta, c.sinProformas ? "Proformas excluidas" : "Proformas incluidas");
-        int cabeceras = 0;
-        for (const Renglon& r : renglones)
+        // Every page repeats the title and the ranges under it.
+        int cabeceras = 0, titulos = 0;
+        for (const Renglon& r : renglones) {
             if (r.banda == report::Band::PageHeader && r.libre() == rangos)
                 ++cabeceras;
+            if (r.banda == report::Band::PageHeader && r.libre() == QLatin1String("Libro Mayor"))
+                ++titulos;
+        }
         EXPECT_GT(paginas, 3);
         EXPECT_EQ(cabeceras, paginas);
+        EXPECT_EQ(titulos, paginas);
     }
 }
 
