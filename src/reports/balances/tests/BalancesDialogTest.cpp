@@ -575,10 +575,12 @@ TEST_F(DialogoBalanceGeneral, CapturaDelDialogo)
     d->List1->TopIndex(item(d->List1, "111"));
     d->CmbMoneda->ListIndex(1);
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_Balances.png", "PNG"));
     d->SSTab1->Tab(1);
     d->LstCpte->Selected(2, true);
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_Balances-comprobantes.png", "PNG"));
 }
 

@@ -451,6 +451,7 @@ TEST_F(AnexoADialogo, CapturaDelDialogo)
     d->Caja("PERIODO")->SetFocus();
     enter(*d, "PERIODO");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_AnexoA.png", "PNG"));
 }
 
