@@ -471,6 +471,33 @@ TEST(PdfName, TheTitleMadeASafeFileName)
     EXPECT_EQ(suggestedPdfName(info), "rp_hv762 31-12-2025.pdf");
 }
 
+// The names stand for the dispatch numbers the dialogs were written against: a name that moved
+// would drive another setting of the control.
+TEST(CrystalReportIds, AreTheControlsDispatchNumbers)
+{
+    const std::pair<CrystalReport::Id, int> ids[] = {
+        {CrystalReport::ReportFileName, 3},     {CrystalReport::PreviewSetting5, 5},
+        {CrystalReport::OutputSetting12, 12},   {CrystalReport::SelectionFormula, 13},
+        {CrystalReport::FormulaSetting14, 14},  {CrystalReport::CopiesToPrinter, 16},
+        {CrystalReport::Action, 17},            {CrystalReport::Connect, 20},
+        {CrystalReport::Destination, 24},       {CrystalReport::OutputSetting25, 25},
+        {CrystalReport::Formulas, 29},          {CrystalReport::SortFields, 30},
+        {CrystalReport::OutputSetting35, 35},   {CrystalReport::OutputSetting36, 36},
+        {CrystalReport::OutputSetting37, 37},   {CrystalReport::OutputSetting38, 38},
+        {CrystalReport::OutputSetting47, 47},   {CrystalReport::OutputSetting48, 48},
+        {CrystalReport::OutputSetting49, 49},   {CrystalReport::PrinterStartPage, 50},
+        {CrystalReport::PrinterStopPage, 51},   {CrystalReport::OutputSetting52, 52},
+        {CrystalReport::OutputSetting53, 53},   {CrystalReport::PreviewSetting67, 67},
+        {CrystalReport::ParameterFields, 81},   {CrystalReport::LogOnServer, 94},
+        {CrystalReport::LogOnUser, 95},         {CrystalReport::LogOnPassword, 96},
+        {CrystalReport::SubreportToChange, 108}, {CrystalReport::Reset112, 112},
+        {CrystalReport::PrintSetting115, 115},  {CrystalReport::PrintSetting124, 124},
+        {CrystalReport::PrintSetting126, 126},
+    };
+    for (const auto& [id, numero] : ids)
+        EXPECT_EQ(int(id), numero);
+}
+
 TEST_F(PrintTest, ReportControlDrivenByNumber)
 {
     CrystalReport c;

@@ -251,7 +251,7 @@ TEST_F(DialogoCash, CadaReporteConSuSeleccionYLaActualizacionSoloCuandoCorrespon
         SCOPED_TRACE(c.nombre);
         Ejecutar("DELETE FROM MA_CASH_CONTROL");
         Ejecutar("INSERT INTO MA_CASH_CONTROL (Codigo_Cash, PERIODO, Importe) VALUES ('8', '01/2020', 5)");
-        app::Mdi()->CrystalReport1.setProperty(14, QVariant());
+        app::Mdi()->CrystalReport1.setProperty(report::CrystalReport::FormulaSetting14, QVariant());
         auto d = abrir<RP_CASHFLOW>();
         d->Caja("CODIGO")->Text("9");
         d->Option1[c.opcion]->Value(true);
@@ -266,7 +266,7 @@ TEST_F(DialogoCash, CadaReporteConSuSeleccionYLaActualizacionSoloCuandoCorrespon
         if (c.reconstruye) {
             EXPECT_EQ(filasDeControl(), 8);
         }
-        EXPECT_EQ(app::Mdi()->CrystalReport1.property(14).toString(),
+        EXPECT_EQ(app::Mdi()->CrystalReport1.property(report::CrystalReport::FormulaSetting14).toString(),
                   c.opcion == 2 ? "trimleft(trimright({MA_CASH_CONTROL.CODIGO_CASH})) = '9'" : "");
         EXPECT_FALSE(maker::gProgreso().Abierta());
         EXPECT_TRUE(QFileInfo::exists(salida));
