@@ -551,7 +551,7 @@ TEST_F(DialogoBalance, LasListasYLaMonedaSeVenYSeUsan)
     EXPECT_TRUE(dentro(d->lstCcosto));
     EXPECT_FALSE(d->frmUnidadDeNegocio->Visible());
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_BalanceSS-centros.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BalanceSS-centros.png", "PNG"));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -565,7 +565,8 @@ TEST_F(DialogoBalance, ElBalanceDeLaEmpresaDemoCuadra)
     EXPECT_GE(reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Balance de Sumas y Saldos",
                                                            "Ejercicio: 2 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"}),
               2);
-    EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, reportstest::PaginasPdf(ultimoPdf), "RP_HV743_2_BYSTORE-last-page"));
+    EXPECT_TRUE(testsupport::PdfPagePng(ultimoPdf, testsupport::PdfPageCount(ultimoPdf),
+                                        testsupport::ScreenshotsFolder() + "/RP_HV743_2_BYSTORE-last-page"));
     EXPECT_EQ(Renglon(texto, "1110201001 "),
               "1110201001 Banco de la Nación Argentina cta. cte. 0,00 2.304.982.939,19 2.235.561.760,46 69.421.178,73");
 }
@@ -600,7 +601,7 @@ TEST_F(DialogoBalance, CapturaDelDialogo)
     d->Caja("CUENTA_DESDE")->Text("1");
     d->Caja("CUENTA_HASTA")->Text("3999999999");
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_BalanceSS.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BalanceSS.png", "PNG"));
 }
 
 } // namespace

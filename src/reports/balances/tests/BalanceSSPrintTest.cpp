@@ -357,7 +357,9 @@ TEST_F(ImpresionBalance, CadaReporteDiceEnCadaPaginaLoQueSePidio)
         EXPECT_EQ(archivo(), enCarpeta(c.reporte));
         reportstest::VerificarCadaPagina(ultimoPdf, {"Comercial Ejemplo S.R.L.", QString::fromUtf8(c.titulo),
                                                      QString::fromUtf8(c.rangos)});
-        EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, 1, QString::fromLatin1(c.reporte) + "-rangos"));
+        EXPECT_TRUE(testsupport::PdfPagePng(ultimoPdf, 1,
+                                            testsupport::ScreenshotsFolder() + QLatin1Char('/')
+                                                + QString::fromLatin1(c.reporte) + "-rangos"));
     }
 }
 
@@ -386,7 +388,7 @@ TEST_F(ImpresionBalance, AImpresoraConLasPaginasYCopiasDelDialogo)
     pulsar(*d, "IMPRESORA");
     report::gDllPrint().setPrinterOutputFile(QString());
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(pdf), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(pdf), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
     EXPECT_EQ(d->CrystalReport1.property(report::CrystalReport::CopiesToPrinter).toInt(), 1);
 }
 
@@ -405,7 +407,7 @@ TEST_F(ImpresionBalance, MensajeEntregaElArchivoAlEnvioConElTituloDelDialogo)
     EXPECT_EQ(envios[0].asunto, "Balance de Sumas y Saldos");
     EXPECT_TRUE(envios[0].MostrarAntes);
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(exportado), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(exportado), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
     EXPECT_FALSE(d->ocupado());
 }
 

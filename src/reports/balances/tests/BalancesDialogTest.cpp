@@ -575,11 +575,11 @@ TEST_F(DialogoBalanceGeneral, CapturaDelDialogo)
     d->List1->TopIndex(item(d->List1, "111"));
     d->CmbMoneda->ListIndex(1);
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_Balances.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_Balances.png", "PNG"));
     d->SSTab1->Tab(1);
     d->LstCpte->Selected(2, true);
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_Balances-comprobantes.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_Balances-comprobantes.png", "PNG"));
 }
 
 } // namespace

@@ -13,11 +13,7 @@
 
 namespace balancestest {
 
-using reportstest::CarpetaCapturas;
-using reportstest::LeerArchivo;
-using reportstest::PrimeraPaginaPng;
 using reportstest::Renglon;
-using reportstest::TextoPdf;
 
 // A small ledger that can be added up by hand: exercise 1 (2025), a chart of six levels (widths
 // 1, 1, 1, 2, 2 and 3) with one postable account under each chapter, two business units and two

@@ -325,14 +325,14 @@ TEST_F(ImpresionBalanceGeneral, MensajeEImpresoraLlevanElMismoBalance)
     pulsar(*d, "COMPARTIR");
     ASSERT_EQ(envios.size(), 1u);
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(exportado), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(exportado), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
 
     const QString pdf = archivoNuevo("balance-general-impreso.pdf");
     report::gDllPrint().setPrinterOutputFile(pdf);
     pulsar(*d, "IMPRESORA");
     report::gDllPrint().setPrinterOutputFile(QString());
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(pdf), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(pdf), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
     EXPECT_EQ(envios.size(), 1u);
 }
 

@@ -218,7 +218,7 @@ TEST_F(BienesStock, CapturaDelDialogo)
     auto d = abrir<Rp_BienesStock>();
     d->Caja("Cuenta_Desde")->Text("1210101001");
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_BienesStock.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BienesStock.png", "PNG"));
 }
 
 } // namespace

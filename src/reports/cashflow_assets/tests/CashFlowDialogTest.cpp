@@ -282,7 +282,7 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
     pulsar(*d, "IMPRESORA");
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(d->ultimoPedido().seleccion, "{MA_CASH-DETALLE.CODIGO_CASH} = ''");
-    EXPECT_TRUE(reportstest::TextoPdf(salida).contains("No hay saldos de Cash-Flow para la estructura pedida"));
+    EXPECT_TRUE(testsupport::PdfText(salida).contains("No hay saldos de Cash-Flow para la estructura pedida"));
 
     int esperaDuranteElEnvio = -1;
     alEnviar = [&](const reports::EnvioReporte&) { esperaDuranteElEnvio = maker::Funciones::NivelEspera(); };
@@ -299,7 +299,7 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
     EXPECT_EQ(d->ultimoPedido().reporte, "RP_HV771");
     const QString pdf = archivoNuevo("cash-mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = reportstest::TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     EXPECT_TRUE(texto.contains("Flujo de fondos 2025")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Prueba 2026"));
     EXPECT_FALSE(d->ocupado());
@@ -331,7 +331,7 @@ TEST_F(DialogoCash, CapturaDelDialogo)
     EXPECT_EQ(d->lblDesc->Caption(), "Flujo de fondos 2025");
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 5910 / 15);
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_CASHFLOW.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_CASHFLOW.png", "PNG"));
 }
 
 } // namespace

@@ -285,7 +285,7 @@ TEST_F(Asientos, CapturaDelDialogo)
     d->Caja("ASIENTO_DESDE")->Text("01-0000001");
     QApplication::processEvents();
     const QImage imagen = d->grab().toImage();
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_ASIENTOS.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_ASIENTOS.png", "PNG"));
 }
 
 } // namespace

@@ -376,7 +376,7 @@ TEST_F(Mayor, CapturaDelDialogo)
     QApplication::processEvents();
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 4995 / 15);
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/Rp_Mayor.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/Rp_Mayor.png", "PNG"));
 }
 
 } // namespace

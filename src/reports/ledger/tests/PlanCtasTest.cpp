@@ -157,7 +157,7 @@ TEST_F(PlanCtas, CapturaDelDialogo)
     auto d = abrir<Rp_PlanCtas>();
     QApplication::processEvents();
     const QImage imagen = d->grab().toImage();
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/Rp_PlanCtas.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/Rp_PlanCtas.png", "PNG"));
 }
 
 } // namespace

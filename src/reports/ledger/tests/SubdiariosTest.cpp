@@ -142,7 +142,7 @@ TEST_F(Subdiarios, CapturaDelDialogo)
     d->Caja("FECHA_HASTA")->Text("28/02/2025");
     QApplication::processEvents();
     const QImage imagen = d->grab().toImage();
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_SUBDIARIOS.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_SUBDIARIOS.png", "PNG"));
 }
 
 } // namespace
