@@ -269,7 +269,11 @@ CREATE TABLE MV_ASIENTOS (
 );
 CREATE INDEX IX_MV_ASIENTOS_ASIENTO ON MV_ASIENTOS (PERIODO, MES_OPERATIVO, [NUMERO ASIENTO]);
 CREATE INDEX IX_MV_ASIENTOS_MES ON MV_ASIENTOS (MES_OPERATIVO, [NUMERO ASIENTO]);
-CREATE INDEX IX_MV_ASIENTOS_CUENTA ON MV_ASIENTOS (CUENTA, FECHA);
+-- The balances add the journal up per account through this one covering index (account, date,
+-- side, amount, summary mark, and the columns their options filter on), never reading the table;
+-- the ledger reads its lines in the same order. The program adds it to a file made without it.
+CREATE INDEX IX_MV_ASIENTOS_SALDOS ON MV_ASIENTOS (CUENTA, FECHA, [DEBE-HABER], IMPORTE, ESRESUMEN, TC, ESCIERRE,
+                                                   UNEGOCIO);
 CREATE INDEX IX_MV_ASIENTOS_FECHA ON MV_ASIENTOS (FECHA);
 CREATE INDEX IX_MV_ASIENTOS_CPTE ON MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA);
 

@@ -3,6 +3,7 @@
 // accounts in ten groups (half of them money out, a tenth of the accounts filed twice). Reports
 // journal lines read per second, the control rows written and the resident memory, which must
 // not grow with the ledger (each month is read as it comes).
+#include "LibroGenerado.h"
 #include "reports/cashflow_assets/CnCashRp.h"
 
 #include "data/DB_Dll.h"
@@ -38,31 +39,9 @@ long residentKb()
 // The ledger of that many lines, made once, with the program's connection open on it.
 bool abrirLibro(qint64 lineas)
 {
-    static std::map<qint64, bool> hechos;
-    const QString nombre = QStringLiteral("CASH%1").arg(lineas);
-    data::DB_Dll& db = data::gDB();
-    if (!hechos[lineas]) {
-        const QString ruta = ado::embeddedDatabasePath(nombre);
-        QDir().mkpath(QFileInfo(ruta).absolutePath());
-        QProcess p;
-        p.start(QStringLiteral("python3"), {QStringLiteral(REPORTES_SOURCE_DIR "/db/generate-ledger"), ruta,
-                                            QStringLiteral("--lines"), QString::number(lineas), QStringLiteral("--force")});
-        if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
-            return false;
-        }
-        hechos[lineas] = true;
-    }
-    if (db.gCnn.State() != 0)
-        db.gCnn.Close();
-    db.gServidor = QStringLiteral("sqlite:");
-    db.gDBName = nombre;
-    db.gUsuario = QStringLiteral("sa");
-    db.gUserPassWord = QStringLiteral("sa");
-    db.OpenServerADODB(false, 3, QString(), false, false);
-    if (!db.gOpenFlag)
+    if (!banco::abrirLibroGenerado(QStringLiteral("CASH%1").arg(lineas), lineas))
         return false;
-    db.gEsAdmin = true;
+    data::DB_Dll& db = data::gDB();
 
     // The structure, on the postable accounts of the generated chart.
     QStringList cuentas;

@@ -4,6 +4,7 @@
 // the PDF and the whole road, and the peak resident memory after each size, which must not grow
 // with the ledger (lines are streamed into the table, and rows and pages out of it).
 #include "accounting/auxtables/clsStufLibContable.h"
+#include "LibroGenerado.h"
 
 #include "app/Globals.h"
 #include "data/DB_Dll.h"
@@ -30,45 +31,14 @@
 
 namespace {
 
-long statusKb(const char* key)
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    const std::string k(key);
-    while (std::getline(f, line))
-        if (line.rfind(k, 0) == 0)
-            return std::stol(line.substr(k.size()));
-    return 0;
-}
+using banco::statusKb;
 
 // The ledger of that many lines, made once, with the program's connection open on it.
 bool abrirLibro(qint64 lineas, QString& nombre)
 {
-    static std::map<qint64, bool> hechos;
     nombre = QStringLiteral("MAYOR%1").arg(lineas);
-    data::DB_Dll& db = data::gDB();
-    if (!hechos[lineas]) {
-        const QString ruta = ado::embeddedDatabasePath(nombre);
-        QDir().mkpath(QFileInfo(ruta).absolutePath());
-        QProcess p;
-        p.start(QStringLiteral("python3"), {QStringLiteral(REPORTES_SOURCE_DIR "/db/generate-ledger"), ruta,
-                                            QStringLiteral("--lines"), QString::number(lineas), QStringLiteral("--force")});
-        if (!p.waitForFinished(900000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
-            return false;
-        }
-        hechos[lineas] = true;
-    }
-    if (db.gCnn.State() != 0)
-        db.gCnn.Close();
-    db.gServidor = QStringLiteral("sqlite:");
-    db.gDBName = nombre;
-    db.gUsuario = QStringLiteral("sa");
-    db.gUserPassWord = QStringLiteral("sa");
-    db.OpenServerADODB(false, 3, QString(), false, false);
-    if (!db.gOpenFlag)
+    if (!banco::abrirLibroGenerado(nombre, lineas))
         return false;
-    db.gEsAdmin = true;
     app::gClaveEstacion = QStringLiteral("BANCO|pruebas");
     return true;
 }

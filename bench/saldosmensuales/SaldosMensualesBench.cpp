@@ -6,6 +6,7 @@
 //
 //     build/bench/saldosmensuales/saldosmensuales_bench
 #include "accounting/auxtables/clsStufLibContable.h"
+#include "LibroGenerado.h"
 
 #include "app/Globals.h"
 #include "data/DB_Dll.h"
@@ -35,23 +36,7 @@
 
 namespace {
 
-long statusKb(const char* key)
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    const std::string k(key);
-    while (std::getline(f, line))
-        if (line.rfind(k, 0) == 0)
-            return std::stol(line.substr(k.size()));
-    return 0;
-}
-
-// Forgets the peak so far, so that the next VmHWM is the fill's own.
-void reiniciarPico()
-{
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
+using banco::statusKb;
 
 QString carpetaDeTrabajo()
 {
@@ -59,74 +44,21 @@ QString carpetaDeTrabajo()
     return dir.path();
 }
 
-// The ledger of that many lines, made once, with the program's connection open on it.
+// The ledger of that many lines, made once, with the program's connection open on it; every
+// postable account takes part, restated by an index for each month, 3 % a month.
 bool abrirLibro(qint64 lineas)
 {
-    static std::map<qint64, bool> hechos;
-    const QString nombre = QStringLiteral("SALDOS%1").arg(lineas);
-    data::DB_Dll& db = data::gDB();
-    if (db.gCnn.State() != 0)
-        db.gCnn.Close();
-    if (!hechos[lineas]) {
-        const QString ruta = ado::embeddedDatabasePath(nombre);
-        QDir().mkpath(QFileInfo(ruta).absolutePath());
-        QProcess p;
-        p.start(QStringLiteral("python3"), {QStringLiteral(REPORTES_SOURCE_DIR "/db/generate-ledger"), ruta,
-                                            QStringLiteral("--lines"), QString::number(lineas), QStringLiteral("--months"),
-                                            QStringLiteral("24"), QStringLiteral("--force")});
-        if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
-            return false;
-        }
-    }
-    db.gServidor = QStringLiteral("sqlite:");
-    db.gDBName = nombre;
-    db.gUsuario = QStringLiteral("sa");
-    db.gUserPassWord = QStringLiteral("sa");
-    db.OpenServerADODB(false, 3, QString(), false, false);
-    if (!db.gOpenFlag)
+    bool nuevo = false;
+    if (!banco::abrirLibroGenerado(QStringLiteral("SALDOS%1").arg(lineas), lineas, 24, &nuevo))
         return false;
-    db.gEsAdmin = true;
-    if (!hechos[lineas]) {
-        // Every postable account takes part; an index for each month, 3 % a month.
-        db.gCnn.Execute(QStringLiteral("UPDATE MA_CUENTAS SET AJUSTE = 1 WHERE Titulo = 0"));
-        db.gCnn.BeginTrans();
-        for (int k = 0; k < 24; ++k)
-            db.gCnn.Execute(QStringLiteral("INSERT INTO MA_INDAJUSTE (ANIO, MES, INDICE1) VALUES (?, ?, ?)"),
-                            {2024 + k / 12, k % 12 + 1, std::round(100.0 * std::pow(1.03, k) * 10000) / 10000});
-        db.gCnn.CommitTrans();
-        hechos[lineas] = true;
-    }
+    if (nuevo)
+        banco::prepararAjuste();
     return true;
 }
 
-// The ledger as an hledger journal: one transaction per entry, one posting per line.
 QString exportarDiario(qint64 lineas)
 {
-    const QString ruta = carpetaDeTrabajo() + QStringLiteral("/diario%1.journal").arg(lineas);
-    if (QFileInfo::exists(ruta))
-        return ruta;
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    QTextStream out(&f);
-    ado::Recordset rs = data::gDB().gCnn.Execute(QStringLiteral(
-        "SELECT PERIODO, MES_OPERATIVO, TIPO_REG, [NUMERO ASIENTO], FECHA, CUENTA, [DEBE-HABER], IMPORTE "
-        "FROM MV_ASIENTOS ORDER BY PERIODO, MES_OPERATIVO, TIPO_REG, [NUMERO ASIENTO], ID"));
-    QString clave;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString actual = rs.Fields(0).Value().toString() + '|' + rs.Fields(1).Value().toString() + '|'
-                               + rs.Fields(2).Value().toString() + '|' + rs.Fields(3).Value().toString();
-        if (actual != clave) {
-            clave = actual;
-            out << '\n' << rs.Fields(4).Value().toDateTime().date().toString(Qt::ISODate) << " asiento " << actual << '\n';
-        }
-        const double importe = rs.Fields(7).Value().toDouble();
-        const bool debe = rs.Fields(6).Value().toString().trimmed() == QLatin1String("D");
-        out << "    " << rs.Fields(5).Value().toString().trimmed() << "  "
-            << QString::number(debe ? importe : -importe, 'f', 2) << '\n';
-    }
-    return ruta;
+    return banco::exportarDiarioHledger(carpetaDeTrabajo(), QStringLiteral("diario%1").arg(lineas));
 }
 
 void BM_GeneraAuxiliarSaldosMensuales(benchmark::State& state)
@@ -143,7 +75,7 @@ void BM_GeneraAuxiliarSaldosMensuales(benchmark::State& state)
     double segundos = 0;
     long picoKb = 0;
     for (auto _ : state) {
-        reiniciarPico();
+        banco::reiniciarPico();
         QElapsedTimer reloj;
         reloj.start();
         const bool hecho = libro.GeneraAuxiliarSaldosMensuales(QStringLiteral("01/2024"), QStringLiteral("12/2025"), true, true);

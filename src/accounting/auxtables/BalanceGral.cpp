@@ -191,9 +191,10 @@ QString LineasConCotizacion(int moneda)
 
 // The statement that adds up the journal: one row per account with the debit and credit totals
 // in ten-thousandths of the balance's currency (whole numbers, exact on every engine), each line
-// converted on its own, and how many of its lines had no rate. The account is grouped as its
-// trimmed text, which sorts without the server's text rule and without walking the lines in
-// account order; codes that differ only in letter case are put together afterwards.
+// converted on its own, and how many of its lines had no rate. The lines are grouped by their
+// account as stored, so that the engine walks the journal's covering index account by account
+// and adds each up as it goes, with no sort of the lines; the code comes back trimmed, and codes
+// that differ only in letter case are put together afterwards.
 QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, const FiltroLineasBalance& filtro,
                        QVariantList& valores)
 {
@@ -208,7 +209,7 @@ QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, cons
                               "END) AS HABER, "
                               "0 AS SINCOTIZACION, COUNT(*) AS LINEAS "
                               "FROM MV_ASIENTOS A")
-            + condicion + QStringLiteral(" GROUP BY RTRIM(A.CUENTA)");
+            + condicion + QStringLiteral(" GROUP BY A.CUENTA");
     }
     const QString importe = QStringLiteral("CAST(ROUND(A.IMPORTE * 10000.0 / ") + kCotizacionDeLinea
                             + QStringLiteral(", 0) AS BIGINT)");
@@ -218,7 +219,7 @@ QString SentenciaSumas(std::optional<int> moneda, const RangoLineas& rango, cons
            + QStringLiteral(" END) AS DEBE, SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN NULL ELSE ") + importe
            + QStringLiteral(" END) AS HABER, SUM(CASE WHEN ") + kCotizacionDeLinea
            + QStringLiteral(" IS NULL THEN 1 ELSE 0 END) AS SINCOTIZACION, COUNT(*) AS LINEAS ")
-           + LineasConCotizacion(*moneda) + condicion + QStringLiteral(" GROUP BY RTRIM(A.CUENTA)");
+           + LineasConCotizacion(*moneda) + condicion + QStringLiteral(" GROUP BY A.CUENTA");
 }
 
 // The lines without a rate, by account and day; read only when the sums found some.

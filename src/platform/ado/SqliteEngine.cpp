@@ -357,6 +357,13 @@ public:
             throw notADatabase(request);
         }
         ensureProgramCollation(handle_);
+        // The index is added when nobody else writes; a station that waits for another's
+        // transaction opens without it and tries again next time.
+        sqlite3_busy_timeout(handle_, 0);
+        ensureReportIndexes(handle_);
+        sqlite3_busy_timeout(handle_, int(std::max<long>(request.connectionTimeout, 1)) * 1000);
+        const QByteArray cache = "PRAGMA cache_size = -" + QByteArray::number(kReportCacheKiB);
+        sqlite3_exec(handle_, cache.constData(), nullptr, nullptr, nullptr);
         schema_.invalidate();
         clearTranslations();
         level_ = 0;

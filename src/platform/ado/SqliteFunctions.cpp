@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -399,10 +400,94 @@ int authorizer(void* data, int action, const char* a, const char*, const char*, 
     return SQLITE_OK;
 }
 
+// SUM as SQL Server adds money: exactly, to the ten-thousandth. A money value reaches SQLite as
+// the double nearest to its four decimals (or as a whole number); such a value is taken back as
+// the whole number of ten-thousandths it stands for and added in integers, so that no sum of a
+// balanced ledger ends a few millionths off zero, however many lines it adds. Values that are no
+// whole number of ten-thousandths (a rate, a quotient) are added as doubles, as SQLite adds them;
+// whole numbers alone give a whole number, and its overflow SQLite's error.
+struct ExactSum {
+    __int128 units = 0;           // whole-number values
+    __int128 tenThousandths = 0;  // real values that are whole ten-thousandths
+    double approximate = 0;       // the other real values
+    std::int64_t integerSum = 0;  // whole-number values alone, as SQLite keeps them
+    std::int64_t count = 0;       // values added (Null is not)
+    bool real = false;            // a real value was added: the sum is real
+    bool overflow = false;        // integerSum overflowed
+};
+
+// The whole number of ten-thousandths a double stands for, when it stands for one: the value
+// is the double nearest to that number's four decimals.
+inline bool wholeTenThousandths(double v, std::int64_t* out)
+{
+    const double scaled = v * 10000.0;
+    if (!(std::fabs(scaled) < 9.0e15))
+        return false;
+    const double whole = std::nearbyint(scaled);
+    if (whole / 10000.0 != v)
+        return false;
+    *out = std::int64_t(whole);
+    return true;
+}
+
+void exactSumAdd(sqlite3_context* ctx, sqlite3_value* value, int sign)
+{
+    const int type = sqlite3_value_numeric_type(value);
+    if (type == SQLITE_NULL)
+        return;
+    auto* s = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, sizeof(ExactSum)));
+    if (!s)
+        return;
+    s->count += sign;
+    if (type == SQLITE_INTEGER) {
+        const std::int64_t v = sqlite3_value_int64(value);
+        s->units += sign * __int128(v);
+        if (!s->overflow
+            && (sign > 0 ? __builtin_add_overflow(s->integerSum, v, &s->integerSum)
+                         : __builtin_sub_overflow(s->integerSum, v, &s->integerSum)))
+            s->overflow = true;
+        return;
+    }
+    s->real = true;
+    const double v = sqlite3_value_double(value);
+    std::int64_t whole = 0;
+    if (wholeTenThousandths(v, &whole))
+        s->tenThousandths += sign * __int128(whole);
+    else
+        s->approximate += sign * v;
+}
+
+void exactSumStep(sqlite3_context* ctx, int, sqlite3_value** argv) { exactSumAdd(ctx, argv[0], 1); }
+void exactSumInverse(sqlite3_context* ctx, int, sqlite3_value** argv) { exactSumAdd(ctx, argv[0], -1); }
+
+void exactSumResult(sqlite3_context* ctx)
+{
+    auto* s = static_cast<ExactSum*>(sqlite3_aggregate_context(ctx, 0));
+    if (!s || s->count == 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (!s->real) {
+        if (s->overflow)
+            sqlite3_result_error(ctx, "integer overflow", -1);
+        else
+            sqlite3_result_int64(ctx, s->integerSum);
+        return;
+    }
+    const __int128 exact = s->units * 10000 + s->tenThousandths;
+    // Long double keeps the 64 bits a money total can have, so the division rounds once.
+    const double total = double(static_cast<long double>(exact) / 10000.0L);
+    sqlite3_result_double(ctx, s->approximate == 0 ? total : total + s->approximate);
+}
+
 } // namespace
 
 int compareSqlServerText(const char* a, int na, const char* b, int nb)
 {
+    // The same bytes are the same text under any rule: the common case when a journal is grouped
+    // or walked by account, one line after another of the same account.
+    if (na == nb && std::memcmp(a, b, size_t(na)) == 0)
+        return 0;
     while (na > 0 && a[na - 1] == ' ')
         --na;
     while (nb > 0 && b[nb - 1] == ' ')
@@ -674,6 +759,41 @@ bool ensureProgramCollation(sqlite3* db)
     return true;
 }
 
+namespace {
+
+bool hasRow(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK)
+        found = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return found;
+}
+
+} // namespace
+
+bool ensureReportIndexes(sqlite3* db)
+{
+    if (!hasRow(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'MV_ASIENTOS' COLLATE NOCASE"))
+        return true;
+    const QByteArray name(kBalanceIndexName);
+    const bool hasIndex = hasRow(db, "SELECT 1 FROM sqlite_schema WHERE type = 'index' AND name = '" + name + "'");
+    const bool hasStats = hasIndex && hasRow(db, "SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_stat1'")
+        && hasRow(db, "SELECT 1 FROM sqlite_stat1 WHERE idx = '" + name + "'");
+    if (hasStats)
+        return true;
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return false;
+    const QByteArray create = "CREATE INDEX IF NOT EXISTS " + name + " ON MV_ASIENTOS " + QByteArray(kBalanceIndexColumns);
+    if (!hasIndex && sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    // Without the journal's statistics the planner reads a date range through the date index and
+    // sorts the lines by account; with them it walks the covering index account by account.
+    // A journal with no lines gives no statistics: it is looked at again on the next opening.
+    return sqlite3_exec(db, "ANALYZE MV_ASIENTOS", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks)
 {
     bool ok = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK;
@@ -688,6 +808,11 @@ bool installSqlServerBehaviour(sqlite3* db, SqliteHooks* hooks)
     ok &= sqlite3_create_function_v2(db, "upper", 1, text, nullptr, caseFunction<true>, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "lower", 1, text, nullptr, caseFunction<false>, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "fn_solo_fecha", 1, text, nullptr, dateOnlyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Replaces SQLite's own sum on the connection: the translated statements, the views and the
+    // report queries all add money through it. Other tools that open the file keep SQLite's.
+    ok &= sqlite3_create_window_function(db, "sum", 1, text | SQLITE_INNOCUOUS, nullptr, exactSumStep, exactSumResult,
+                                         exactSumResult, exactSumInverse, nullptr)
+        == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, nullptr, getDateFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function_v2(db, "last_identity", 0, SQLITE_UTF8, hooks, lastIdentityFunction, nullptr, nullptr, nullptr)
         == SQLITE_OK;

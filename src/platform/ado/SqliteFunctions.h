@@ -83,4 +83,17 @@ constexpr int kProgramCollationMark = 0x52505431;   // "RPT1"
 void markProgramCollation(sqlite3* db);
 bool ensureProgramCollation(sqlite3* db);
 
+// The covering index every balance adds the journal up through: per account, the lines of a
+// date range, their side and amount, without reading the table. db/schema.sql declares it; a
+// file made before it gets it when the program opens it, with the journal's statistics the
+// planner needs to walk it account by account. False when the file is read only or refused.
+inline constexpr const char* kBalanceIndexName = "IX_MV_ASIENTOS_SALDOS";
+inline constexpr const char* kBalanceIndexColumns =
+    "(CUENTA, FECHA, [DEBE-HABER], IMPORTE, ESRESUMEN, TC, ESCIERRE, UNEGOCIO)";
+bool ensureReportIndexes(sqlite3* db);
+
+// The page cache of the program's connections, in KiB (PRAGMA cache_size takes it negative):
+// a report adds up the journal's covering index, which then stays in memory for the next one.
+inline constexpr int kReportCacheKiB = 65536;
+
 } // namespace ado

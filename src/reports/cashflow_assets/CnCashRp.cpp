@@ -14,10 +14,12 @@
 #include "platform/vb/VbStrings.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -135,6 +137,7 @@ private:
                 SeguirEnLaTransaccion();
                 return true;
             } catch (const vb::VbError& e) {
+                MostrarAsientoPendiente();
                 const maker::Funciones& fn = maker::gFunciones();
                 fn.ModoEspera(false);
                 const int respuesta = fn.DialogoError(e, kRutina);
@@ -150,6 +153,28 @@ private:
             }
         }
     }
+
+    // The entry being read, in the progress window at most a few times a second: setting its
+    // labels for every entry of a long journal costs more than reading the entry. What was not
+    // shown yet is shown before a question to the operator and at the end of each period.
+    void MostrarAsiento(const QString& clave)
+    {
+        asientoPendiente_ = QStringLiteral("Asiento: ") + clave;
+        if (!ultimoAviso_.isValid() || ultimoAviso_.elapsed() >= kMsEntreAvisos)
+            MostrarAsientoPendiente();
+    }
+    void MostrarAsientoPendiente()
+    {
+        if (asientoPendiente_.isNull())
+            return;
+        bool detener = false;
+        progreso_.Avanzar(detener, QStringLiteral("Actualizando Saldos..."), asientoPendiente_);
+        asientoPendiente_ = QString();
+        ultimoAviso_.start();
+    }
+    static constexpr qint64 kMsEntreAvisos = 250;
+    QString asientoPendiente_;
+    QElapsedTimer ultimoAviso_;
 
     void SeguirEnLaTransaccion() const
     {
@@ -408,15 +433,13 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
     auto cerrarAsiento = [&] {
         if (asiento.empty())
             return;
-        // The progress shows every line of the month; an entry is taken once, and not again when
-        // it is the one the period before ended with.
+        // The progress shows the entry last read; an entry is taken once, and not again when it
+        // is the one the period before ended with. Its lines share the key.
         QString clave;
-        for (const Linea& l : asiento) {
-            if (!l.delPeriodo)
-                continue;
-            Paso([&] { clave = ClaveAsiento(l); });
-            bool detener = false;
-            progreso_.Avanzar(detener, QStringLiteral("Actualizando Saldos..."), QStringLiteral("Asiento: ") + clave);
+        const auto ultima = std::find_if(asiento.rbegin(), asiento.rend(), [](const Linea& l) { return l.delPeriodo; });
+        if (ultima != asiento.rend()) {
+            Paso([&] { clave = ClaveAsiento(*ultima); });
+            MostrarAsiento(clave);
         }
         const bool repetido = primeroDelPeriodo && clave.compare(claveAnterior_, Qt::CaseInsensitive) == 0
                               && asiento.front().periodo == periodoAnterior_;
@@ -461,6 +484,7 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
             break;
     }
     cerrarAsiento();
+    MostrarAsientoPendiente();
     try {
         if (rs.State() != 0)
             rs.Close();

@@ -236,4 +236,67 @@ TEST(SkippedMidnight, ADateConvertedFromATextWithATimeIsStillThatDay)
               QStringLiteral("SELECT '2008-10-19'"));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Money summed as the server sums it
+
+struct SumCase {
+    const char* name;
+    const char* sql;      // over the rows of M (V MONEY, R REAL, I INTEGER; a few NULL)
+    const char* expected; // the value read back, as text; "NULL" for a Null
+};
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
+
+class ExactSums : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(ExactSums, AddMoneyToTheTenThousandthAndOtherValuesAsBefore)
+{
+    // Ten tenths of a peso and a ten-thousandth a thousand times, each with its negative: a
+    // double sum ends near, never at, 1.1 and 0.
+    QString rows = QStringLiteral("BEGIN;");
+    for (int i = 0; i < 10; ++i)
+        rows += QStringLiteral("INSERT INTO M (G, V, R, I) VALUES (1, 0.1, 0.1, 3);");
+    for (int i = 0; i < 1000; ++i)
+        rows += QStringLiteral("INSERT INTO M (G, V, R, I) VALUES (2, 0.0001, -0.0001, 9223372036854775807);");
+    rows += QStringLiteral("INSERT INTO M (G, V, R, I) VALUES (3, 1234567.8901, 0.3333333333333333, NULL);"
+                           "INSERT INTO M (G, V, R, I) VALUES (3, -1234567.8901, 0.6666666666666666, NULL);"
+                           "INSERT INTO M (G, V, R, I) VALUES (4, NULL, NULL, NULL); COMMIT;");
+    const auto db = testdb::makeBareDatabase(
+        QStringLiteral("CREATE TABLE M (ID INTEGER PRIMARY KEY, G INTEGER, V MONEY, R REAL, I INTEGER);") + rows);
+    Connection cn = db.open();
+    const QString sql = QString::fromUtf8(GetParam().sql);
+    const long error = errorNumber([&] {
+        const QVariant v = cn.Execute(sql).Fields(0).Value();
+        EXPECT_EQ(v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', 17),
+                  QString::fromUtf8(GetParam().expected))
+            << sql.toStdString();
+    });
+    if (QByteArray(GetParam().expected) == "error")
+        EXPECT_NE(error, 0);
+    else
+        EXPECT_EQ(error, 0);
+}
+
+const SumCase kSums[] = {
+    {"tenths", "SELECT SUM(V) - 1 FROM M WHERE G = 1", "0"},
+    {"tenths as a real column", "SELECT SUM(R) FROM M WHERE G = 1", "1"},
+    {"a thousand ten-thousandths", "SELECT SUM(V) FROM M WHERE G = 2", "0.10000000000000001"},
+    {"every line with its negative", "SELECT SUM(V) + SUM(R) FROM M WHERE G = 2", "0"},
+    {"large and cancelling", "SELECT SUM(V) FROM M WHERE G = 3", "0"},
+    {"sums of sums", "SELECT SUM(S) FROM (SELECT G, SUM(V) AS S FROM M GROUP BY G) X", "1.1000000000000001"},
+    {"a debit and credit split by CASE",
+     "SELECT SUM(CASE WHEN G = 2 THEN V ELSE 0 END) - SUM(CASE WHEN G = 2 THEN -R ELSE 0 END) FROM M", "0"},
+    {"thirds are no money: added as doubles", "SELECT SUM(R) FROM M WHERE G = 3", "1"},
+    {"whole numbers stay whole", "SELECT SUM(I) FROM M WHERE G = 1", "30"},
+    {"whole numbers overflow as SQLite's do", "SELECT SUM(I) FROM M WHERE G = 2", "error"},
+    {"no rows", "SELECT SUM(V) FROM M WHERE G = 9", "NULL"},
+    {"only Null", "SELECT SUM(V) FROM M WHERE G = 4", "NULL"},
+    {"a running sum over a window",
+     "SELECT MAX(S) FROM (SELECT SUM(V) OVER (ORDER BY ID ROWS BETWEEN 2 PRECEDING AND CURRENT ROW) AS S FROM M "
+     "WHERE G = 1) X",
+     "0.29999999999999999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ServerRules, ExactSums, ::testing::ValuesIn(kSums));
+
 } // namespace
