@@ -265,7 +265,7 @@ TEST_P(ExactSums, AddMoneyToTheTenThousandthAndOtherValuesAsBefore)
         QStringLiteral("CREATE TABLE M (ID INTEGER PRIMARY KEY, G INTEGER, V MONEY, R REAL, I INTEGER);") + rows);
     Connection cn = db.open();
     const QString sql = QString::fromUtf8(GetParam().sql);
-    const long error = errorNumber([&] {
+    const long error = vbErrorNumber([&] {
         const QVariant v = cn.Execute(sql).Fields(0).Value();
         EXPECT_EQ(v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', 17),
                   QString::fromUtf8(GetParam().expected))
