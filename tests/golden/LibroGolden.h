@@ -13,20 +13,27 @@
 namespace golden {
 
 // A ledger that can be added up by hand: "Comercial Ejemplo S.R.L.", exercise 1 (2025), a chart of
-// six levels (widths 1, 1, 1, 2, 2 and 3) with one postable account under each chapter, two
-// business units, two cost centres, a second currency (dollars at 100 pesos, 90 on 15/01 and 125
-// on 20/01), the adjustment indices of 2025 (the first: 100 in January, 110 in February, 121 in
-// March, then up by 5 a month; capital, sales and expenses are the accounts adjusted) and the rows the sub-journal build leaves for ADMIN. The entries, all in 2025:
+// six levels (widths 1, 1, 1, 2, 2 and 3) with one postable account under each chapter (and a
+// fixed-asset account with its accumulated depreciation), two business units, two cost centres, a
+// second currency (dollars at 100 pesos, 90 on 15/01 and 125 on 20/01), the adjustment indices of
+// 2025 (the first: 100 in January, 110 in February, 121 in March, then up by 5 a month; capital,
+// sales and expenses are the accounts adjusted), a fixed asset with one improvement and its
+// depreciation of the year, a cash-flow structure over the first quarter on the cash account, and
+// the rows the sub-journal build leaves for ADMIN (and one of another user). The entries, all in 2025:
 //   02/01 opening           Caja 10.000,00 D         Capital 10.000,00 H
+//   10/01 purchase FCC      Rodados 6.000,00 D       Proveedor Beta 6.000,00 H
 //   15/01 sale FC           Cliente Alfa 1.210,50 D  Ventas 1.210,50 H
 //   20/01 expense           Gastos 300,25 D          Caja 300,25 H   (cost centres 1: 200,25, 2: 100,00)
 //   31/01 summary entry     Caja 7.777,77 D          Ventas 7.777,77 H  (left out of every book and balance)
 //   10/02 collection        Caja 1.000,00 D          Cliente Alfa 1.000,00 H
 //   15/02 purchase FCC      Gastos 450,00 D          Proveedor Beta 450,00 H (cost centre 2)
 //   28/02 proforma FP       Cliente Alfa 99,99 D     Ventas 99,99 H
+//   01/03 improvement FCC   Rodados 1.000,00 D       Proveedor Beta 1.000,00 H
 //   05/03 sale FC, unit 2   Caja 500,00 D            Ventas 500,00 H
-//   31/12 closing           Ventas 1.810,49 D        Gastos 750,25 H, Capital 1.060,24 H
-// Debits and credits of the year: 15.371,23 each (the summary entry left out).
+//   30/12 depreciation      Amortizaciones 1.400,00 D  Amortización acumulada 1.400,00 H
+//   31/12 closing           Ventas 1.810,49 D, Capital 339,76 D   Gastos 750,25 H, Amortizaciones 1.400,00 H
+// Debits and credits of the year: 24.110,99 each (the summary entry left out); the loss of the
+// year is 339,76.
 inline QString LibroGolden()
 {
     return QStringLiteral(R"SQL(
@@ -45,7 +52,8 @@ INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   1', 'Pesos'), ('   2', 
 INSERT INTO TA_COTIZACION (ID, FECHA_HORA, MONEDA1, MONEDA2) VALUES
  (1, '2025-01-02 10:30:00', 1, 100), (2, '2025-01-15 10:00:00', 1, 90), (3, '2025-01-20 10:30:00', 1, 125),
  (4, '2025-02-10 10:30:00', 1, 100), (5, '2025-02-15 10:30:00', 1, 100), (6, '2025-02-28 10:30:00', 1, 100),
- (7, '2025-03-05 10:30:00', 1, 100), (8, '2025-12-31 10:30:00', 1, 100);
+ (7, '2025-03-05 10:30:00', 1, 100), (8, '2025-12-31 10:30:00', 1, 100), (9, '2025-01-10 10:30:00', 1, 100),
+ (10, '2025-03-01 10:30:00', 1, 100), (11, '2025-12-30 10:30:00', 1, 100);
 INSERT INTO MA_INDAJUSTE (ANIO, MES, INDICE1, INDICE2, INDICE3, INDICE4) VALUES
  (2025, 1, 100, 100, 100, 100), (2025, 2, 110, 102, 101, 100.5), (2025, 3, 121, 104.04, 102.01, 101),
  (2025, 4, 125, 106, 103, 101.5), (2025, 5, 130, 108, 104, 102), (2025, 6, 135, 110, 105, 102.5),
@@ -68,7 +76,12 @@ INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, TIPOVISTA) VALUES
  ('41101', 'Ventas', 1, NULL), ('4110101', 'Ventas de mercaderías', 1, NULL), ('4110101001', 'Ventas', 0, NULL),
  ('5', 'RESULTADOS NEGATIVOS', 1, NULL), ('52', 'GASTOS', 1, NULL), ('521', 'GASTOS OPERATIVOS', 1, NULL),
  ('52101', 'Gastos generales', 1, NULL), ('5210101', 'Gastos de administración', 1, NULL),
- ('5210101001', 'Gastos varios', 0, NULL);
+ ('5210101001', 'Gastos varios', 0, NULL), ('5210101002', 'Amortizaciones de bienes de uso', 0, NULL),
+ ('12', 'ACTIVO NO CORRIENTE', 1, NULL), ('121', 'BIENES DE USO', 1, NULL), ('12101', 'Rodados', 1, NULL),
+ ('1210101', 'Rodados', 1, NULL), ('1210101001', 'Rodados - valor de origen', 0, 'BN'),
+ ('1210101002', 'Rodados - amortización acumulada', 0, NULL);
+UPDATE MA_CUENTAS SET BIENES = 1, CODIGO_DEPREC_ACUMULADA = '1210101002', CODIGO_DEPREC_EJERCICIO = '5210101002'
+ WHERE CODIGO = '1210101001';
 UPDATE MA_CUENTAS SET AJUSTE = 1 WHERE CODIGO IN ('3110101001', '4110101001', '5210101001');
 INSERT INTO MV_ASIENTOS (ID, PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], FECHA, CUENTA, [DEBE-HABER], IMPORTE, TC, LETRA,
                          SUCURSAL, NUMERO, DETALLE, UNEGOCIO, ESRESUMEN, ESCIERRE, ES_SALDO_APERTURA) VALUES
@@ -88,9 +101,34 @@ INSERT INTO MV_ASIENTOS (ID, PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], FECHA, CU
  (14, 1, 2, 3, '2025-02-28', '4110101001', 'H', 99.99, 'FP', 'X', '0001', '00000007', 'Proforma a Alfa', '   1', 0, 0, 0),
  (15, 1, 3, 1, '2025-03-05', '1110101001', 'D', 500.00, 'FC', 'B', '0002', '00000001', 'Venta de contado', '   2', 0, 0, 0),
  (16, 1, 3, 1, '2025-03-05', '4110101001', 'H', 500.00, 'FC', 'B', '0002', '00000001', 'Venta de contado', '   2', 0, 0, 0),
- (17, 1, 12, 1, '2025-12-31', '4110101001', 'D', 1810.49, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0),
- (18, 1, 12, 1, '2025-12-31', '5210101001', 'H', 750.25, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0),
- (19, 1, 12, 1, '2025-12-31', '3110101001', 'H', 1060.24, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0);
+ (20, 1, 1, 5, '2025-01-10', '1210101001', 'D', 6000.00, 'FCC', 'A', '0003', '00000101', 'Compra de camioneta', '   1', 0, 0, 0),
+ (21, 1, 1, 5, '2025-01-10', '2110101001', 'H', 6000.00, 'FCC', 'A', '0003', '00000101', 'Compra de camioneta', '   1', 0, 0, 0),
+ (22, 1, 3, 2, '2025-03-01', '1210101001', 'D', 1000.00, 'FCC', 'A', '0003', '00000130', 'Caja térmica', '   1', 0, 0, 0),
+ (23, 1, 3, 2, '2025-03-01', '2110101001', 'H', 1000.00, 'FCC', 'A', '0003', '00000130', 'Caja térmica', '   1', 0, 0, 0),
+ (24, 1, 12, 1, '2025-12-30', '5210101002', 'D', 1400.00, 'AS', NULL, NULL, NULL, 'Amortizaciones', '   1', 0, 0, 0),
+ (25, 1, 12, 1, '2025-12-30', '1210101002', 'H', 1400.00, 'AS', NULL, NULL, NULL, 'Amortizaciones', '   1', 0, 0, 0),
+ (17, 1, 12, 2, '2025-12-31', '4110101001', 'D', 1810.49, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0),
+ (18, 1, 12, 2, '2025-12-31', '5210101001', 'H', 750.25, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0),
+ (26, 1, 12, 2, '2025-12-31', '5210101002', 'H', 1400.00, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0),
+ (19, 1, 12, 2, '2025-12-31', '3110101001', 'D', 339.76, 'AS', NULL, NULL, NULL, 'Cierre del ejercicio', '   1', 0, 1, 0);
+INSERT INTO MA_BIENES (CODIGO, DESCRIPCION, CUENTA_CONTABLE, FECHA_COMPRA, FECHA_BAJA, COSTO, PERIODO, VIDA_UTIL, CANTIDAD,
+                       PROVEEDOR, COMPROBANTE, UNEGOCIO, CCOSTO, OBSERVACIONES) VALUES
+ (1, 'Camioneta utilitaria', '1210101001', '2025-01-10', NULL, 6000.00, 1, 5, 1, '2110101001', 'FCC A 0003-00000101',
+  '   1', '   2', 'Dominio AB123CD');
+INSERT INTO MA_BIENES_NOVEDADES (CODIGO, ID, FECHA, DESCRIPCION, COSTO, PERIODO, VIDA_UTIL) VALUES
+ (1, 1, '2025-03-01', 'Caja térmica', 1000.00, 1, 5);
+INSERT INTO MV_CALCULO_BIENES (CUENTA, CODIGO, ID, PERIODO, COSTO, COEFICIENTE, CA_VC, DEP_AJUSTADA, DEP_EJERCICIO,
+                               Dep_Acumulada, DIF_DEP_AJUSTADA, IDCONTROL) VALUES
+ ('1210101001', 1, 0, 1, 6000.00, 1, 6000.00, 0, 1200.00, 1200.00, 0, 1),
+ ('1210101001', 1, 1, 1, 1000.00, 1, 1000.00, 0, 200.00, 200.00, 0, 1);
+INSERT INTO [MA_CASH-FLOW] (CODIGO, NOMBRE, [Periodo 1], [Periodo 2], [Periodo 3]) VALUES
+ ('1', 'Flujo de caja 2025', '01/2025', '02/2025', '03/2025');
+INSERT INTO MA_CASH_CTAS_PRINCIPALES (CODIGO_CASH, Cuenta) VALUES ('1', '1110101001');
+INSERT INTO [MA_CASH-DETALLE] (CODIGO_CASH, NOMBRE_GRUPO, NOMBRE_SUBGRUPO, CUENTA) VALUES
+ ('1', 'Cobranzas', 'Clientes', '1130101001'),
+ ('1', 'Ventas de contado', 'Ventas', '4110101001'),
+ ('1', '(-) Pagos', 'Gastos', '5210101001'),
+ ('1', '(-) Pagos', 'Proveedores', '2110101001');
 INSERT INTO MV_ASIENTOSCCOSTO (IDASIENTO, PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], CUENTA, [DEBE-HABER], CCOSTO,
                                PORCENTAJE, IMPORTE) VALUES
  (5, 1, 1, 3, '5210101001', 'D', '   1', 66.6944, 200.25),
@@ -108,6 +146,14 @@ INSERT INTO AUX_SUBDIARIOS (Usuario, Periodo, Mes_Operativo, [numero asiento], f
   'Compra a Beta', NULL, NULL, NULL),
  ('ADMIN', 1, 2, 2, '2025-02-15', 'FCC', '0003', '00000120', 'A', 450.00, NULL, NULL, NULL, 'Compra a Beta',
   '2110101001', 'Proveedor Beta S.R.L.', 450.00),
+ ('ADMIN', 1, 1, 5, '2025-01-10', 'FCC', '0003', '00000101', 'A', 6000.00, '1210101001', 'Rodados - valor de origen',
+  6000.00, 'Compra de camioneta', NULL, NULL, NULL),
+ ('ADMIN', 1, 1, 5, '2025-01-10', 'FCC', '0003', '00000101', 'A', 6000.00, NULL, NULL, NULL, 'Compra de camioneta',
+  '2110101001', 'Proveedor Beta S.R.L.', 6000.00),
+ ('ADMIN', 1, 3, 2, '2025-03-01', 'FCC', '0003', '00000130', 'A', 1000.00, '1210101001', 'Rodados - valor de origen',
+  1000.00, 'Caja térmica', NULL, NULL, NULL),
+ ('ADMIN', 1, 3, 2, '2025-03-01', 'FCC', '0003', '00000130', 'A', 1000.00, NULL, NULL, NULL, 'Caja térmica',
+  '2110101001', 'Proveedor Beta S.R.L.', 1000.00),
  ('ADMIN', 1, 2, 3, '2025-02-28', 'FP', '0001', '00000007', 'X', 99.99, '1130101001', 'Cliente Alfa S.A.', 99.99,
   'Proforma a Alfa', NULL, NULL, NULL),
  ('ADMIN', 1, 2, 3, '2025-02-28', 'FP', '0001', '00000007', 'X', 99.99, NULL, NULL, NULL, 'Proforma a Alfa',
