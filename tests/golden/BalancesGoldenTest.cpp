@@ -1,12 +1,14 @@
 // The pages of the trial balance (each of its six reports), of the balance sheet (summed up to a
 // level, selective, in the second currency) and of the monthly balances (plain and adjusted),
-// printed from the golden ledger and compared whole with their references.
+// and the adjustment indices, printed from the golden ledger and compared whole with their
+// references.
 #include "LibroGolden.h"
 
 #include "reports/balances/Rp_BalanceSS.h"
 #include "reports/balances/Rp_Balances.h"
 #include "reports/balances/Rp_SaldosMensuales.h"
 
+#include "app/IndicesAjuste.h"
 #include "platform/vb/VbStrings.h"
 
 #include <functional>
@@ -111,6 +113,15 @@ TEST_F(PaginasDeBalances, SaldosMensuales)
         Comparar(*d, ajustado ? QStringLiteral("RP_HV766") : QStringLiteral("RP_HV776"));
         d->closeForEnd();
     }
+}
+
+// The adjustment indices of a year, as the menu prints them (no dialog of its own).
+TEST_F(PaginasDeBalances, IndicesDeAjuste)
+{
+    const QString texto = PaginasDeImpresion([] { app::ImprimirIndicesAjuste(QStringLiteral("2025")); },
+                                             QStringLiteral("indices-2025"));
+    ASSERT_FALSE(texto.isEmpty());
+    golden::CompararConReferencia(QStringLiteral("RP_HV740"), texto);
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "reports/common/tests/DialogFixture.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QString>
+
+#include <functional>
 
 namespace golden {
 
@@ -41,7 +44,9 @@ INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES
  ('NOMBRE', 'Comercial Ejemplo S.R.L.'), ('PERIODO', '1'),
  ('DIGITOS_CAPITULO', '1'), ('DIGITOS_SUBCAPITULO', '1'), ('DIGITOS_RUBRO', '1'),
  ('DIGITOS_SUBRUBRO', '2'), ('DIGITOS_CUENTA', '2'), ('DIGITOS_SUBCUENTA', '3'),
- ('USAMULTILESMONEDAS', 'SI'), ('USAFACTURAPROFORMA', 'SI');
+ ('USAMULTILESMONEDAS', 'SI'), ('USAFACTURAPROFORMA', 'SI'),
+ ('NOMBRE_INDICE1', 'Índice FACPCE'), ('NOMBRE_INDICE2', 'Mayoristas'), ('NOMBRE_INDICE3', 'Consumidor'),
+ ('NOMBRE_INDICE4', 'Construcción');
 INSERT INTO TA_USUARIOS (NOMBRE, DESCRIPCION, Administrador, ADMINCENTRAL, VerProforma, UNegocio) VALUES
  ('ADMIN', 'Administrador', 1, 1, 1, '   1');
 INSERT INTO MV_EJERCICIOS (PERIODO, DESCRIPCION, [FECHA DESDE], [FECHA HASTA], Cerrado, Cancelacion, Cierre) VALUES
@@ -206,6 +211,26 @@ protected:
         const QString texto = Paginas(d);
         ASSERT_FALSE(texto.isEmpty());
         CompararConReferencia(referencia, texto);
+    }
+
+    // A print that goes to the report runner's destination made a saved report in the program
+    // folder (what the dialogs do for "Mensaje"); the text of its pages ("" when nothing was written).
+    QString PaginasDeImpresion(const std::function<void()>& imprimir, const QString& nombre)
+    {
+        const QString archivo = archivoNuevo(nombre + QStringLiteral(".RPT"));
+        report::DLL_Print& p = report::gDllPrint();
+        p.setDestino(p.DestinoArchivo());
+        p.AsignarPropiedad(QStringLiteral("PrintFileName"), archivo);
+        p.AsignarPropiedad(QStringLiteral("PrintFileType"), 7);
+        imprimir();
+        p.setDestino(p.DestinoVentana());
+        p.AsignarPropiedad(QStringLiteral("PrintFileName"), QString());
+        EXPECT_EQ(boxes.count(), 0);
+        if (!QFileInfo::exists(archivo)) {
+            ADD_FAILURE() << "nothing was printed: " << p.ultimoMensaje().toStdString();
+            return {};
+        }
+        return TextoDePaginas(archivo);
     }
 };
 
