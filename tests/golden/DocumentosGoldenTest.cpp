@@ -48,7 +48,7 @@ TEST_F(PaginasDeDocumentos, CadaFamiliaConSuFormulario)
         {"NC", "000100000008A", "", "NC-A"},          {"CB", "000100000004X", "", "CB-X"},
         {"OPG", "000100000002X", "2110101008", "OPG-X"}, {"OT", "000100000001X", "", "OT-X"},
         {"PR", "000100000001X", "", "PR-X"},          {"RM", "000200000001R", "", "RM-R"},
-        {"FP", "000100000001X", "", "FP-X"},
+        {"FP", "000100000001X", "", "FP-X"},          {"NP", "000200000001X", "", "NP-X"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.referencia);
