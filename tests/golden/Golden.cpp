@@ -45,10 +45,10 @@ QString TextoDePaginas(const QString& savedReport)
         for (const report::PageText& t : pagina.texts)
             if (!UnaLinea(t.text).isEmpty())
                 textos.push_back(&t);
+        // Top to bottom; the texts whose tops lie within kMismaLinea of a line's first text make
+        // that line, then left to right within it.
         std::stable_sort(textos.begin(), textos.end(), [](const report::PageText* a, const report::PageText* b) {
-            if (std::abs(a->rect.top() - b->rect.top()) >= kMismaLinea)
-                return a->rect.top() < b->rect.top();
-            return a->rect.left() < b->rect.left();
+            return a->rect.top() < b->rect.top();
         });
         // One line's texts, a listing's cells keeping their column: a column left empty between
         // two cells or after the last one is an empty slot, so that a figure that moves from the
@@ -56,6 +56,9 @@ QString TextoDePaginas(const QString& savedReport)
         const int columnas = int(info.columns.size());
         std::vector<const report::PageText*> linea;
         const auto cerrar = [&] {
+            std::stable_sort(linea.begin(), linea.end(), [](const report::PageText* a, const report::PageText* b) {
+                return a->rect.left() < b->rect.left();
+            });
             QStringList partes;
             int siguiente = -1;   // the column the next cell should stand in; -1 before the first cell
             bool libreAntes = false;
