@@ -1,12 +1,15 @@
 // The pages of the books: the chart of accounts, the journal (whole and without proformas), the
-// ledger and the sales and purchases sub-journals, printed from the golden ledger and compared
-// whole with their references.
+// ledger, the sales and purchases sub-journals and a voucher's journal entry, printed from the
+// golden ledger and compared whole with their references.
 #include "LibroGolden.h"
 
 #include "reports/ledger/RP_ASIENTOS.h"
 #include "reports/ledger/RP_SUBDIARIOS.h"
 #include "reports/ledger/Rp_Mayor.h"
 #include "reports/ledger/Rp_PlanCtas.h"
+
+#include "documents/printing/AsientoComprobante.h"
+#include "platform/report/PreviewWindow.h"
 
 namespace {
 
@@ -61,6 +64,36 @@ TEST_F(PaginasDeLibros, Subdiarios)
         d->Caja("FECHA_HASTA")->Text(QStringLiteral("31/03/2025"));
         Comparar(*d, ventas ? QStringLiteral("RP_SUBDIARIOS-ventas") : QStringLiteral("RP_SUBDIARIOS-compras"));
         d->closeForEnd();
+    }
+}
+
+// A voucher's journal entry as the documents show it in the preview window: the plain layout, the
+// till-roll one, and the one with the cost centres of its lines.
+TEST_F(PaginasDeLibros, AsientoDeUnComprobante)
+{
+    struct Caso {
+        const char* referencia;
+        const char* tc;
+        const char* sucursal;
+        const char* numero;
+        const char* mes;
+        const char* asiento;
+        bool centroCosto;
+        bool formato80mm;
+    };
+    for (const Caso& c : {Caso{"Asientos", "FC", "0001", "00000001", "1", "2", false, false},
+                          Caso{"Asientos_80mm", "FC", "0001", "00000001", "1", "2", false, true},
+                          Caso{"AsientoCCosto-compra", "FCC", "0003", "00000120", "2", "2", true, false}}) {
+        SCOPED_TRACE(c.referencia);
+        printing::ImprimeAsiento(QString::fromLatin1(c.tc), QString::fromLatin1(c.sucursal), QString::fromLatin1(c.numero),
+                                 QStringLiteral("A"), QString::fromLatin1(c.mes), QString::fromLatin1(c.asiento), 1,
+                                 c.centroCosto, true, c.formato80mm);
+        report::PreviewWindow* vista = report::lastPreview();
+        ASSERT_NE(vista, nullptr) << report::gDllPrint().ultimoMensaje().toStdString();
+        const QString texto = golden::TextoDePaginas(vista->savedReportFile());
+        cerrarVistasPrevias();
+        golden::CompararConReferencia(QString::fromLatin1(c.referencia), texto);
+        EXPECT_EQ(boxes.count(), 0);
     }
 }
 
