@@ -48,7 +48,8 @@ TEST_F(PaginasDeDocumentos, CadaFamiliaConSuFormulario)
         {"NC", "000100000008A", "", "NC-A"},          {"CB", "000100000004X", "", "CB-X"},
         {"OPG", "000100000002X", "2110101008", "OPG-X"}, {"OT", "000100000001X", "", "OT-X"},
         {"PR", "000100000001X", "", "PR-X"},          {"RM", "000200000001R", "", "RM-R"},
-        {"FP", "000100000001X", "", "FP-X"},          {"NP", "000200000001X", "", "NP-X"},
+        {"FP", "000100000001X", "", "FP-X"},          {"NP", "000200000001X", "", "NP-X"},          {"CBCT", "000200000001X", "", "CB-X-contado"},
+        {"CBFP", "000100000001X", "", "CB-X-proforma"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.referencia);
@@ -84,6 +85,10 @@ TEST_F(PaginasDeDocumentos, LosOtrosFormulariosDeLasElecciones)
         {"RP_Liq_Com", "{V_MV_CPTE.TC} = 'OT'"},
         {"OP", "{V_MV_CPTE.TC} = 'NP'"},
         {"COMANDA_COCINA", "{V_MV_CPTE.TC} = 'NP'"},
+        {"COMANDA", "{V_MV_CPTE.TC} = 'NP'"},
+        {"COMANDA_BAR", "{V_MV_CPTE.TC} = 'NP'"},
+        {"COMANDA_BAR2", "{V_MV_CPTE.TC} = 'NP'"},
+        {"STK5CLIENTE", "{V_MV_STOCK.TC} = 'STK5' AND {V_MV_STOCK.IDCOMPROBANTE} = '000100000001X'"},
         {"AsientoCCosto", "{MV_ASIENTOS.TC} = 'AS' AND {MV_ASIENTOS.MES_OPERATIVO} = 9 AND {MV_ASIENTOS.PERIODO} = 2"},
         {"AsientoSueldosCC", "{MV_ASIENTOS.TC} = 'AS' AND {MV_ASIENTOS.MES_OPERATIVO} = 9 AND {MV_ASIENTOS.PERIODO} = 2"},
     };
