@@ -90,21 +90,21 @@ void Main(const QString& lineaComandos)
     // Print spools of earlier runs that were killed; those of programs still running stay.
     report::RemoveStaleSpools();
 
-    // 1. Program folder.
+    // Program folder.
     const QString carpeta = CarpetaPrograma();
-    // 2. Help file.
+    // Help file.
     ui::App.HelpFile(maker::gIni().LeerValor(QStringLiteral("HV700p.INI"), QStringLiteral("Inicio"),
                                               QStringLiteral("HelpFile"), carpeta + QStringLiteral("Manual.chm")));
-    // 3. Station key.
+    // Station key.
     gClaveEstacion = maker::gSistema().NombreEquipo() + QLatin1Char('|') + maker::gSistema().UsuarioWindows();
     gUsuarioAux = gClaveEstacion;
-    // 4. Launch marker.
+    // Launch marker.
     if (!TieneMarcaAcceso(lineaComandos)) {
         ui::MsgBox(QStringLiteral("Modo de acceso al sistema incorrecto"), ui::vbOKOnly + ui::vbCritical,
                    QStringLiteral("Aviso al operador"));
         ui::EndProgram();
     }
-    // 5. Command-line keys.
+    // Command-line keys.
     const LineaComandos linea = LeerLineaComandos(lineaComandos);
     gCmdMenu = linea.menu;
     gCmdServer = linea.server;
@@ -113,7 +113,7 @@ void Main(const QString& lineaComandos)
     gCmdPassword = linea.password;
     gUsuarioLogeado = linea.usuarioLogeado;
 
-    // 6. Connection; the data-access class tells the operator why it failed.
+    // Connection; the data-access class tells the operator why it failed.
     data::DB_Dll& db = data::gDB();
     db.gDBName = gCmdDbName;
     db.gServidor = gCmdServer;
@@ -123,31 +123,30 @@ void Main(const QString& lineaComandos)
     if (!db.gOpenFlag)
         ui::EndProgram();
 
-    // 7.
+    // The balance fills run long statements on a large ledger.
     db.gCnn.setCommandTimeout(360);
     db.gCnn.setDefaultDatabase(db.gDBName);
-    // 8. The reports read through a data source named like the database; an embedded database
+    // The reports read through a data source named like the database; an embedded database
     // is found in the folder of the one the program opened.
     gConexionReportes = QStringLiteral("DSN=") + db.gDBName + QStringLiteral("; UID=") + db.gUsuario
         + QStringLiteral("; PWD=") + db.gUserPassWord;
     const QString embebida = db.gCnn.EmbeddedPath();
     if (!embebida.isEmpty())
         report::setEmbeddedDatabaseFolder(QFileInfo(embebida).absolutePath());
-    // 9. Look-up facility.
+    // Look-up facility.
     gConsultaSettings.gConnString = db.gConnString;
     gConsultaSettings.gUsarMascarasConsultas = true;
     gConsultaSettings.gRutaMascaraConsultas = carpeta + QStringLiteral("consultas.qxm");
-    // 10. Read committed.
+    // Read committed.
     db.gCnn.setIsolationLevel(4096);
-    // 11. Report runner.
+    // Report runner.
     report::DLL_Print& impresion = report::gDllPrint();
     impresion.pPathSistema = carpeta;
     impresion.OpcionA = true;
     impresion.OpcionB = true;
     impresion.OpcionC = true;
-    // 12.
+    // The fiscal year and the confidentiality switch before any dialog reads them.
     IniContable();
-    // 13.
     if (vb::Trim(gCmdMenu).isEmpty())
         MenuReportes()->Show(ui::vbModeless);
     else

@@ -1,6 +1,9 @@
 // The program as shipped: the real `reportes` of this build, started as the suite starts it, on a
 // fresh copy of the demo company, its windows driven by an unattended script (REPORTES_GUION).
 
+#include "support/files/Files.h"
+#include "support/files/Pdf.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,18 +24,6 @@ namespace {
 
 const QString kBin = QStringLiteral(REPORTES_BINARY_DIR "/bin");
 
-QString Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-bool Escribir(const QString& ruta, const QString& texto)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) >= 0;
-}
-
 bool CopiarCarpeta(const QString& origen, const QString& destino)
 {
     QDir().mkpath(destino);
@@ -43,20 +34,6 @@ bool CopiarCarpeta(const QString& origen, const QString& destino)
             return false;
     }
     return true;
-}
-
-QString TextoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
-
-QString CarpetaCapturas()
-{
-    const QString carpeta = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
-    QDir().mkpath(carpeta);
-    return carpeta;
 }
 
 // A real X server with the most common office screen (1366×768), for as long as the object lives;
@@ -166,7 +143,7 @@ protected:
         const QString guion = carpeta + QStringLiteral("/guion.txt");
         const QString registro = carpeta + QStringLiteral("/guion.log");
         QFile::remove(registro);
-        EXPECT_TRUE(Escribir(guion, pasos.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+        EXPECT_TRUE(testsupport::WriteBytes(guion, (pasos.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (display.isEmpty()) {
@@ -192,17 +169,18 @@ protected:
         reloj.start();
         qint64 fin = -1;
         while (!(c.termino = p.waitForFinished(20)) && reloj.elapsed() < qint64(segundos) * 1000) {
-            if (fin < 0 && Leer(registro).contains(QStringLiteral("\nend")))
+            if (fin < 0 && testsupport::ReadText(registro).contains(QStringLiteral("\nend")))
                 fin = reloj.elapsed();
         }
         if (c.termino)
-            c.msTrasElFin = fin >= 0 ? reloj.elapsed() - fin : (Leer(registro).contains(QStringLiteral("\nend")) ? 0 : -1);
+            c.msTrasElFin = fin >= 0 ? reloj.elapsed() - fin
+                                     : (testsupport::ReadText(registro).contains(QStringLiteral("\nend")) ? 0 : -1);
         if (!c.termino) {
             p.kill();
             p.waitForFinished(10000);
         }
         c.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        c.registro = Leer(registro);
+        c.registro = testsupport::ReadText(registro);
         c.salida = QString::fromUtf8(p.readAll());
         return c;
     }
@@ -253,7 +231,8 @@ TEST_P(CodigoDelMenu, AbreLoQueLaTablaDice)
     const Fila& f = GetParam();
     const QString codigo = QString::fromLatin1(f.codigo);
     const QString titulo = QString::fromUtf8(f.titulo ? f.titulo : "");
-    const QString captura = CarpetaCapturas() + QStringLiteral("/programa-") + QString(codigo).replace(QLatin1Char('|'), QLatin1Char('_')) + QStringLiteral(".png");
+    const QString captura = testsupport::ScreenshotsFolder() + QStringLiteral("/programa-")
+                            + QString(codigo).replace(QLatin1Char('|'), QLatin1Char('_')) + QStringLiteral(".png");
     switch (f.abre) {
     case Abre::Dialogo:
     case Abre::AcercaDe: {
@@ -325,7 +304,7 @@ TEST_P(ImprimeAPdf, PantallaYGuardarComoPdf)
                               QStringLiteral("close"), QStringLiteral("wait \"%1\"").arg(titulo), QStringLiteral("close")});
     EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
     EXPECT_TRUE(c.termino) << c;
-    const QString texto = TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     EXPECT_TRUE(texto.contains(QString::fromUtf8(i.reporte))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QString::fromUtf8(i.enElPdf))) << texto.toStdString();
 }
@@ -370,7 +349,7 @@ TEST_P(EnPantallaReal, CadaVentanaCabeEnLaPantallaYSeAbreSobreSuDuenio)
     auto citado = [](const char* t) { return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
     const QString codigo = QString::fromLatin1(k.codigo);
     const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
-    const QString capturas = CarpetaCapturas() + QStringLiteral("/pantalla-") + codigo;
+    const QString capturas = testsupport::ScreenshotsFolder() + QStringLiteral("/pantalla-") + codigo;
     QStringList pasos{QStringLiteral("wait %1 30").arg(citado(k.dialogo)), QStringLiteral("shot ") + capturas + QStringLiteral("-dialogo.png")};
     if (*k.antes)
         pasos << QString::fromUtf8(k.antes);
@@ -384,7 +363,7 @@ TEST_P(EnPantallaReal, CadaVentanaCabeEnLaPantallaYSeAbreSobreSuDuenio)
     EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
     EXPECT_TRUE(c.termino) << c;
     EXPECT_EQ(c.codigo, 0) << c;
-    EXPECT_TRUE(TextoPdf(pdf).contains(QStringLiteral("Distribuidora del Plata S.A."))) << c;
+    EXPECT_TRUE(testsupport::PdfText(pdf).contains(QStringLiteral("Distribuidora del Plata S.A."))) << c;
 
     const std::vector<Ventana> ventanas = c.ventanasConLugar();
     ASSERT_GE(ventanas.size(), 3u) << c;
@@ -433,18 +412,19 @@ INSTANTIATE_TEST_SUITE_P(Caminos, EnPantallaReal, ::testing::ValuesIn(kCaminos),
 TEST_F(Programa, MensajeAbreElEnvioConElPdfAdjunto)
 {
     const QString volcado = salidas + QStringLiteral("/envio.txt");
-    const Corrida c = Correr(QStringLiteral("RP_BIENES"),
-                             {QStringLiteral("wait \"Reporte de Bienes de Uso\" 30"), QStringLiteral("press COMPARTIR"),
-                              QStringLiteral("wait new \"Formulario Envio de eMail\" 60"), QStringLiteral("dump ") + volcado,
-                              QStringLiteral("shot ") + CarpetaCapturas() + QStringLiteral("/programa-mensaje-envio.png"),
-                              QStringLiteral("close"), QStringLiteral("wait \"Reporte de Bienes de Uso\""), QStringLiteral("close")});
+    const Corrida c = Correr(
+        QStringLiteral("RP_BIENES"),
+        {QStringLiteral("wait \"Reporte de Bienes de Uso\" 30"), QStringLiteral("press COMPARTIR"),
+         QStringLiteral("wait new \"Formulario Envio de eMail\" 60"), QStringLiteral("dump ") + volcado,
+         QStringLiteral("shot ") + testsupport::ScreenshotsFolder() + QStringLiteral("/programa-mensaje-envio.png"),
+         QStringLiteral("close"), QStringLiteral("wait \"Reporte de Bienes de Uso\""), QStringLiteral("close")});
     EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
-    const QString texto = Leer(volcado);
+    const QString texto = testsupport::ReadText(volcado);
     const QRegularExpression adjunto(QStringLiteral("^txtAttach \"([^\"]+\\.pdf)\"$"),
                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     const auto m = adjunto.match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
-    EXPECT_TRUE(TextoPdf(m.captured(1)).contains(QStringLiteral("Listado de Bienes de Uso")));
+    EXPECT_TRUE(testsupport::PdfText(m.captured(1)).contains(QStringLiteral("Listado de Bienes de Uso")));
     EXPECT_TRUE(texto.contains(QStringLiteral("\"Reporte de Bienes de Uso\""))) << texto.toStdString();
 }
 

@@ -49,21 +49,14 @@ protected:
     void SetUp() override
     {
         ReiniciarGlobales();
-        CerrarBase();
         ado::faults::clear();
-        base = testdb::makeTestDatabase(
-            QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, Administrador, ADMINCENTRAL, VerProforma) VALUES "
-                           "('ADMIN', 1, 1, 1);")
-            + extraSql());
-        data::DB_Dll& db = data::gDB();
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
+        AbrirBase(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, Administrador, ADMINCENTRAL, VerProforma) VALUES "
+                                 "('ADMIN', 1, 1, 1);")
+                  + extraSql());
         app::gUsuarioLogeado.clear();
-        directo = base.open();
     }
     void TearDown() override
     {
-        testdb::closeQuietly(directo);
         CerrarBase();
         ReiniciarGlobales();
         ui::resetProgramEnd();

@@ -1,5 +1,8 @@
 #include "AppFixture.h"
 
+#include "support/files/Files.h"
+#include "support/files/Pdf.h"
+
 #include "app/AbrirReporte.h"
 #include "app/ArchivosTemporales.h"
 #include "app/IndicesAjuste.h"
@@ -47,10 +50,7 @@ protected:
         p.setDestino(p.DestinoVentana());
         if (!QFile::exists(pdf))
             return {};
-        QProcess pt;
-        pt.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        pt.waitForFinished(30000);
-        return QString::fromUtf8(pt.readAllStandardOutput());
+        return testsupport::PdfText(pdf);
     }
     QTemporaryDir dir;
 };
@@ -84,13 +84,8 @@ TEST_F(Indices, ElAnioDelCodigoSeleccionaSusMeses)
     EXPECT_EQ(boxes.count(), 0);
     // The year asked for, under the title.
     EXPECT_TRUE(texto.contains(QStringLiteral("Año: 2023"))) << texto.toStdString();
-    const QString capturas = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
-    QDir().mkpath(capturas);
-    QProcess png;
-    png.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                           QStringLiteral("-singlefile"), dir.filePath(QStringLiteral("indices.pdf")),
-                                           capturas + QStringLiteral("/RP_HV740-first-page")});
-    EXPECT_TRUE(png.waitForFinished(60000) && png.exitCode() == 0);
+    EXPECT_TRUE(testsupport::PdfPagePng(dir.filePath(QStringLiteral("indices.pdf")), 1,
+                                        testsupport::ScreenshotsFolder() + QStringLiteral("/RP_HV740-first-page")));
 }
 
 TEST_F(Indices, SinAnioNoHayFilas)
@@ -113,10 +108,7 @@ TEST_F(Indices, UnReporteGuardadoSeExportaAPdf)
     const QString pdf = dir.filePath(QStringLiteral("adjunto.pdf"));
     app::ExportarReporte(guardado, pdf, 31);
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess pt;
-    pt.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    pt.waitForFinished(30000);
-    const QString texto = QString::fromUtf8(pt.readAllStandardOutput());
+    const QString texto = testsupport::PdfText(pdf, testsupport::PdfLayout::Reading);
     EXPECT_TRUE(texto.contains(QStringLiteral("9.999,2500")));
     EXPECT_FALSE(texto.contains(QStringLiteral("1.001,5000")));
     QFile::remove(guardado);

@@ -3,6 +3,7 @@
 #include "controls/BarEnvironment.h"
 #include "controls/TBarRep.h"
 #include "controls/UtilNet.h"
+#include "support/Printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +17,6 @@
 #include <ostream>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace controls::testing {
 

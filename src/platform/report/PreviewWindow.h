@@ -30,6 +30,8 @@ public:
     QImage renderPage(int page, double zoom) const;
     // Save as PDF into `path` (no dialog); VbError when it cannot be written.
     void saveAsPdf(const QString& path);
+    // The saved report the window shows (its page store), for readers of the pages it holds.
+    QString savedReportFile() const { return pages_ ? pages_->path() : QString(); }
 
 public slots:
     void printReport();

@@ -1,6 +1,7 @@
 #include "platform/report/ReportEngine.h"
 
 #include "platform/report/SelectionFormula.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <QDebug>
@@ -409,7 +410,9 @@ RunResult runReport(const PrintRequest& request, const QString& folder, TextMeas
     }
     auto pages = std::make_unique<SavedReportWriter>();
     SavedReportWriter* out = pages.get();
-    Layout layout(def, formulas, *measurer, [out](Page&& p) { out->addPage(p); });
+    // The print's date and time come from the VB run time's clock, the one the program's dates
+    // come from, so that a fixed clock fixes the "Emitido el" of the pages too.
+    Layout layout(def, formulas, *measurer, [out](Page&& p) { out->addPage(p); }, vb::Now());
     auto cursor = dataSource().query(st.sql, st.values);
     std::vector<QVariant> values(st.columnIndex.size()), keys(st.groupIndex.size()), fields(st.fieldIndex.size());
     const auto empty = [](const QVariant& v) {

@@ -17,6 +17,8 @@ namespace balances {
 
 namespace {
 
+using Crystal = report::CrystalReport;
+
 const QString kCrLf = QStringLiteral("\r\n");
 
 // What a routine's handler does with the error of a step.
@@ -163,19 +165,19 @@ void ImpresionEnControl::Reporte(const QString& NombreRep, const QStringList& Or
         auto aplica = [&gConnString, siempre] { return siempre || !vb::Trim(gConnString).isEmpty(); };
         paso([this, &gConnString, aplica] {
             if (aplica())
-                control().setProperty(dispid::Connect, gConnString);
+                control().setProperty(Crystal::Connect, gConnString);
         });
         paso([this, &gConnString, aplica] {
             if (aplica())
-                control().setProperty(dispid::LogOnDataSource, OrigenDeDatos(gConnString));
+                control().setProperty(Crystal::LogOnServer, OrigenDeDatos(gConnString));
         });
         paso([this, &gConnString, aplica] {
             if (aplica())
-                control().setProperty(dispid::LogOnUser, UsuarioDe(gConnString));
+                control().setProperty(Crystal::LogOnUser, UsuarioDe(gConnString));
         });
         paso([this, &gConnString, aplica] {
             if (aplica())
-                control().setProperty(dispid::LogOnPassword, ClaveDe(gConnString));
+                control().setProperty(Crystal::LogOnPassword, ClaveDe(gConnString));
         });
     };
 
@@ -194,27 +196,27 @@ void ImpresionEnControl::Reporte(const QString& NombreRep, const QStringList& Or
     conexion(false);
     paso([this, &carpeta, &NombreRep] {
         const bool ruta = NombreRep.contains(QLatin1Char('\\')) || NombreRep.contains(QLatin1Char('/'));
-        control().setProperty(dispid::ReportFileName, ruta ? NombreRep : carpeta + NombreRep + QStringLiteral(".rpt"));
+        control().setProperty(Crystal::ReportFileName, ruta ? NombreRep : carpeta + NombreRep + QStringLiteral(".rpt"));
     });
-    paso([this, &Formula] { control().setProperty(dispid::SelectionFormula, Formula); });
+    paso([this, &Formula] { control().setProperty(Crystal::SelectionFormula, Formula); });
     const FormulaOpcional* titulos[] = {&TituloParametro, &TituloParametro1, &TituloParametro2, &TituloParametro3,
                                         &TituloParametro4};
     for (int k = 0; k < 5; ++k) {
         const FormulaOpcional* titulo = titulos[k];
         paso([this, k, titulo] {
             if (titulo->has_value())
-                control().setIndexed(dispid::Formulas, k, **titulo);
+                control().setIndexed(Crystal::Formulas, k, **titulo);
         });
     }
     for (int i = 0; i < Orden.size(); ++i)
-        paso([this, i, &Orden] { control().setIndexed(dispid::SortFields, i, Orden[i]); });
+        paso([this, i, &Orden] { control().setIndexed(Crystal::SortFields, i, Orden[i]); });
     for (const QString* sub : {&SR1, &SR2, &SR3}) {
         if (vb::Trim(*sub).isEmpty())
             continue;
-        paso([this, sub] { control().setProperty(dispid::SubreportToChange, *sub); });
+        paso([this, sub] { control().setProperty(Crystal::SubreportToChange, *sub); });
         conexion(true);
     }
-    paso([this] { control().setProperty(dispid::SubreportToChange, QString()); });
+    paso([this] { control().setProperty(Crystal::SubreportToChange, QString()); });
     paso([this] { EjecutarReporte(); });
 
     Ejecutar(pasos, [](const vb::VbError& e, int) {
@@ -245,7 +247,7 @@ void ImpresionEnControl::EjecutarReporte()
     });
     paso([this] { DialogoImpresora().ErrorAlCancelar(true); });
     paso([this, &destino] {
-        control().setProperty(dispid::Destination, Long(destino));
+        control().setProperty(Crystal::Destination, Long(destino));
         // The file and e-mail destinations get no action: the control writes them on this setting.
         impreso_ = destino == 2 || destino == 3;
     });
@@ -266,15 +268,15 @@ void ImpresionEnControl::EjecutarReporte()
     });
     paso([&] {
         if (alImprimir() && pedirImpresora)
-            control().setProperty(dispid::CopiesToPrinter, Integer(DialogoImpresora().Copias()));
+            control().setProperty(Crystal::CopiesToPrinter, Integer(DialogoImpresora().Copias()));
     });
     paso([&] {
         if (alImprimir())
-            control().setProperty(dispid::PrinterStartPage, Integer(DialogoImpresora().DesdePagina()));
+            control().setProperty(Crystal::PrinterStartPage, Integer(DialogoImpresora().DesdePagina()));
     });
     paso([&] {
         if (alImprimir())
-            control().setProperty(dispid::PrinterStopPage, Integer(DialogoImpresora().HastaPagina()));
+            control().setProperty(Crystal::PrinterStopPage, Integer(DialogoImpresora().HastaPagina()));
     });
     // The printer the operator chose in the dialog is the one the report goes to, as choosing it
     // made it the system's printer where the dialog comes from.
@@ -285,34 +287,35 @@ void ImpresionEnControl::EjecutarReporte()
     paso([&] {
         if (!alImprimir())
             return;
-        control().setProperty(dispid::Action, Integer(1));
+        control().setProperty(Crystal::Action, Integer(1));
         impreso_ = true;
     });
 
     // The window.
     paso([&] {
         if (enVentana())
-            control().setProperty(dispid::PreviewSetting5, Integer(0));
+            control().setProperty(Crystal::PreviewSetting5, Integer(0));
     });
     paso([&] {
         if (enVentana())
-            control().setProperty(dispid::PreviewSetting67, Long(2));
+            control().setProperty(Crystal::PreviewSetting67, Long(2));
     });
     paso([&] {
         if (!enVentana())
             return;
-        control().setProperty(dispid::Action, Integer(1));
+        control().setProperty(Crystal::Action, Integer(1));
         impreso_ = true;
     });
 
-    // Clean-up of the output settings.
+    // Clean-up of the output settings, in the order the control has always had them cleared.
     const int limpieza = int(pasos.size());
-    for (int id : {48, 47, 49})
+    for (Crystal::Id id : {Crystal::OutputSetting48, Crystal::OutputSetting47, Crystal::OutputSetting49})
         paso([this, id] { control().setProperty(id, QString()); });
-    paso([this] { control().setProperty(dispid::CopiesToPrinter, Integer(1)); });
-    paso([this] { control().setProperty(12, QString()); });
-    paso([this] { control().setProperty(25, Long(0)); });
-    for (int id : {53, 52, 38, 35, 37, 36})
+    paso([this] { control().setProperty(Crystal::CopiesToPrinter, Integer(1)); });
+    paso([this] { control().setProperty(Crystal::OutputSetting12, QString()); });
+    paso([this] { control().setProperty(Crystal::OutputSetting25, Long(0)); });
+    for (Crystal::Id id : {Crystal::OutputSetting53, Crystal::OutputSetting52, Crystal::OutputSetting38,
+                           Crystal::OutputSetting35, Crystal::OutputSetting37, Crystal::OutputSetting36})
         paso([this, id] { control().setProperty(id, QString()); });
 
     Ejecutar(pasos, [limpieza](const vb::VbError& e, int paso) -> Respuesta {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/CrystalReport.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -7,17 +9,15 @@
 #include <memory>
 #include <optional>
 
-namespace report {
-class CrystalReport;
-}
 namespace maker {
 class DialogoComun;
 }
 
 namespace balances {
 
-// The report control as the print routines reach it: late-bound, by dispatch number. Tests put
-// a recorder in its place to see every number set, in order, with its value and type.
+// The report control as the print routines reach it: late-bound, by dispatch number
+// (report::CrystalReport::Id). Tests put a recorder in its place to see every number set, in
+// order, with its value and type.
 class ControlReporte {
 public:
     virtual ~ControlReporte() = default;
@@ -25,30 +25,6 @@ public:
     virtual void setIndexed(int id, int index, const QVariant& value) = 0;
     virtual void invoke(int id) = 0;
 };
-
-// The numbers the print routines set on the report control.
-namespace dispid {
-constexpr int ReportFileName = 3;
-constexpr int PreviewSetting5 = 5;          // Integer, 0 before a window print
-constexpr int SelectionFormula = 13;
-constexpr int CopiesToPrinter = 16;          // Integer
-constexpr int Action = 17;                   // Integer, 1 runs the report
-constexpr int Connect = 20;
-constexpr int Destination = 24;              // Long
-constexpr int Formulas = 29;                 // indexed by slot
-constexpr int SortFields = 30;               // indexed by slot
-constexpr int PrinterStartPage = 50;         // Integer
-constexpr int PrinterStopPage = 51;          // Integer
-constexpr int PreviewSetting67 = 67;        // Long, 2 before a window print
-constexpr int ParameterFields = 81;          // indexed, "@NAME;value;TRUE"
-constexpr int LogOnDataSource = 94;
-constexpr int LogOnUser = 95;
-constexpr int LogOnPassword = 96;
-constexpr int SubreportToChange = 108;
-// The output settings cleared after every run, in the order they are cleared: the Strings 48,
-// 47 and 49, CopiesToPrinter back to 1, the String 12, the Long 25, the Strings 53, 52, 38, 35,
-// 37 and 36.
-} // namespace dispid
 
 // A formula slot of a request: a text, or nothing when the caller leaves the slot alone.
 using FormulaOpcional = std::optional<QString>;
@@ -71,7 +47,7 @@ using FormulaOpcional = std::optional<QString>;
 //                        QString(), QString(), QString());
 //
 // Stored-procedure parameters ("@NAME;value;TRUE") go onto the control before the call, through
-// control().setIndexed(dispid::ParameterFields, slot, text).
+// control().setIndexed(report::CrystalReport::ParameterFields, slot, text).
 //
 // Nothing is cleared before it is set: a formula slot, a sort slot past the list's end, the
 // selection or the log-on values that a request does not set keep what an earlier request left.

@@ -750,33 +750,36 @@ void Rp_BalanceSS::ImprimirReporte()
     // 12. The parameters of the stored procedures.
     ControlReporte& control = impresion_.control();
     if (reporte != QLatin1String("rp_hv743a") && reporte != QLatin1String("rp_hv743_2Unidad")) {
-        control.setIndexed(dispid::ParameterFields, 0,
-                           QStringLiteral("@FECHAD;") + Caja(QStringLiteral("fecha_desde"))->Text() + QStringLiteral(";TRUE"));
-        control.setIndexed(dispid::ParameterFields, 1,
-                           QStringLiteral("@FECHAH;") + Caja(QStringLiteral("fecha_hasta"))->Text() + QStringLiteral(";TRUE"));
-        control.setIndexed(dispid::ParameterFields, 2, QStringLiteral("@WHERE;") + where + QStringLiteral(";TRUE"));
+        control.setIndexed(report::CrystalReport::ParameterFields, 0,
+                           QStringLiteral("@FECHAD;") + Caja(QStringLiteral("fecha_desde"))->Text()
+                               + QStringLiteral(";TRUE"));
+        control.setIndexed(report::CrystalReport::ParameterFields, 1,
+                           QStringLiteral("@FECHAH;") + Caja(QStringLiteral("fecha_hasta"))->Text()
+                               + QStringLiteral(";TRUE"));
+        control.setIndexed(report::CrystalReport::ParameterFields, 2,
+                           QStringLiteral("@WHERE;") + where + QStringLiteral(";TRUE"));
         if (ChkCCosto->Value() == ui::vbUnchecked)
-            control.setIndexed(dispid::ParameterFields, 3,
+            control.setIndexed(report::CrystalReport::ParameterFields, 3,
                                QStringLiteral("@APERTURA;") + vb::Trim(QString::number(chkAperturaClientes->Value()))
                                    + QStringLiteral(";TRUE"));
     }
 
     // After the five formulas of the print, in a slot of its own.
-    control.setIndexed(dispid::Formulas, 5, formulaRangos);
+    control.setIndexed(report::CrystalReport::Formulas, 5, formulaRangos);
 
     // 13. The final choice and the print.
-    control.setProperty(124, true);
-    control.setProperty(126, true);
+    control.setProperty(report::CrystalReport::PrintSetting124, true);
+    control.setProperty(report::CrystalReport::PrintSetting126, true);
     const QStringList orden{QString()};
     if (ChkMensual->Value() == ui::vbUnchecked && ChkUnidades->Value() == ui::vbUnchecked) {
-        control.setProperty(115, false);
+        control.setProperty(report::CrystalReport::PrintSetting115, false);
         if (ChkCCosto->Value() == ui::vbUnchecked)
             reporte = Marcada(chkExcProforma) ? QStringLiteral("RP_HV743_2_BYSTORE_SPROF")
                                               : QStringLiteral("RP_HV743_2_BYSTORE");
         Reporte(reporte, orden, QString(), app::gConexionReportes, empresa, ordenado, QString(), moneda, QString(),
                 QString(), QString(), QString());
     } else {
-        control.setProperty(115, ChkCCosto->Value() != ui::vbChecked);
+        control.setProperty(report::CrystalReport::PrintSetting115, ChkCCosto->Value() != ui::vbChecked);
         if (Marcada(chkExcProforma))
             reporte = QStringLiteral("rp_hv743A_SPROF");
         Reporte(reporte, orden, formula, app::gConexionReportes, empresa, ordenado, QString(), moneda, QString(),
@@ -789,7 +792,7 @@ void Rp_BalanceSS::ImprimirReporte()
 
     // 15, 16.
     impresion.Finalizar(20);
-    control.invoke(112);
+    control.invoke(report::CrystalReport::Reset112);
 }
 
 } // namespace balances

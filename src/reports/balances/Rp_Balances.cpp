@@ -665,7 +665,7 @@ void Rp_Balances::OtrasFormulas(const QStringList& Formulas, int PosInicial)
     int slot = PosInicial;
     try {
         for (const QString& f : Formulas) {
-            impresion_.control().setIndexed(dispid::Formulas, slot, f);
+            impresion_.control().setIndexed(report::CrystalReport::Formulas, slot, f);
             ++slot;
         }
     } catch (const vb::VbError& error) {
@@ -814,9 +814,9 @@ void Rp_Balances::ImprimirReporte()
         }),
         // 16.
         vb::RoutineStep([&] {
-            control.setIndexed(dispid::ParameterFields, 0,
+            control.setIndexed(report::CrystalReport::ParameterFields, 0,
                                QStringLiteral("@FECHAD;") + txtfields[1]->Text() + QStringLiteral(";TRUE"));
-            control.setIndexed(dispid::ParameterFields, 1,
+            control.setIndexed(report::CrystalReport::ParameterFields, 1,
                                QStringLiteral("@FECHAH;") + txtfields[2]->Text() + QStringLiteral(";TRUE"));
         }),
         // 17. An account condition lists every level down to the accounts themselves.
@@ -844,14 +844,16 @@ void Rp_Balances::ImprimirReporte()
         }),
         // 19. The parameters, and where the report finds a balance filled in another currency.
         vb::RoutineStep([&] {
-            control.setIndexed(dispid::ParameterFields, 2, QStringLiteral("@TDIGITOS;") + nivel + QStringLiteral(";TRUE"));
-            control.setIndexed(dispid::ParameterFields, 3, QStringLiteral("@WHERE;") + condicion + QStringLiteral(";TRUE"));
-            control.setIndexed(dispid::ParameterFields, 4,
+            control.setIndexed(report::CrystalReport::ParameterFields, 2,
+                               QStringLiteral("@TDIGITOS;") + nivel + QStringLiteral(";TRUE"));
+            control.setIndexed(report::CrystalReport::ParameterFields, 3,
+                               QStringLiteral("@WHERE;") + condicion + QStringLiteral(";TRUE"));
+            control.setIndexed(report::CrystalReport::ParameterFields, 4,
                                QStringLiteral("@USUARIO;") + (lleno ? vb::Trim(app::gClaveEstacion) : QString())
                                    + QStringLiteral(";TRUE"));
-            control.setIndexed(dispid::ParameterFields, 5,
-                               QStringLiteral("@APERTURA;") + (Marcada(chkAperturaClientes) ? QStringLiteral("1")
-                                                                                            : QStringLiteral("0"))
+            control.setIndexed(report::CrystalReport::ParameterFields, 5,
+                               QStringLiteral("@APERTURA;")
+                                   + (Marcada(chkAperturaClientes) ? QStringLiteral("1") : QStringLiteral("0"))
                                    + QStringLiteral(";TRUE"));
         }),
         // What the balance was asked for, in words, under the title of every page.
@@ -902,7 +904,7 @@ void Rp_Balances::ImprimirReporte()
             OtrasFormulas({reports::FormulaRangos(reports::UnirRangos(partes))}, 8);
         }),
         // 20.
-        vb::RoutineStep([&] { control.setProperty(124, true); }),
+        vb::RoutineStep([&] { control.setProperty(report::CrystalReport::PrintSetting124, true); }),
         // 21.
         vb::RoutineStep([&] {
             Reporte(kReporte, QStringList{QString()}, QString(), app::gConexionReportes, empresa,
@@ -923,7 +925,7 @@ void Rp_Balances::ImprimirReporte()
                 espera->Terminar();
         }),
         // 24.
-        vb::RoutineStep([&] { control.invoke(112); }),
+        vb::RoutineStep([&] { control.invoke(report::CrystalReport::Reset112); }),
     };
     vb::RunSteps([](const vb::VbError& e, int, const QString&) { return maker::gFunciones().DialogoError(e); }, pasos);
 }

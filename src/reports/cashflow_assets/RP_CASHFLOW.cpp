@@ -199,8 +199,9 @@ void RP_CASHFLOW::ImprimirReporte()
         formulaEmpresa();
         // The hidden window's report control keeps the control list's selection; this print does
         // not go through it.
-        app::Mdi()->CrystalReport1.setProperty(14, QStringLiteral("trimleft(trimright({MA_CASH_CONTROL.CODIGO_CASH})) = '")
-                                                       + LiteralFormula(codigo) + QLatin1Char('\''));
+        app::Mdi()->CrystalReport1.setProperty(report::CrystalReport::FormulaSetting14,
+                                               QStringLiteral("trimleft(trimright({MA_CASH_CONTROL.CODIGO_CASH})) = '")
+                                                   + LiteralFormula(codigo) + QLatin1Char('\''));
         pedido.reporte = QStringLiteral("RP_HV772");
         // The control rows are those of the structure updated last, which this print may not update.
         pedido.rangos = actualizar ? reports::UnirRangos({estructura(), saldos})

@@ -312,15 +312,16 @@ TEST_F(ProgramaWhatsappTest, TheProgramSwitchesToWhatsappAndPublishesTheReport)
     const QString guion = dir.filePath(QStringLiteral("guion.txt"));
     const QString registro = dir.filePath(QStringLiteral("guion.log"));
     QDir().mkpath(QStringLiteral(REPORTES_BINARY_DIR "/screenshots"));
-    enviotest::Escribir(guion, "wait \"Bienes de Uso\" 30\n"
-                               "press COMPARTIR\n"
-                               "wait \"Formulario Envio de eMail\" 30\n"
-                               "press Whatsapp\n"
-                               "wait \"Formulario Envio de Whatsapp\" 30\n"
-                               // The caption changes before the publication ends.
-                               "sleep 1500\n"
-                               "shot " REPORTES_BINARY_DIR "/screenshots/FrmEnviar_whatsapp_programa.png\n"
-                               "press SALIR_50\n");
+    EXPECT_TRUE(testsupport::WriteBytes(guion,
+                                        "wait \"Bienes de Uso\" 30\n"
+                                        "press COMPARTIR\n"
+                                        "wait \"Formulario Envio de eMail\" 30\n"
+                                        "press Whatsapp\n"
+                                        "wait \"Formulario Envio de Whatsapp\" 30\n"
+                                        // The caption changes before the publication ends.
+                                        "sleep 1500\n"
+                                        "shot " REPORTES_BINARY_DIR "/screenshots/FrmEnviar_whatsapp_programa.png\n"
+                                        "press SALIR_50\n"));
     QProcess programa;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -336,7 +337,7 @@ TEST_F(ProgramaWhatsappTest, TheProgramSwitchesToWhatsappAndPublishesTheReport)
     QElapsedTimer reloj;
     reloj.start();
     while (reloj.elapsed() < 90000) {
-        log = enviotest::Leer(registro);
+        log = testsupport::ReadText(registro);
         if (log.contains(QLatin1String("\nend")) || log.contains(QLatin1String("failed")) ||
             programa.state() == QProcess::NotRunning)
             break;

@@ -17,27 +17,34 @@ using sending::FrmEnviar;
 // does what the case says.
 void programaDePrueba(const QString& cola)
 {
-    const QString ruta = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("vidaro_dev_azavevu.exe"));
-    enviotest::Escribir(ruta, ("#!/bin/sh\n"
-                               "dir=$(dirname \"$0\")\n"
-                               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/argumentos.txt\"\n"
-                               "while [ $# -gt 0 ]; do\n"
-                               "  if [ \"$1\" = --body-file ]; then cp \"$2\" \"$dir/cuerpo.html\"; fi\n"
-                               "  shift\n"
-                               "done\n" +
-                               cola + "\n")
-                                  .toUtf8());
+    const QString ruta = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("vidaro_dev_azavevu.exe"));
+    EXPECT_TRUE(
+        testsupport::WriteBytes(ruta, ("#!/bin/sh\n"
+                                       "dir=$(dirname \"$0\")\n"
+                                       "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/argumentos.txt\"\n"
+                                       "while [ $# -gt 0 ]; do\n"
+                                       "  if [ \"$1\" = --body-file ]; then cp \"$2\" \"$dir/cuerpo.html\"; fi\n"
+                                       "  shift\n"
+                                       "done\n"
+                                       + cola + "\n")
+                                          .toUtf8()));
     QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-QString enPrograma(const QString& nombre) { return QDir(enviotest::CarpetaPrograma()).filePath(nombre); }
+QString enPrograma(const QString& nombre)
+{
+    return QDir(testsupport::ProgramFolder()).filePath(nombre);
+}
 
-QStringList argumentos() { return enviotest::Leer(enPrograma(QStringLiteral("argumentos.txt"))).split('\n', Qt::SkipEmptyParts); }
+QStringList argumentos()
+{
+    return testsupport::ReadText(enPrograma(QStringLiteral("argumentos.txt"))).split('\n', Qt::SkipEmptyParts);
+}
 
 // The texts of the log's lines, without their time stamps (checked on the way).
 QStringList lineasLog(const QString& ruta)
 {
-    const QString texto = vb::DecodeCp1252(enviotest::LeerBytes(ruta));
+    const QString texto = vb::DecodeCp1252(testsupport::ReadBytes(ruta));
     QStringList lineas;
     static const QRegularExpression sello(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\| "));
     for (const QString& l : texto.split(QStringLiteral("\r\n"))) {
@@ -52,7 +59,7 @@ bool procesoVivo(qint64 pid)
     if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
         return false;
     // An ended process that nobody reaped yet is no longer running.
-    const QString estado = enviotest::Leer(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QString estado = testsupport::ReadText(QStringLiteral("/proc/%1/stat").arg(pid));
     return !estado.section(QLatin1Char(')'), -1).trimmed().startsWith(QLatin1Char('Z'));
 }
 
@@ -112,7 +119,7 @@ TEST_F(ClienteCorreoTest, TheSendingProgramGetsTheMessageAndItsExitCodeZeroIsASe
         EXPECT_TRUE(QFileInfo(cuerpo).fileName().startsWith("tobrek_mail_body_")) << cuerpo.toStdString();
         EXPECT_TRUE(cuerpo.endsWith(".html"));
         EXPECT_TRUE(QFileInfo(log).fileName().startsWith("tobrek_outlook_send_"));
-        EXPECT_EQ(enviotest::Leer(enPrograma(QStringLiteral("cuerpo.html"))),
+        EXPECT_EQ(testsupport::ReadText(enPrograma(QStringLiteral("cuerpo.html"))),
                   QStringLiteral("<HTML><BODY>Línea 1<BR>\nLínea 2</BODY></HTML>"));
         EXPECT_FALSE(QFileInfo::exists(cuerpo));
         ASSERT_TRUE(QFileInfo::exists(log));
@@ -195,7 +202,7 @@ TEST_F(ClienteCorreoTest, AProgramThatHangsIsEndedWithWhatItStartedAfterAMinute)
         QElapsedTimer t;
         t.start();
         while (!enMarcha && t.elapsed() < 10000) {
-            enMarcha = !enviotest::Leer(enPrograma(QStringLiteral("hijo"))).trimmed().isEmpty();
+            enMarcha = !testsupport::ReadText(enPrograma(QStringLiteral("hijo"))).trimmed().isEmpty();
             if (!enMarcha)
                 QThread::msleep(10);
         }
@@ -216,8 +223,8 @@ TEST_F(ClienteCorreoTest, AProgramThatHangsIsEndedWithWhatItStartedAfterAMinute)
         EXPECT_EQ(ms, 50);
     const QString log = argumentos().value(7);
     EXPECT_TRUE(lineasLog(log).contains("TIMEOUT esperando EXE. Se intenta taskkill."));
-    const qint64 pid = enviotest::Leer(enPrograma(QStringLiteral("pid"))).trimmed().toLongLong();
-    const qint64 hijo = enviotest::Leer(enPrograma(QStringLiteral("hijo"))).trimmed().toLongLong();
+    const qint64 pid = testsupport::ReadText(enPrograma(QStringLiteral("pid"))).trimmed().toLongLong();
+    const qint64 hijo = testsupport::ReadText(enPrograma(QStringLiteral("hijo"))).trimmed().toLongLong();
     QElapsedTimer t;
     t.start();
     while ((procesoVivo(pid) || procesoVivo(hijo)) && t.elapsed() < 5000)
@@ -291,7 +298,7 @@ TEST_F(ClienteCorreoTest, TemporaryNamesCarryTheTimeAndAChance)
     EXPECT_EQ(FrmEnviar::QuoteArg(QStringLiteral("dice \"hola\"")), "\"dice \"\"hola\"\"\"");
 
     f->SaveUtf8(a, QStringLiteral("ñandú"));
-    EXPECT_EQ(enviotest::LeerBytes(a), QStringLiteral("ñandú").toUtf8());
+    EXPECT_EQ(testsupport::ReadBytes(a), QStringLiteral("ñandú").toUtf8());
     EXPECT_EQ(QFileInfo(a).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
 }
 

@@ -54,7 +54,7 @@ TEST_F(CorreoEstiloTest, ThePageGoesToTheAccountsAddressesFromTheUsersOwnAddress
     EXPECT_EQ(f->txtAttach->Text(), pagina + QStringLiteral(";"));
     // The style sheet of such pages, with the classifications' rules.
     ASSERT_TRUE(QFileInfo::exists(css()));
-    EXPECT_TRUE(enviotest::Leer(css()).contains(QStringLiteral("body { background-color: #FFFFFF }")));
+    EXPECT_TRUE(testsupport::ReadText(css()).contains(QStringLiteral("body { background-color: #FFFFFF }")));
 }
 
 TEST_F(CorreoEstiloTest, AnAccountWithoutAddressesLeavesTheAddresseeEmptyAndNoPageShowsNothing)
@@ -80,7 +80,7 @@ TEST_F(CorreoEstiloTest, AnAccountWithoutAddressesLeavesTheAddresseeEmptyAndNoPa
     EXPECT_EQ(f->txtAttach->Text(), "");
 
     // A page that cannot be read goes back to the caller.
-    arch = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("no-esta.htm"));
+    arch = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("no-esta.htm"));
     EXPECT_THROW(f->EnviarMail_Especial(cuenta, arch), vb::VbError);
 }
 

@@ -80,7 +80,7 @@ TEST_F(CuentaMailTest, WithoutAnAddressTheBuiltInSenderOfTheSettingsFileIsUsed)
         f->Unload();
     }
     // Nothing of it is in the program: without the settings file there is no built-in account.
-    QFile::remove(QDir(enviotest::CarpetaPrograma()).filePath(sending::ArchivoAjustesCorreo()));
+    QFile::remove(QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoAjustesCorreo()));
     FrmEnviar* f = dialogo();
     EXPECT_EQ(f->CuentaMail.Usuario, "");
     EXPECT_EQ(f->CuentaMail.Password, "");

@@ -58,7 +58,7 @@ protected:
         EnvioTest::TearDown();
     }
 
-    static QString carpeta() { return QDir(enviotest::CarpetaPrograma()).absolutePath() + QLatin1Char('/'); }
+    static QString carpeta() { return QDir(testsupport::ProgramFolder()).absolutePath() + QLatin1Char('/'); }
 
     // The send folder of the fixed clock (05/03/2024 09:07:02).
     static QString carpetaEnvio()
@@ -84,14 +84,14 @@ protected:
     }
 
     // The text of an attachment that is a PDF, as pdftotext reads it.
-    QString TextoAdjunto(const mailtest::Received& m, int i = 0)
+    QString TextoAdjunto(const testservers::SmtpMessage& m, int i = 0)
     {
         const QString pdf = carpeta() + QStringLiteral("adjunto-recibido.pdf");
-        enviotest::Escribir(pdf, m.attachments.value(i).data);
-        return Compacto(enviotest::TextoPdf(pdf));
+        EXPECT_TRUE(testsupport::WriteBytes(pdf, m.attachments.value(i).data));
+        return Compacto(testsupport::PdfText(pdf));
     }
 
-    mailtest::SmtpServer servidor;
+    testservers::SmtpServer servidor;
     QString cuenta, tc;
     bool porPantalla = false, forzarEnvio = false;
 };
@@ -105,9 +105,9 @@ TEST_F(EnvioDocumentoTest, TheCustomersRuleMailsTheInvoiceAtOnceWithItsPdf)
         Enviar(QStringLiteral("1130101005"), QStringLiteral("FC"), QStringLiteral("000200000086A"));
     }
     EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 1);
-    const mailtest::Received& m = got[0];
+    const testservers::SmtpMessage& m = got[0];
     EXPECT_EQ(m.mailFrom, "administracion@delplata.example");
     // The contact of the account is not marked for payments and collections: the account's address.
     EXPECT_EQ(m.rcptTos, QStringList{"compras@la.example"});
@@ -159,7 +159,7 @@ TEST_F(EnvioDocumentoTest, ARuleThatAsksForConfirmationShowsTheReceiptReadyToSen
         Enviar(QStringLiteral("1130101001"), QStringLiteral("CB"), QStringLiteral("000100000004X"));
     }
     EXPECT_TRUE(mostrado);
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 1);
     ASSERT_EQ(got[0].attachments.size(), 1);
     const QString texto = TextoAdjunto(got[0]);
@@ -181,7 +181,7 @@ TEST_F(EnvioDocumentoTest, AForcedMailingGoesToTheGivenAddressWithTheDocumentsOw
     }
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_FALSE(porPantalla);
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0].rcptTos, QStringList{"compras@patagonica.example"});
     EXPECT_EQ(got[0].header("Subject"), "Nc 000100000008a distribuidora patagónica s.a.");
@@ -306,7 +306,7 @@ TEST_F(EnvioDocumentoTest, APaymentOrderGoesWithItsWithholdingCertificate)
         Enviar(proveedor, QStringLiteral("OPG"), id, true);
     }
     EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0].rcptTos, QStringList{"pagos@proveedor.example"});
     ASSERT_EQ(got[0].attachments.size(), 2);

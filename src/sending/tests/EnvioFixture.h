@@ -10,7 +10,7 @@
 #include "data/DB_Dll.h"
 #include "data/DataHooks.h"
 #include "platform/mail/ZuZirev.h"
-#include "platform/mail/tests/SmtpTestServer.h"
+#include "support/servers/SmtpServer.h"
 #include "platform/maker/DialogoComun.h"
 #include "platform/maker/Funciones.h"
 #include "platform/report/SavedReport.h"
@@ -20,6 +20,9 @@
 #include "platform/vb/Cp1252.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
+#include "support/files/Files.h"
+#include "support/files/Pdf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,44 +34,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace enviotest {
-
-inline QString CarpetaPrograma() { return qEnvironmentVariable("REPORTES_HOME"); }
-
-inline QString Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-inline QByteArray LeerBytes(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-inline void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-    f.write(bytes);
-}
-
-// The text of a PDF as pdftotext lays it out.
-inline QString TextoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A saved report of one page that reads `texto`.
 inline void GuardarReporte(const QString& ruta, const QString& texto)
@@ -105,14 +71,8 @@ protected:
     void SetUp() override
     {
         ui::resetProgramEnd();
-        cerrarBase();
-        base = testdb::makeTestDatabase(baseSql());
         data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = QDir(CarpetaPrograma()).filePath(QStringLiteral("QXERR.LOG"));
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        directo = base.open();
+        AbrirBase(baseSql());
         app::gDestinatarios.clear();
         app::gResultadoEnvio = 0;
         app::gCamposValores.clear();
@@ -131,9 +91,8 @@ protected:
                 f->closeForEnd();
         sending::FrmEnviarCompartido().reset();
         app::FrmMsgBoxCompartido().reset();
-        QFile::remove(QDir(CarpetaPrograma()).filePath(sending::ArchivoAjustesCorreo()));
-        testdb::closeQuietly(directo);
-        cerrarBase();
+        QFile::remove(QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoAjustesCorreo()));
+        CerrarBase();
         data::hooks().nombrePrograma = nullptr;
         app::gUsuarioLogeado.clear();
         ui::resetProgramEnd();
@@ -151,23 +110,7 @@ protected:
     }
 
     // The demo company, with its administrator ADMIN.
-    static QString demoSql()
-    {
-        QFile demo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql"));
-        if (!demo.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(demo.readAll());
-    }
-
-    static void cerrarBase()
-    {
-        data::DB_Dll& db = data::gDB();
-        testdb::closeQuietly(db.gCnn);
-        db.gOpenFlag = false;
-        db.gEsAdmin = false;
-        db.gDBName.clear();
-        db.gConnString.clear();
-    }
+    static QString demoSql() { return testdb::demoScript(); }
 
     // The program folder's mail settings; the given lines go after the defaults of their section.
     void ajustesCorreo(const QString& seguridad = QStringLiteral("PermitirSinCifrado=NO"),
@@ -177,10 +120,11 @@ protected:
                                            "Servidor=127.0.0.1\r\nClave=pWr8Tz31qL@h\r\n"
                                            "[DireccionesPropias]\r\nSegunda=notificaciones@tobrekplus.example\r\n"
                                            "[Servidores]\r\nGmail=gmail.local\r\nHotmail=hotmail.local\r\n"
-                                           "[Seguridad]\r\n") +
-                            seguridad + QStringLiteral("\r\nArchivoCA=") + mailtest::Certificates::local().caFile +
-                            QStringLiteral("\r\n") + otros;
-        Escribir(QDir(CarpetaPrograma()).filePath(sending::ArchivoAjustesCorreo()), vb::EncodeCp1252(ini));
+                                           "[Seguridad]\r\n")
+                            + seguridad + QStringLiteral("\r\nArchivoCA=") + testservers::Certificates::local().caFile
+                            + QStringLiteral("\r\n") + otros;
+        ASSERT_TRUE(testsupport::WriteBytes(
+            QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoAjustesCorreo()), vb::EncodeCp1252(ini)));
     }
 
     void cfg(const QString& clave, const QString& valor, const QString& aux = QString())
@@ -223,8 +167,8 @@ protected:
     // A file of the program folder with these bytes.
     static QString archivo(const QString& nombre, const QByteArray& bytes)
     {
-        const QString ruta = QDir(CarpetaPrograma()).filePath(nombre);
-        Escribir(ruta, bytes);
+        const QString ruta = QDir(testsupport::ProgramFolder()).filePath(nombre);
+        EXPECT_TRUE(testsupport::WriteBytes(ruta, bytes)) << ruta.toStdString();
         return ruta;
     }
 

@@ -22,7 +22,7 @@ protected:
     }
 
     // A plain server and an account that may send in clear to it.
-    void servidorSinCifrado(const mailtest::SmtpServer::Options& o = {})
+    void servidorSinCifrado(const testservers::SmtpServer::Options& o = {})
     {
         ASSERT_TRUE(servidor.start(o)) << servidor.errors().toStdString();
         cfg(QStringLiteral("EMAIL_PUERTO"), QString::number(servidor.port()));
@@ -44,7 +44,7 @@ protected:
         return f;
     }
 
-    mailtest::SmtpServer servidor;
+    testservers::SmtpServer servidor;
 };
 
 TEST_F(EnvioSMTPTest, TheServerPortAndSecurityComeFromTheAccountKind)
@@ -125,9 +125,9 @@ TEST_F(EnvioSMTPTest, AReportGoesToTheServerAsTheOperatorWroteIt)
     EXPECT_TRUE(f->pSalir);
     EXPECT_EQ(app::gResultadoEnvio, 0);
 
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 1);
-    const mailtest::Received& m = got[0];
+    const testservers::SmtpMessage& m = got[0];
     EXPECT_TRUE(m.defects.isEmpty());
     EXPECT_EQ(m.mailFrom, "administracion@delplata.example");
     EXPECT_EQ(m.rcptTos, QStringList{"graciela@supermercados.example"});
@@ -172,7 +172,7 @@ TEST_F(EnvioSMTPTest, AReportGoesToTheServerAsTheOperatorWroteIt)
 
 TEST_F(EnvioSMTPTest, TheUsersAccountLogsInOverStartTls)
 {
-    mailtest::SmtpServer::Options o;
+    testservers::SmtpServer::Options o;
     o.mode = QStringLiteral("starttls");
     o.user = QStringLiteral("laura@delplata.example");
     o.password = QStringLiteral("Clave de Laura 9");
@@ -189,7 +189,7 @@ TEST_F(EnvioSMTPTest, TheUsersAccountLogsInOverStartTls)
         avisoEnviado(modals);
         f->cmdSend_Click();
     }
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 1);
     EXPECT_TRUE(got[0].tls);
     EXPECT_EQ(got[0].login, "laura@delplata.example");
@@ -215,7 +215,7 @@ TEST_F(EnvioSMTPTest, FailuresThatLeaveTheDialogOpen)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const std::string caso = c.caso;
-        mailtest::SmtpServer::Options o;
+        testservers::SmtpServer::Options o;
         if (caso == "a wrong password") {
             o.mode = QStringLiteral("starttls");
             o.user = QStringLiteral("administracion@delplata.example");
@@ -251,7 +251,7 @@ TEST_F(EnvioSMTPTest, FailuresThatLeaveTheDialogOpen)
 
 TEST_F(EnvioSMTPTest, ARefusedMessageIsLoggedAsFailedAndTheDialogCloses)
 {
-    mailtest::SmtpServer::Options o;
+    testservers::SmtpServer::Options o;
     o.reject = {QStringLiteral("nadie@example.com")};
     servidorSinCifrado(o);
     for (bool silencioso : {false, true}) {
@@ -280,7 +280,7 @@ TEST_F(EnvioSMTPTest, ARefusedMessageIsLoggedAsFailedAndTheDialogCloses)
 
 TEST_F(EnvioSMTPTest, AnAccountSetNotToAuthenticateSendsNoLogin)
 {
-    mailtest::SmtpServer::Options o;
+    testservers::SmtpServer::Options o;
     o.user = QStringLiteral("administracion@delplata.example");
     o.password = QStringLiteral("clave");
     servidorSinCifrado(o);
@@ -360,7 +360,7 @@ TEST_F(EnvioSMTPTest, SeveralAddressees)
                                       QStringLiteral("cinco@example.com")};
     f->cmdSend_Click();
 
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0].rcptTos, (QStringList{"uno@example.com", "dos@example.com"}));
     EXPECT_EQ(got[0].header("Reply-To"), "respuestas@delplata.example");
@@ -414,7 +414,7 @@ TEST_F(EnvioSMTPTest, WithTheMessageHiddenTheAttachmentsArePublishedAndLinked)
     }
     EXPECT_EQ(publicados.size(), 2);
 
-    const QList<mailtest::Received> got = servidor.messages();
+    const QList<testservers::SmtpMessage> got = servidor.messages();
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0].text.trimmed(), "Adjunto link con la informacion: https://docs.example/20240305.pdf");
     EXPECT_EQ(got[0].text.trimmed(), got[0].html.trimmed());

@@ -18,7 +18,7 @@ TEST_F(FrmEnviarTest, LoadTurnsASavedReportIntoThePdfItAttaches)
 {
     for (const char* nombre : {"140509.RPT", "informe.rpt"}) {
         SCOPED_TRACE(nombre);
-        const QString rpt = QDir(enviotest::CarpetaPrograma()).filePath(QString::fromLatin1(nombre));
+        const QString rpt = QDir(testsupport::ProgramFolder()).filePath(QString::fromLatin1(nombre));
         enviotest::GuardarReporte(rpt, QStringLiteral("Bienes de uso al 31/12/2024"));
         FrmEnviar* f = sending::FrmEnviarCompartido().get();
         f->archAdjunto = rpt;
@@ -26,7 +26,7 @@ TEST_F(FrmEnviarTest, LoadTurnsASavedReportIntoThePdfItAttaches)
         EXPECT_NE(f->archAdjunto, rpt);
         EXPECT_TRUE(f->archAdjunto.endsWith(".PDF")) << f->archAdjunto.toStdString();
         EXPECT_EQ(f->txtAttach->Text(), f->archAdjunto);
-        EXPECT_TRUE(enviotest::TextoPdf(f->archAdjunto).contains("Bienes de uso al 31/12/2024"));
+        EXPECT_TRUE(testsupport::PdfText(f->archAdjunto).contains("Bienes de uso al 31/12/2024"));
         f->Unload();
     }
 
@@ -54,7 +54,7 @@ TEST_F(FrmEnviarTest, AReportThatCannotBeExportedIsNoAttachment)
 
     // A report file that is not there: the export says so, and nothing is attached either.
     f = sending::FrmEnviarCompartido().get();
-    f->archAdjunto = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("no-esta.RPT"));
+    f->archAdjunto = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("no-esta.RPT"));
     boxes.answer(ui::vbOK);
     f->Load();
     ASSERT_EQ(boxes.count(), 2);
@@ -263,7 +263,7 @@ TEST_F(FrmEnviarTest, SeveralAttachmentsAreOpenedEachAndThoseThatCannotBeAreName
 {
     const QString factura = archivo(QStringLiteral("1130101005_FC1.PDF"), "%PDF");
     const QString certificado = archivo(QStringLiteral("Certificado de retención.pdf"), "%PDF");
-    const QString falta = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("no-esta.pdf"));
+    const QString falta = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("no-esta.pdf"));
     FrmEnviar* f = dialogo();
     f->txtAttach->Text(factura + QStringLiteral(";") + certificado + QStringLiteral(";;") + falta + QStringLiteral(";"));
     boxes.answer(ui::vbOK);
@@ -297,12 +297,12 @@ TEST_F(FrmEnviarTest, SmallHelpers)
     for (const auto& c : colores)
         EXPECT_EQ(f->ColorARGB(c.color), c.html) << c.color.toString().toStdString();
 
-    const QString ruta = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("registro.txt"));
+    const QString ruta = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("registro.txt"));
     f->crearArchivo(ruta, QStringLiteral("uno"), true);
     f->crearArchivo(ruta, QStringLiteral("dos ñ"), false);
-    EXPECT_EQ(enviotest::LeerBytes(ruta), vb::EncodeCp1252(QStringLiteral("uno\r\ndos ñ\r\n")));
+    EXPECT_EQ(testsupport::ReadBytes(ruta), vb::EncodeCp1252(QStringLiteral("uno\r\ndos ñ\r\n")));
     f->crearArchivo(ruta, QStringLiteral("tres"), true);
-    EXPECT_EQ(enviotest::LeerBytes(ruta), QByteArray("tres\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(ruta), QByteArray("tres\r\n"));
     // A file that cannot be written is passed over.
     f->crearArchivo(QStringLiteral("/nonexistent/x.txt"), QStringLiteral("x"), true);
 

@@ -1,5 +1,5 @@
 #include "data/DB_Dll.h"
-#include "platform/net/tests/FtpTestServer.h"
+#include "support/servers/FtpServer.h"
 #include "platform/skin/SkinFramework.h"
 #include "platform/sys/FakeServices.h"
 #include "platform/sys/Folders.h"
@@ -24,7 +24,7 @@
 #include <utime.h>
 
 using namespace sending;
-using ftptest::FtpTestServer;
+using testservers::FtpServer;
 
 namespace {
 
@@ -61,9 +61,9 @@ protected:
         ftp.FileTransferProgress = [this](qint64& current, qint64& total) { events.emplace_back(current, total); };
     }
 
-    bool connect() { return ftp.OpenConnection("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, server.port()); }
+    bool connect() { return ftp.OpenConnection("127.0.0.1", FtpServer::kUser, FtpServer::kPassword, server.port()); }
 
-    FtpTestServer server;
+    FtpServer server;
     QTemporaryDir local;
     cFTP ftp;
     Events events;
@@ -157,7 +157,7 @@ TEST_F(CFtpTest, LogsInAndTellsWhyNot)
 
     // The server's reply is the error text, and FrmMsg shows it.
     cFTP wrong;
-    EXPECT_FALSE(wrong.OpenConnection("127.0.0.1", FtpTestServer::kUser, "clave-equivocada", server.port()));
+    EXPECT_FALSE(wrong.OpenConnection("127.0.0.1", FtpServer::kUser, "clave-equivocada", server.port()));
     EXPECT_EQ(wrong.GetLastErrorMessage(), "530 Authentication failed.");
     EXPECT_EQ(gFrmMsg().Label1->Caption(), "530 Authentication failed.");
     EXPECT_FALSE(gFrmMsg().isVisible());
@@ -300,7 +300,7 @@ TEST_F(CFtpTest, TextFilesTravelInAsciiUnlessToldOtherwise)
     cFTP text;
     EXPECT_EQ(text.TransferType(), cFTP::kTransferAscii);
     EXPECT_EQ(text.ConnectionFlags(), cFTP::kModoActivo);
-    ASSERT_TRUE(text.OpenConnection("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, server.port()));
+    ASSERT_TRUE(text.OpenConnection("127.0.0.1", FtpServer::kUser, FtpServer::kPassword, server.port()));
     // A text longer than a block, whose lines end differently on the way.
     QByteArray lines;
     for (int i = 0; i < 40; ++i)
@@ -433,11 +433,11 @@ TEST(CFtpVentanas, SettingTheProgressLoadsFrmMsgWithoutShowingIt)
     if (FrmMsgExiste())
         gFrmMsg().Unload();
     ASSERT_FALSE(FrmMsgExiste());
-    FtpTestServer server;
+    FtpServer server;
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     ASSERT_TRUE(server.put("a.bin", bytes(300)));
     cFTP ftp;
-    ASSERT_TRUE(ftp.OpenConnection("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, server.port()));
+    ASSERT_TRUE(ftp.OpenConnection("127.0.0.1", FtpServer::kUser, FtpServer::kPassword, server.port()));
     QTemporaryDir local;
     ASSERT_TRUE(ftp.FTPDownloadFile(local.filePath("a.bin"), "a.bin")) << ftp.GetLastErrorMessage().toStdString();
     EXPECT_TRUE(FrmMsgExiste());

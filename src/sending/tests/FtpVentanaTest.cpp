@@ -1,5 +1,5 @@
 #include "platform/maker/DialogoComun.h"
-#include "platform/net/tests/FtpTestServer.h"
+#include "support/servers/FtpServer.h"
 #include "platform/sys/FakeServices.h"
 #include "platform/ui/UiTesting.h"
 #include "platform/vb/IniFile.h"
@@ -20,7 +20,7 @@
 #include <utime.h>
 
 using namespace sending;
-using ftptest::FtpTestServer;
+using testservers::FtpServer;
 
 namespace {
 
@@ -76,8 +76,8 @@ protected:
     {
         frmMainFTP& f = load();
         f.txtServer->Text(serverText());
-        f.txtUser->Text(FtpTestServer::kUser);
-        f.txtPassword->Text(FtpTestServer::kPassword);
+        f.txtUser->Text(FtpServer::kUser);
+        f.txtPassword->Text(FtpServer::kPassword);
         f.cmdConnect->Value(true);
         EXPECT_TRUE(f.ftp()->Connected()) << f.ftp()->GetLastErrorMessage().toStdString();
         return f;
@@ -106,7 +106,7 @@ protected:
         return found;
     }
 
-    FtpTestServer server;
+    FtpServer server;
     QTemporaryDir local;
     std::unique_ptr<frmMainFTP> form;
 };
@@ -130,8 +130,8 @@ TEST_F(FtpVentanaTest, AFirstLoadIsEmptyAndTheConnectionThatWorkedIsRemembered)
     EXPECT_FALSE(f.pb->Visible());
 
     f.txtServer->Text(serverText());
-    f.txtUser->Text(FtpTestServer::kUser);
-    f.txtPassword->Text(FtpTestServer::kPassword);
+    f.txtUser->Text(FtpServer::kUser);
+    f.txtPassword->Text(FtpServer::kPassword);
     f.cmdConnect->Value(true);
     EXPECT_EQ(f.Caption(), "Conectado a " + serverText() + " como operador a la hora: 05/03/2024 09:07:02");
     EXPECT_EQ(f.TxtDir->Text(), "/");
@@ -144,18 +144,18 @@ TEST_F(FtpVentanaTest, AFirstLoadIsEmptyAndTheConnectionThatWorkedIsRemembered)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-    EXPECT_FALSE(readFile(file).contains(FtpTestServer::kPassword));
+    EXPECT_FALSE(readFile(file).contains(FtpServer::kPassword));
     const vb::IniFile ini(file);
     EXPECT_EQ(ini.Read("Settings", "Server"), serverText());
     EXPECT_EQ(ini.Read("Settings", "User"), "operador");
     EXPECT_FALSE(ini.Read("Settings", "Password").isEmpty());
-    EXPECT_EQ(SettingsFTP::Clave(), FtpTestServer::kPassword);
+    EXPECT_EQ(SettingsFTP::Clave(), FtpServer::kPassword);
     f.Unload();
 
     frmMainFTP& again = load();
     EXPECT_EQ(again.txtServer->Text(), serverText());
     EXPECT_EQ(again.txtUser->Text(), "operador");
-    EXPECT_EQ(again.txtPassword->Text(), FtpTestServer::kPassword);
+    EXPECT_EQ(again.txtPassword->Text(), FtpServer::kPassword);
     EXPECT_EQ(again.Caption(), "No Conectado.");
 }
 
@@ -163,7 +163,7 @@ TEST_F(FtpVentanaTest, AFailedConnectSaysSoAndSavesNothing)
 {
     frmMainFTP& f = load();
     f.txtServer->Text(serverText());
-    f.txtUser->Text(FtpTestServer::kUser);
+    f.txtUser->Text(FtpServer::kUser);
     f.txtPassword->Text("mala");
     uitest::Boxes boxes;
     boxes.answer(ui::vbOK);

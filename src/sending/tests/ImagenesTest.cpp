@@ -30,7 +30,7 @@ QImage foto(int ancho, int alto)
 
 QString guardarFoto(const QString& nombre, int ancho, int alto)
 {
-    const QString ruta = QDir(enviotest::CarpetaPrograma()).filePath(nombre);
+    const QString ruta = QDir(testsupport::ProgramFolder()).filePath(nombre);
     EXPECT_TRUE(foto(ancho, alto).save(ruta, "JPG", 90));
     return ruta;
 }
@@ -116,7 +116,7 @@ TEST_F(ImagenesTest, APickedPictureIsShownReducedPublishedAndLinked)
     const auto pedidos = servidor.requests();
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos[0].query.value("ruta_destino").toString(), "/Clientes/77/202403/DOCUMENTO_IMAGEN_20240305090702.bmp");
-    EXPECT_TRUE(pedidos[0].parts.value(0).data == enviotest::LeerBytes(mini));
+    EXPECT_TRUE(pedidos[0].parts.value(0).data == testsupport::ReadBytes(mini));
     EXPECT_EQ(f->TextoWhatsapp(), antes + QStringLiteral("\r\nLink del documento : ") +
                                       link(QStringLiteral("/Clientes/77/202403/DOCUMENTO_IMAGEN_20240305090702.bmp")));
 
@@ -194,7 +194,7 @@ TEST_F(ImagenesTest, AFileThatIsNoPicture)
     f->pSilencioso = true;
     f->AsignarFoto(falsa);
     EXPECT_EQ(boxes.count(), 1);
-    f->AsignarFoto(QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("no-esta.jpg")));
+    f->AsignarFoto(QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("no-esta.jpg")));
     EXPECT_EQ(f->imglogo->ToolTipText(), "No existe el archivo...");
 }
 
@@ -203,9 +203,9 @@ TEST_F(ImagenesTest, ScreenshotOfTheWhatsappLayout)
     maker::DialogosDePrueba dialogos;
     // The bar's icons, as the program folder holds them.
     const QDir iconos(QStringLiteral(REPORTES_BINARY_DIR "/bin/img_menu"));
-    QDir(enviotest::CarpetaPrograma()).mkpath(QStringLiteral("img_menu"));
+    QDir(testsupport::ProgramFolder()).mkpath(QStringLiteral("img_menu"));
     for (const QString& n : iconos.entryList(QDir::Files))
-        QFile::copy(iconos.filePath(n), QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("img_menu/") + n));
+        QFile::copy(iconos.filePath(n), QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("img_menu/") + n));
     const QString pdf = archivo(QStringLiteral("140509.PDF"), "%PDF-1.4");
     FrmEnviar* f = dialogo();
     f->txtAttach->Text(pdf);

@@ -42,7 +42,7 @@ TEST_F(InstalarEnvioTest, APictureOpensInTheViewer)
 {
     sending::InstalarEnvio();
     ASSERT_TRUE(sending::extensionesEnvio().VerImagen);
-    const QString imagen = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("foto.png"));
+    const QString imagen = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("foto.png"));
     QImage(40, 30, QImage::Format_RGB32).save(imagen);
     uitest::Modals modals;
     QString mostrada;

@@ -200,7 +200,8 @@ public:
             if (p.printFileType() == 7)
                 enviotest::GuardarReporte(p.printFileName(), QStringLiteral("Presupuesto ") + id);
             else
-                enviotest::Escribir(p.printFileName(), "documento de tipo " + QByteArray::number(p.printFileType()));
+                EXPECT_TRUE(testsupport::WriteBytes(p.printFileName(),
+                                                    "documento de tipo " + QByteArray::number(p.printFileType())));
         };
     }
     ~ImpresionDePrueba() { sending::comprobantesLink() = {}; }
@@ -253,7 +254,7 @@ TEST_F(LinksDocumentoTest, AFullLinkPrintsPublishesAndRecordsTheBudget)
         EXPECT_EQ(adjunto, esperado);
         EXPECT_EQ(f->txtAttach->Text(), esperado);
         if (c.tipo == 7) {
-            EXPECT_TRUE(enviotest::TextoPdf(esperado).contains("Presupuesto 0001000001234"));
+            EXPECT_TRUE(testsupport::PdfText(esperado).contains("Presupuesto 0001000001234"));
         }
 
         // Published in the budget folder, whatever became of the link.
@@ -261,7 +262,7 @@ TEST_F(LinksDocumentoTest, AFullLinkPrintsPublishesAndRecordsTheBudget)
         ASSERT_EQ(pedidos.size(), ++n);
         EXPECT_EQ(pedidos.last().query.value("ruta_destino").toString(),
                   QStringLiteral("/Clientes/77/PRESUPUESTOS/") + QLatin1String(c.publicado));
-        EXPECT_TRUE(pedidos.last().parts.value(0).data == enviotest::LeerBytes(esperado));
+        EXPECT_TRUE(pedidos.last().parts.value(0).data == testsupport::ReadBytes(esperado));
 
         // The message is the anchor alone.
         EXPECT_EQ(conLinkVerificado(f->TextoCaja(QStringLiteral("Mensaje")), QStringLiteral("4310102001"),
@@ -309,7 +310,7 @@ TEST_F(LinksDocumentoTest, AFullLinkOfAnotherDocumentAndWithAPageGiven)
     EXPECT_EQ(filas[0][1].toInt(), 0);
 
     // A page that is not there ends the run with an error, before anything is published.
-    QString falta = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("falta.htm"));
+    QString falta = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("falta.htm"));
     EXPECT_THROW(f->ObtenerLink(suc, nro, letra, cambiar, falta, adjunto), vb::VbError);
     EXPECT_EQ(servidor.requests().size(), 1);
 }

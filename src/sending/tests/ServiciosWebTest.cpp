@@ -27,10 +27,10 @@ TEST_F(ServiciosWebTest, TheShippedSettingsNameTheServicesAndTheBuildCopiesThem)
     const QString fuente = QStringLiteral(REPORTES_SOURCE_DIR "/resources/sending/servicios_web.ini");
     const QString copia = QStringLiteral(REPORTES_BINARY_DIR "/bin/servicios_web.ini");
     ASSERT_TRUE(QFileInfo::exists(copia));
-    EXPECT_EQ(enviotest::LeerBytes(copia), enviotest::LeerBytes(fuente));
+    EXPECT_EQ(testsupport::ReadBytes(copia), testsupport::ReadBytes(fuente));
 
-    QFile::remove(QDir(enviotest::CarpetaPrograma()).filePath(sending::ArchivoServiciosWeb()));
-    ASSERT_TRUE(QFile::copy(fuente, QDir(enviotest::CarpetaPrograma()).filePath(sending::ArchivoServiciosWeb())));
+    QFile::remove(QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoServiciosWeb()));
+    ASSERT_TRUE(QFile::copy(fuente, QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoServiciosWeb())));
     const sending::AjustesWeb a = sending::LeerAjustesWeb();
     EXPECT_EQ(a.hostDocumentos, "documentos.tobrekplus.example");
     EXPECT_EQ(a.paginaSubida, "/uploadvb6.aspx");
@@ -62,7 +62,7 @@ TEST_F(ServiciosWebTest, APublishedFileArrivesWholeAndLeavesItsLink)
 
     const auto pedidos = servidor.requests();
     ASSERT_EQ(pedidos.size(), 2);
-    const httpstest::Request& r = pedidos[0];
+    const testservers::HttpsRequest& r = pedidos[0];
     EXPECT_EQ(r.path, "/uploadvb6.aspx");
     EXPECT_EQ(r.rawQuery, "ruta_destino=%2FClientes%2F77%2F202403%2FFC123_20240305090702.PDF");
     EXPECT_TRUE(r.header("Content-Type").startsWith("multipart/form-data; boundary=" + QString(27, QLatin1Char('-'))));
@@ -165,7 +165,7 @@ TEST_F(ServiciosWebTest, AnAnswerOtherThan200IsAFailure)
 
 TEST_F(ServiciosWebTest, AServerThatCannotBeVerifiedGetsNoFile)
 {
-    httpstest::HttpsServer otro(httpstest::Certificates::otherCa());
+    testservers::HttpsServer otro(testservers::Certificates::otherCa());
     ASSERT_TRUE(otro.start()) << otro.error().toStdString();
     ajustesWeb(otro.host());
     const QString pdf = archivo(QStringLiteral("a.pdf"), "%PDF");
@@ -183,7 +183,7 @@ TEST_F(ServiciosWebTest, AServerThatCannotBeVerifiedGetsNoFile)
     // A file that is not there is said so, and nothing goes either.
     boxes.clear();
     boxes.answer(ui::vbOK);
-    const QString falta = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("falta.pdf"));
+    const QString falta = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("falta.pdf"));
     EXPECT_FALSE(f->SubirArchivoHTTPS(link(QStringLiteral("/uploadvb6.aspx")), falta, QStringLiteral("/x")));
     EXPECT_EQ(boxes.last().text, "Error: El archivo especificado no existe: " + falta);
     EXPECT_EQ(boxes.last().title, "Error");
@@ -214,9 +214,9 @@ TEST_F(ServiciosWebTest, WithoutTheCustomerCodeOrTheFtpClientNothingIsPublished)
         Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'FTP_CODIGOCTA'"));
         if (c.codigo)
             cfg(QStringLiteral("FTP_CODIGOCTA"), QString::fromLatin1(c.codigo));
-        const QString zoror = QDir(enviotest::CarpetaPrograma()).filePath(QStringLiteral("zoror.exe"));
+        const QString zoror = QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("zoror.exe"));
         if (c.cliente)
-            enviotest::Escribir(zoror, "MZ");
+            EXPECT_TRUE(testsupport::WriteBytes(zoror, "MZ"));
         else
             QFile::remove(zoror);
         FrmEnviar* f = dialogo();

@@ -5,7 +5,7 @@
 #include "sending/InstalarEnvio.h"
 #include "sending/ServiciosWeb.h"
 
-#include "platform/net/tests/HttpsTestServer.h"
+#include "support/servers/HttpsServer.h"
 
 namespace enviotest {
 
@@ -26,14 +26,14 @@ protected:
 
     void TearDown() override
     {
-        QFile::remove(QDir(CarpetaPrograma()).filePath(sending::ArchivoServiciosWeb()));
-        QFile::remove(QDir(CarpetaPrograma()).filePath(QStringLiteral("zoror.exe")));
-        QDir(QDir(CarpetaPrograma()).filePath(QStringLiteral("IMAGENES"))).removeRecursively();
+        QFile::remove(QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoServiciosWeb()));
+        QFile::remove(QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("zoror.exe")));
+        QDir(QDir(testsupport::ProgramFolder()).filePath(QStringLiteral("IMAGENES"))).removeRecursively();
         EnvioTest::TearDown();
     }
 
     // The web settings of the program folder, with the document server given and the test's CA.
-    void ajustesWeb(const QString& hostDocumentos, const QString& ca = httpstest::Certificates::local().caFile)
+    void ajustesWeb(const QString& hostDocumentos, const QString& ca = testservers::Certificates::local().caFile)
     {
         const QString ini = QStringLiteral("[ServidorDocumentos]\r\nHost=") + hostDocumentos +
                             QStringLiteral("\r\nPaginaSubida=/uploadvb6.aspx\r\nCarpetaClientes=/Clientes/\r\n"
@@ -41,13 +41,14 @@ protected:
                                            "PaginaPresupuesto=/ac/budget_file\r\n[WhatsappWeb]\r\nHost=web.whatsapp.com\r\n"
                                            "Ruta=/send\r\n[Seguridad]\r\nArchivoCA=") +
                             ca + QStringLiteral("\r\nSegundosConexion=5\r\nSegundosSinRespuesta=10\r\n");
-        Escribir(QDir(CarpetaPrograma()).filePath(sending::ArchivoServiciosWeb()), vb::EncodeCp1252(ini));
+        ASSERT_TRUE(testsupport::WriteBytes(QDir(testsupport::ProgramFolder()).filePath(sending::ArchivoServiciosWeb()),
+                                            vb::EncodeCp1252(ini)));
     }
 
     // The address of a published file on the test's server.
     QString link(const QString& ruta) const { return QStringLiteral("https://") + servidor.host() + ruta; }
 
-    httpstest::HttpsServer servidor;
+    testservers::HttpsServer servidor;
 };
 
 } // namespace enviotest

@@ -13,6 +13,7 @@
 #include "platform/vb/Regional.h"
 #include "support/db/TestDatabase.h"
 
+#include <QDir>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -83,6 +84,26 @@ inline QList<QVariantList> rowsOf(ado::Connection& cnn, const QString& sql)
 // connection (closeQuietly) where its tear-down needs it closed.
 class ProgramDatabaseTest : public ::testing::Test {
 protected:
+    // A fresh database of the suite's schema and `sql` (SQLite's dialect), the program's connection
+    // open on it as ADMIN (openAsAdmin) with its error log QXERR.LOG in the program folder, and the
+    // test's own connection beside it. The data-access instance is put back to a new one's state
+    // first. A database the program cannot open fails the test.
+    void AbrirBase(const QString& sql)
+    {
+        data::DB_Dll& db = data::gDB();
+        resetProgramDatabase(db);
+        base = makeTestDatabase(sql);
+        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
+        openAsAdmin(db, base, QStringLiteral("Clave#9"));
+        ASSERT_TRUE(db.gOpenFlag);
+        directo = base.open();
+    }
+    // Both connections closed and the instance put back, whatever state the test left them in.
+    void CerrarBase()
+    {
+        closeQuietly(directo);
+        resetProgramDatabase(data::gDB());
+    }
     // Runs a statement on the test's own connection.
     void Ejecutar(const QString& sql) { directo.Execute(sql); }
     // The rows of a query on the test's own connection, each as its values.

@@ -1,4 +1,5 @@
 #include "support/db/TestDatabase.h"
+#include "support/files/Files.h"
 
 #include "platform/ado/EmbeddedDatabase.h"
 
@@ -34,10 +35,12 @@ QString templateFile()
 
 QString schemaScript()
 {
-    QFile f(QStringLiteral(REPORTES_SOURCE_DIR "/db/schema.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return testsupport::ReadText(QStringLiteral(REPORTES_SOURCE_DIR "/db/schema.sql"));
+}
+
+QString demoScript()
+{
+    return testsupport::ReadText(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql"));
 }
 
 ado::Connection TestDatabase::open() const

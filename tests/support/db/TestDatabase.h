@@ -37,5 +37,7 @@ TestDatabase makeBareDatabase(const QString& sql = {}, const QString& name = {})
 
 // The schema the databases are made from (empty when the file is missing).
 QString schemaScript();
+// The rows of the demo company (db/demo.sql), for makeTestDatabase.
+QString demoScript();
 
 } // namespace testdb

@@ -12,15 +12,11 @@
 #include "platform/vb/VbDate.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& texto, std::ostream* os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

@@ -21,12 +21,6 @@
 
 namespace {
 
-QString LeerArchivo(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 vb::Currency Importe(const QVariant& v)
 {
     return v.isValid() && !v.isNull() ? vb::Currency::fromVariant(v) : vb::Currency();
@@ -48,7 +42,7 @@ class Mayores : public testdb::ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        base = testdb::makeTestDatabase(LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")));
+        base = testdb::makeTestDatabase(testdb::demoScript());
         data::DB_Dll& db = data::gDB();
         testdb::resetProgramDatabase(db);
         testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));

@@ -14,6 +14,7 @@
 #include "platform/vb/VbConvert.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,23 +28,12 @@
 #include <map>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using auxtables::clsStufLibContable;
 using auxtables::MesCalendario;
 
 const QString kEstacion = QStringLiteral("ESTACION1|operador");
-
-QString LeerArchivo(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // Fiscal years 2024 and 2025. Accounts that take part: Mercaderías (1150101001), Capital social
 // (3110101001) and Ventas (4110101001). Left out: Caja (no adjustment), the vehicle (a fixed
@@ -422,7 +412,7 @@ TEST(LeerPeriodo, MesBarraAnio)
 
 class SaldosMensualesDemo : public SaldosMensuales {
 protected:
-    QString filas() const override { return LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")); }
+    QString filas() const override { return testdb::demoScript(); }
 };
 
 // The trial balance's monthly report reads ve_saldosctafh over the dates asked for: from the

@@ -11,6 +11,7 @@
 #include "support/VbErrorNumber.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,6 @@
 #include <ostream>
 
 // Texts in the failure messages of the tests, as text.
-inline void PrintTo(const QString& texto, std::ostream* os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace asientotest {
 

@@ -16,7 +16,7 @@ class Comprobantes : public BaseDocumentos {
 protected:
     QString extraSql() const override
     {
-        return LeerArchivo(QStringLiteral(TEST_DATA_DIR "/comprobantes.sql")) + masSql();
+        return testsupport::ReadText(QStringLiteral(TEST_DATA_DIR "/comprobantes.sql")) + masSql();
     }
     virtual QString masSql() const { return {}; }
 

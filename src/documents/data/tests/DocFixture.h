@@ -8,6 +8,8 @@
 #include "platform/ui/Program.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
+#include "support/files/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,30 +20,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QVariant& v, std::ostream* os)
-{
-    if (!v.isValid())
-        *os << "<Empty>";
-    else if (v.isNull())
-        *os << "<Null>";
-    else
-        *os << '"' << v.toString().toStdString() << '"';
-}
-
 namespace doctest {
-
-inline QString LeerArchivo(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
 
 // The suite's schema plus the test's rows, the program's connection open on it as ADMIN, the
 // machine "estacion1" of "operador" (station key "ESTACION1|operador"), es-AR, and a box
@@ -51,24 +30,17 @@ protected:
     void SetUp() override
     {
         ui::resetProgramEnd();
-        testdb::resetProgramDatabase(data::gDB());
         ado::faults::clear();
         app::gCamposValores.clear();
-        base = testdb::makeTestDatabase(
-            (usarDemo() ? LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) : QString())
+        AbrirBase(
+            (usarDemo() ? testdb::demoScript() : QString())
             + QStringLiteral("INSERT OR IGNORE INTO TA_USUARIOS (NOMBRE, Administrador, ADMINCENTRAL, VerProforma) "
                              "VALUES ('ADMIN', 1, 1, 1);")
             + extraSql());
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        directo = base.open();
     }
     void TearDown() override
     {
-        testdb::closeQuietly(directo);
-        testdb::resetProgramDatabase(data::gDB());
+        CerrarBase();
         app::gCamposValores.clear();
         ui::resetProgramEnd();
     }

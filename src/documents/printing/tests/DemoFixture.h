@@ -9,7 +9,6 @@
 #include "documents/printing/DatosComprobante.h"
 #include "documents/printing/ImprimirComprobante.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 
 namespace printingtest {
@@ -19,13 +18,7 @@ inline QString CarpetaReportesFuente() { return QStringLiteral(REPORTES_SOURCE_D
 // Every report file and fragment that ships, copied into the program folder.
 inline void CopiarReportes()
 {
-    QDirIterator it(CarpetaReportesFuente(), QDir::Files);
-    while (it.hasNext()) {
-        const QString origen = it.next();
-        const QString destino = CarpetaPrograma() + QFileInfo(origen).fileName();
-        QFile::remove(destino);
-        QFile::copy(origen, destino);
-    }
+    testsupport::CopyFiles(CarpetaReportesFuente(), CarpetaPrograma(), true);
 }
 
 // The decoded texts of the QR codes of a PDF's first page, as an independent reader finds them
@@ -33,17 +26,9 @@ inline void CopiarReportes()
 inline QStringList CodigosQR(const QString& pdf)
 {
     const QString png = pdf + QStringLiteral("-qr");
-    QProcess dibujo;
-    dibujo.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
-                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
-    if (!dibujo.waitForFinished(60000) || dibujo.exitCode() != 0)
+    if (!testsupport::PdfPagePng(pdf, 1, png, 300))
         return {};
-    QProcess lector;
-    lector.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png + QStringLiteral(".png")});
-    if (!lector.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(lector.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return testsupport::QrCodesOf(png + QStringLiteral(".png"));
 }
 
 // When the environment names a folder (REPORTES_CAPTURAS), the first page of a PDF is drawn into
@@ -54,71 +39,25 @@ inline void Captura(const QString& pdf, const QString& nombre)
     if (carpeta.isEmpty())
         return;
     QDir().mkpath(carpeta);
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                         QDir(carpeta).filePath(nombre)});
-    p.waitForFinished(60000);
+    testsupport::PdfPagePng(pdf, 1, QDir(carpeta).filePath(nombre), 110);
 }
 
 // The demo company on a fresh database, opened by the program as ADMIN on the fixed machine
 // ESTACION1 / operador, with the shipped report files and the real report runner behind a
 // recorder.
-class DemoTest : public testdb::ProgramDatabaseTest {
+class DemoTest : public PrintingTest {
 protected:
     void SetUp() override
     {
-        cerrarBase();
-        for (const QString& viejo : QDir(CarpetaPrograma()).entryList(
-                 {QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("*.rpti"), QStringLiteral("*.pdf")},
-                 QDir::Files))
-            QFile::remove(CarpetaPrograma() + viejo);
-        QFile demo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        base = testdb::makeTestDatabase(QString::fromUtf8(demo.readAll()) + extraSql());
-        data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = CarpetaPrograma() + QStringLiteral("QXERR.LOG");
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        directo = base.open();
-        app::gUsuarioAux = kEstacion;
-        app::gClaveEstacion = kEstacion;
-        app::gConexionReportes = QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave#9");
-        report::DLL_Print& p = report::gDllPrint();
-        p.pPathSistema = CarpetaPrograma();
-        p.setDestino(0);
-        p.setPrinterOutputFile(QString());
-        p.PedirImpresora = false;
-        p.FinImpresion(0);
+        Preparar(testdb::demoScript() + extraSql(),
+                 {QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("*.rpti"), QStringLiteral("*.pdf")});
         CopiarReportes();
         grabador.reenviar = true;
-        printing::InstalarEjecutor(&grabador);
     }
 
-    void TearDown() override
-    {
-        printing::InstalarEjecutor(nullptr);
-        while (report::PreviewWindow* w = report::lastPreview())
-            delete w;
-        testdb::closeQuietly(directo);
-        cerrarBase();
-        data::hooks().nombrePrograma = nullptr;
-        app::gUsuarioLogeado.clear();
-    }
+    void TearDown() override { Terminar(); }
 
-    virtual QString extraSql() const { return {}; }
-
-    static void cerrarBase()
-    {
-        data::DB_Dll& db = data::gDB();
-        testdb::closeQuietly(db.gCnn);
-        db.gOpenFlag = false;
-        db.gEsAdmin = false;
-        db.gDBName.clear();
-        db.gConnString.clear();
-    }
+    QString extraSql() const override { return {}; }
 
     // The document's rows built as the send dialog builds them, then one copy printed to a PDF
     // file with its own layout; the PDF's path (empty when nothing was written).
@@ -141,8 +80,6 @@ protected:
                                       contable, true);
         return QFileInfo::exists(pdf) ? pdf : QString();
     }
-
-    Grabador grabador;
 };
 
 // A text's lines with their runs of blanks made one, for searching in what pdftotext lays out.

@@ -35,7 +35,7 @@ TEST_F(DemoTest, AnElectronicInvoiceShowsItsLinesTotalsAmountInWordsAndAuthorisa
     const QString pdf = ImprimirPdf(QStringLiteral("FC"), QStringLiteral("000200000086A"));
     ASSERT_FALSE(pdf.isEmpty()) << report::gDllPrint().ultimoMensaje().toStdString();
     printingtest::Captura(pdf, QStringLiteral("FC-A"));
-    const QString texto = Compacto(printingtest::TextoPdf(pdf));
+    const QString texto = Compacto(testsupport::PdfText(pdf));
     Contiene(texto, {"ORIGINAL", "Distribuidora del Plata S.A.", "FACTURA", "COD. 01", "Nº 0002-00000086",
                      "Fecha de emisión: 29/09/2025", "CUIT:30-71482537-9", "Ingresos Brutos: 901-548213-7",
                      "Señor(es): La Parrilla de Nico S.R.L.", "CUIT / Documento: 30716440520",
@@ -68,7 +68,7 @@ TEST_F(DemoTest, ACreditNoteInDollarsShowsItsCurrencyRateBatchesAndAuthorisation
     const QString pdf = ImprimirPdf(QStringLiteral("NC"), QStringLiteral("000100000008A"));
     ASSERT_FALSE(pdf.isEmpty()) << report::gDllPrint().ultimoMensaje().toStdString();
     printingtest::Captura(pdf, QStringLiteral("NC-A"));
-    const QString texto = Compacto(printingtest::TextoPdf(pdf));
+    const QString texto = Compacto(testsupport::PdfText(pdf));
     Contiene(texto, {"NOTA DE CRÉDITO", "COD. 03", "Nº 0001-00000008", "Señor(es): Distribuidora Patagónica S.A.",
                      "Moneda: Dólares estadounidenses", "(cotización 1.378,33)",
                      "3001 Vino tinto Malbec 750 cc caja x 6 10,00 CJ 45,00 21,00 450,00",
@@ -88,7 +88,7 @@ TEST_F(DemoTest, ACollectionWithWithholdingsShowsWhatItSettlesHowItWasPaidAndWha
     const QString pdf = ImprimirPdf(QStringLiteral("CB"), QStringLiteral("000100000004X"));
     ASSERT_FALSE(pdf.isEmpty()) << report::gDllPrint().ultimoMensaje().toStdString();
     printingtest::Captura(pdf, QStringLiteral("CB-X"));
-    const QString texto = Compacto(printingtest::TextoPdf(pdf));
+    const QString texto = Compacto(testsupport::PdfText(pdf));
     Contiene(texto, {"RECIBO", "Nº 0001-00000004", "Fecha: 25/01/2024", "Recibimos de: Supermercados La Estrella S.A.",
                      "CUIT: 30-70845123-8", "Copia Nº 1", "Copia Nº 2", "11/12/2023 FC-000100000001A 17.124.463,74",
                      "Banco de la", "TRF7319316", "16.614.154,72",
@@ -129,7 +129,7 @@ TEST_F(DemoTest, EachFamilyOfDocumentsPrintsWithItsOwnLayout)
         const QString pdf = ImprimirPdf(QString::fromLatin1(c.tc), QString::fromLatin1(c.id), QString::fromLatin1(c.cuenta));
         ASSERT_FALSE(pdf.isEmpty()) << report::gDllPrint().ultimoMensaje().toStdString();
         printingtest::Captura(pdf, QString::fromLatin1(c.captura));
-        Contiene(Compacto(printingtest::TextoPdf(pdf)), c.textos);
+        Contiene(Compacto(testsupport::PdfText(pdf)), c.textos);
         EXPECT_EQ(boxes.count(), 0);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(DemoTest, EveryOtherLayoutPrintsADocumentOfTheDemo)
         p.FinImpresion(30);
         ASSERT_TRUE(impreso) << p.ultimoMensaje().toStdString();
         printingtest::Captura(pdf, QString::fromLatin1(c.reporte));
-        Contiene(Compacto(printingtest::TextoPdf(pdf)), c.textos);
+        Contiene(Compacto(testsupport::PdfText(pdf)), c.textos);
     }
 }
 

@@ -183,7 +183,7 @@ TEST_F(FormulariosTest, ThePayrollEntryByCostCentreTotalsEachCentre)
     ASSERT_TRUE(p.Imprimir(QStringLiteral("AsientoSueldosCC"), {QString()}, QStringLiteral("{MV_ASIENTOS.TC} = 'AS'"),
                            app::gConexionReportes, QStringLiteral("EMPRESA = 'Distribuidora del Plata S.A.'")))
         << p.ultimoMensaje().toStdString();
-    const QString texto = printingtest::Compacto(printingtest::TextoPdf(pdf));
+    const QString texto = printingtest::Compacto(testsupport::PdfText(pdf));
     for (const char* esperado : {"Asiento de sueldos por centro de costo", "Asiento Nº 120 del 30/09/2025",
                                  "Centro de costo: Administración", "60,00 600.000,00", "Centro de costo: Comercialización",
                                  "40,00 400.000,00", "Total del asiento 1.000.000,00"})

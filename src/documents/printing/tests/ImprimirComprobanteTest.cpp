@@ -415,7 +415,7 @@ TEST_F(ImprimirComprobanteTest, TheInvoiceReachesAPdfWithItsLines)
     grabador.reenviar = true;
     Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
-    const QString texto = printingtest::Compacto(printingtest::TextoPdf(pdf));
+    const QString texto = printingtest::Compacto(testsupport::PdfText(pdf));
     for (const char* esperado : {"Casa Central SA", "FACTURA", "ORIGINAL", "COD. 01", "CUIT:30-11111111-1",
                                  "Inicio de Actividades: 01/03/2009", "Ingresos Brutos: 901-548213-7",
                                  "IVA:Responsable Inscripto", "Nº 0001-00000012", "Fecha de emisión: 10/03/2025",
@@ -474,7 +474,7 @@ TEST_F(ImprimirComprobanteTest, AJobLeftOnAnErrorTakesItsFormulasWithIt)
     report::gDllPrint().AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
     Imprimir(QStringLiteral("FC"), kFactura, {}, report::gDllPrint().DestinoArchivo(), false, {}, true);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
-    const QString texto = printingtest::TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("Pago: [] Empresa: [Casa Central SA]"))) << texto.toStdString();
     EXPECT_EQ(impresora.fines, (std::vector<int>{30, 30}));
 }

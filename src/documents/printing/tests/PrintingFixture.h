@@ -11,6 +11,9 @@
 #include "platform/ui/MsgBox.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
+#include "support/files/Files.h"
+#include "support/files/Pdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +26,6 @@
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace printingtest {
 
@@ -147,24 +148,6 @@ inline QString Archivo(const QString& nombre, const QByteArray& contenido = "rep
     return ruta;
 }
 
-inline QString LeerTexto(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-// The text of a PDF as pdftotext lays it out.
-inline QString TextoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The company's settings every document print reads.
 inline QString ConfiguracionEmpresa()
 {
@@ -184,20 +167,27 @@ class PrintingTest : public testdb::ProgramDatabaseTest {
 protected:
     void SetUp() override
     {
-        cerrarBase();
-        for (const QString& viejo : QDir(CarpetaPrograma()).entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT"),
-                                                                      QStringLiteral("Comanderas.cfg"),
-                                                                      QStringLiteral("PuertosSerie.ini")},
-                                                                     QDir::Files))
+        Preparar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, Administrador) VALUES ('ADMIN', 1);") + extraSql(),
+                 {QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("Comanderas.cfg"),
+                  QStringLiteral("PuertosSerie.ini")});
+    }
+
+    void TearDown() override
+    {
+        Terminar();
+        EXPECT_EQ(maker::Funciones::NivelEspera(), 0) << "the wait state was left on";
+    }
+
+    virtual QString extraSql() const { return ConfiguracionEmpresa(); }
+
+    // The files that match `viejos` gone from the program folder, the program on a fresh database
+    // of `sql`, the report runner set for the tests and the recorder in its place.
+    void Preparar(const QString& sql, const QStringList& viejos)
+    {
+        for (const QString& viejo : QDir(CarpetaPrograma()).entryList(viejos, QDir::Files))
             QFile::remove(CarpetaPrograma() + viejo);
-        base = testdb::makeTestDatabase(
-            QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, Administrador) VALUES ('ADMIN', 1);") + extraSql());
         data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = CarpetaPrograma() + QStringLiteral("QXERR.LOG");
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        directo = base.open();
+        AbrirBase(sql);
         app::gUsuarioAux = kEstacion;
         app::gClaveEstacion = kEstacion;
         app::gConexionReportes = QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave#9");
@@ -210,28 +200,14 @@ protected:
         printing::InstalarEjecutor(&grabador);
     }
 
-    void TearDown() override
+    void Terminar()
     {
         printing::InstalarEjecutor(nullptr);
         while (report::PreviewWindow* w = report::lastPreview())
             delete w;
-        testdb::closeQuietly(directo);
-        cerrarBase();
+        CerrarBase();
         data::hooks().nombrePrograma = nullptr;
         app::gUsuarioLogeado.clear();
-        EXPECT_EQ(maker::Funciones::NivelEspera(), 0) << "the wait state was left on";
-    }
-
-    virtual QString extraSql() const { return ConfiguracionEmpresa(); }
-
-    static void cerrarBase()
-    {
-        data::DB_Dll& db = data::gDB();
-        testdb::closeQuietly(db.gCnn);
-        db.gOpenFlag = false;
-        db.gEsAdmin = false;
-        db.gDBName.clear();
-        db.gConnString.clear();
     }
 
     // The notice of a report file that cannot be read, as the operator reads it.

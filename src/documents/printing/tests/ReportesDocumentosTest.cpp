@@ -55,7 +55,7 @@ TEST_F(ReportesDocumentosTest, AJournalEntryListsItsLines)
     report::PreviewWindow* vista = report::lastPreview();
     ASSERT_NE(vista, nullptr) << report::gDllPrint().ultimoMensaje().toStdString();
     vista->saveAsPdf(pdf);
-    const QString texto = printingtest::TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     for (const char* esperado : {"Distribuidora del Plata S.A.", "Asiento Nº 7", "Fecha: 02/04/2025", "Cobro en efectivo",
                                  "Venta mostrador", "1.250,50"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
@@ -83,7 +83,7 @@ TEST_F(ReportesDocumentosTest, AReceiptShowsWhatItSettlesAndHowItWasPaid)
                                    QStringLiteral("Prm_ImporteEnLetras = 'Doscientos Treinta Pesos Con 25/100'")},
                                   destino, false, QString(), QString(), contable, true);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
-    const QString texto = printingtest::Compacto(printingtest::TextoPdf(pdf));
+    const QString texto = printingtest::Compacto(testsupport::PdfText(pdf));
     for (const char* esperado : {"RECIBO", "Nº 0001-00000090", "Fecha: 10/03/2025", "Recibimos de: Supermercados del Sur SA",
                                  "FC-000100000012A", "Caja", "Visa", "80,25", "Valores recibidos $ 230,25",
                                  "Son: Doscientos Treinta Pesos Con 25/100", "Copia Nº 1"})

@@ -5,7 +5,7 @@
 #include "documents/printing/tests/PrintingFixture.h"
 
 #include "platform/serial/MSComm.h"
-#include "platform/serial/tests/PseudoTerminal.h"
+#include "support/servers/PseudoTerminal.h"
 #include "platform/vb/Cp1252.h"
 
 namespace {
@@ -101,7 +101,7 @@ protected:
                + Ln(QStringLiteral("PE 000100000045X")) + Modo(0, 0) + Ln(QStringLiteral("Mesa doce")) + Ln({}) + Ln({});
     }
 
-    serialtest::PseudoTerminal pty;
+    testservers::PseudoTerminal pty;
 };
 
 TEST_F(TicketTest, AKitchenTicketListsThePendingKitchenItemsWithoutPrices)

@@ -3,8 +3,6 @@
 #include "app/Configuracion.h"
 #include "platform/maker/Funciones.h"
 
-#include <QFile>
-
 namespace {
 
 using recibotest::Fila;
@@ -13,22 +11,11 @@ using recibotest::N;
 // The demo company's collections and payment orders, built as the send dialog builds them.
 class ReciboDemo : public recibotest::BaseRecibos {
 protected:
-    void SetUp() override
+    QString filas() const override
     {
-        ui::resetProgramEnd();
-        testdb::resetProgramDatabase(data::gDB());
-        ado::faults::clear();
-        QFile demo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        base = testdb::makeTestDatabase(QString::fromUtf8(demo.readAll())
-                                        + QStringLiteral("INSERT OR IGNORE INTO TA_USUARIOS (NOMBRE, Administrador, "
-                                                         "ADMINCENTRAL, VerProforma) VALUES ('ADMIN', 1, 1, 1);"));
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        app::gUsuarioAux = QStringLiteral("ESTACION1|operador");
-        directo = base.open();
+        return testdb::demoScript()
+               + QStringLiteral("INSERT OR IGNORE INTO TA_USUARIOS (NOMBRE, Administrador, ADMINCENTRAL, VerProforma) "
+                                "VALUES ('ADMIN', 1, 1, 1);");
     }
 
     bool GenerarComoElEnvio(const QString& tc, const QString& id, const QString& cuenta = {})

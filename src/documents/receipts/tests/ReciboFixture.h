@@ -9,6 +9,7 @@
 #include "platform/ui/Program.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
 
 #include <QDir>
 #include <QString>
@@ -19,19 +20,6 @@
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '[';
-    for (qsizetype i = 0; i < list.size(); ++i)
-        *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
-    *os << ']';
-}
 
 namespace recibotest {
 
@@ -83,23 +71,18 @@ protected:
     void SetUp() override
     {
         ui::resetProgramEnd();
-        testdb::resetProgramDatabase(data::gDB());
         ado::faults::clear();
-        base = testdb::makeTestDatabase(DatosComunes() + extraSql());
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
+        AbrirBase(filas());
         app::gUsuarioAux = QStringLiteral("ESTACION1|operador");
-        directo = base.open();
     }
     void TearDown() override
     {
-        testdb::closeQuietly(directo);
-        testdb::resetProgramDatabase(data::gDB());
+        CerrarBase();
         app::gUsuarioAux.clear();
         ui::resetProgramEnd();
     }
+    // The rows of the database besides the schema.
+    virtual QString filas() const { return DatosComunes() + extraSql(); }
     virtual QString extraSql() const { return {}; }
 
     static QString DatosComunes()

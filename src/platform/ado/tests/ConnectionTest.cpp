@@ -10,7 +10,8 @@
 #include "platform/vb/Regional.h"
 #include "support/db/TestDatabase.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
+#include "support/VbErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 
 #include <ctime>
 
+using testsupport::vbErrorNumber;
+
 using namespace ado;
 
 namespace {
@@ -34,16 +37,6 @@ CREATE TABLE MV_ASIENTOS (ID INTEGER PRIMARY KEY, CUENTA VARCHAR(20) COLLATE NOC
 CREATE VIEW V_CUENTAS AS SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS;
 INSERT INTO MA_CUENTAS VALUES ('1', 'ACTIVO', 1), ('11', 'Caja', 2), ('2', 'PASIVO', 1);
 )sql";
-
-long errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 QString errorText(const std::function<void()>& f)
 {
@@ -60,14 +53,14 @@ TEST(ConnectionState, OpenCloseAndTheirErrors)
     const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
     Connection cn;
     EXPECT_EQ(cn.State(), adStateClosed);
-    EXPECT_EQ(errorNumber([&] { cn.Close(); }), adErrObjectClosed);
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), adErrInvalidConnection);
-    EXPECT_EQ(errorNumber([&] { cn.BeginTrans(); }), adErrObjectClosed);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Close(); }), adErrObjectClosed);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), adErrInvalidConnection);
+    EXPECT_EQ(vbErrorNumber([&] { cn.BeginTrans(); }), adErrObjectClosed);
     cn.Open(db.connectionString);
     EXPECT_EQ(cn.State(), adStateOpen);
     EXPECT_EQ(cn.DefaultDatabase(), db.name);
-    EXPECT_EQ(errorNumber([&] { cn.Open(db.connectionString); }), adErrObjectOpen);
-    EXPECT_EQ(errorNumber([&] { cn.setConnectionString(QStringLiteral("x")); }), adErrObjectOpen);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Open(db.connectionString); }), adErrObjectOpen);
+    EXPECT_EQ(vbErrorNumber([&] { cn.setConnectionString(QStringLiteral("x")); }), adErrObjectOpen);
     // A copy is the same connection.
     Connection same = cn;
     same.Close();
@@ -123,7 +116,7 @@ TEST(ConnectionStrings, RefusedOnesSayWhy)
     };
     for (const Row& r : rows) {
         Connection cn;
-        EXPECT_EQ(errorNumber([&] { cn.Open(r.text); }), hresult::UnspecifiedError) << r.text.toStdString();
+        EXPECT_EQ(vbErrorNumber([&] { cn.Open(r.text); }), hresult::UnspecifiedError) << r.text.toStdString();
         ASSERT_GE(cn.Errors().Count(), 1);
         EXPECT_EQ(cn.Errors()[0].NativeError, r.native);
         EXPECT_EQ(cn.Errors()[0].SQLState, QString::fromLatin1(r.state));
@@ -131,7 +124,7 @@ TEST(ConnectionStrings, RefusedOnesSayWhy)
     }
     EXPECT_FALSE(QFile::exists(sys::programFolder() + QStringLiteral("/data/NoExiste.sqlite")));
     Connection cn;
-    EXPECT_EQ(errorNumber([&] { cn.Open(QStringLiteral("Provider=Nada.1;Data Source=x")); }), adErrProviderNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Open(QStringLiteral("Provider=Nada.1;Data Source=x")); }), adErrProviderNotFound);
 }
 
 TEST(ConnectionStrings, PasswordsAreMasked)
@@ -226,8 +219,8 @@ TEST(Transactions, BegunInOneExecuteEndInAnother)
     cn.Execute(QStringLiteral("DELETE MA_CUENTAS WHERE CODIGO = '7'"));
     cn.CommitTrans();
     EXPECT_EQ(other.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).Fields(0).Value().toInt(), 3);
-    EXPECT_EQ(errorNumber([&] { cn.CommitTrans(); }), hresult::NoTransaction);
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("COMMIT TRANSACTION")); }), hresult::ErrorsInCommand);
+    EXPECT_EQ(vbErrorNumber([&] { cn.CommitTrans(); }), hresult::NoTransaction);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("COMMIT TRANSACTION")); }), hresult::ErrorsInCommand);
     EXPECT_EQ(cn.Errors()[0].NativeError, 3902);
 }
 
@@ -235,28 +228,31 @@ TEST(Errors, ProviderErrorsWithTheNumbersTheProgramTests)
 {
     const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
     Connection cn = db.open();
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('caja ')")); }), 0);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('caja ')")); }),
+              0);
     // The key exists already: SQL Server's 2627, then the statement's end.
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('1')")); }),
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO) VALUES ('1')")); }),
               hresult::IntegrityViolation);
     ASSERT_EQ(cn.Errors().Count(), 2);
     EXPECT_EQ(cn.Errors()[0].NativeError, 2627);
     EXPECT_EQ(cn.Errors()[0].SQLState, QStringLiteral("23000"));
     EXPECT_EQ(cn.Errors()[1].NativeError, 3621);
-    EXPECT_EQ(errorNumber([&] { cn.Errors().Item(2); }), adErrItemNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Errors().Item(2); }), adErrItemNotFound);
     // The next statement starts with an empty collection.
     cn.Execute(QStringLiteral("SELECT 1"));
     EXPECT_EQ(cn.Errors().Count(), 0);
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM NO_HAY")); }), hresult::TableNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM NO_HAY")); }), hresult::TableNotFound);
     EXPECT_EQ(cn.Errors()[0].NativeError, 208);
     EXPECT_TRUE(cn.Errors()[0].Description.contains(QLatin1String("no such table")));
     cn.Errors().Clear();
     EXPECT_EQ(cn.Errors().Count(), 0);
     // What the translator does not read goes to SQLite as written, and SQLite says what is wrong.
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 'sin cerrar FROM MA_CUENTAS")); }), hresult::ErrorsInCommand);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT 'sin cerrar FROM MA_CUENTAS")); }),
+              hresult::ErrorsInCommand);
     EXPECT_TRUE(cn.Errors()[0].Description.contains(QLatin1String("unrecognized token")));
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, NIVEL) VALUES (NULL, 1)")); }),
-              hresult::IntegrityViolation);
+    EXPECT_EQ(
+        vbErrorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, NIVEL) VALUES (NULL, 1)")); }),
+        hresult::IntegrityViolation);
     EXPECT_EQ(cn.Errors()[0].NativeError, 515);
 }
 
@@ -280,25 +276,25 @@ TEST(Faults, InjectedFailuresCarryTheServersNumbers)
     for (const Row& r : rows) {
         cn.InjectFault(r.fault, 2);
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), r.number);
+            EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), r.number);
             ASSERT_EQ(cn.Errors().Count(), r.count);
             EXPECT_EQ(cn.Errors()[0].NativeError, r.native);
             EXPECT_EQ(cn.Errors()[0].SQLState, QString::fromLatin1(r.state));
         }
-        EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), 0);
+        EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), 0);
     }
     // The server's side of a lost connection: the open transaction is gone.
     cn.BeginTrans();
     cn.Execute(QStringLiteral("DELETE FROM MA_CUENTAS"));
     cn.InjectFault(Fault::LostConnection);
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), hresult::UnspecifiedError);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT 1")); }), hresult::UnspecifiedError);
     EXPECT_EQ(cn.State(), adStateOpen);   // as ADO shows it: the program closes and reopens
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).Fields(0).Value().toInt(), 3);
     // A server away for two attempts.
     cn.Close();
     cn.InjectOpenFailures(2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(errorNumber([&] { cn.Open(); }), hresult::UnspecifiedError);
+        EXPECT_EQ(vbErrorNumber([&] { cn.Open(); }), hresult::UnspecifiedError);
         EXPECT_EQ(cn.Errors()[0].NativeError, 17);
         EXPECT_EQ(cn.State(), adStateClosed);
     }
@@ -307,10 +303,10 @@ TEST(Faults, InjectedFailuresCarryTheServersNumbers)
     // For connections the code under test opens itself.
     faults::injectStatements(Fault::Truncation);
     Connection fresh = db.open();
-    EXPECT_EQ(errorNumber([&] { fresh.Execute(QStringLiteral("SELECT 1")); }), hresult::DataOverflow);
+    EXPECT_EQ(vbErrorNumber([&] { fresh.Execute(QStringLiteral("SELECT 1")); }), hresult::DataOverflow);
     faults::injectOpenFailures(1);
     Connection unreachable;
-    EXPECT_EQ(errorNumber([&] { unreachable.Open(db.connectionString); }), hresult::UnspecifiedError);
+    EXPECT_EQ(vbErrorNumber([&] { unreachable.Open(db.connectionString); }), hresult::UnspecifiedError);
     faults::clear();
 }
 
@@ -322,7 +318,7 @@ TEST(Timeouts, AStatementRunningPastTheCommandTimeoutIsStopped)
     const QString slow = QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT COUNT(*) FROM n WHERE i < 0");
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    EXPECT_EQ(errorNumber([&] { cn.Execute(slow); }), hresult::Timeout);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(slow); }), hresult::Timeout);
     EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - started, 5000);
     EXPECT_EQ(cn.Errors()[0].SQLState, QStringLiteral("HYT00"));
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT 2")).Fields(0).Value().toInt(), 2);
@@ -337,7 +333,8 @@ TEST(Timeouts, WaitingForAnotherConnectionsLockEndsAtTheCommandTimeout)
     holder.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = 9"));
     waiter.setCommandTimeout(1);
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    EXPECT_EQ(errorNumber([&] { waiter.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = 8")); }), hresult::Timeout);
+    EXPECT_EQ(vbErrorNumber([&] { waiter.Execute(QStringLiteral("UPDATE MA_CUENTAS SET NIVEL = 8")); }),
+              hresult::Timeout);
     const qint64 waited = QDateTime::currentMSecsSinceEpoch() - started;
     EXPECT_GE(waited, 900);
     EXPECT_LT(waited, 5000);
@@ -385,7 +382,7 @@ TEST(Schema, OpenSchemaAndCatalog)
     EXPECT_EQ(t.Columns()[1].Type(), adVarChar);
     EXPECT_EQ(t.Columns()[1].DefinedSize(), 20);
     EXPECT_EQ(t.Columns()[QStringLiteral("FECHA")].Type(), adDBTimeStamp);
-    EXPECT_EQ(errorNumber([&] { cat.Tables()[QStringLiteral("NADA")]; }), adErrItemNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { cat.Tables()[QStringLiteral("NADA")]; }), adErrItemNotFound);
 }
 
 TEST(DefaultDatabase, OnlyTheOpenDatabase)
@@ -393,7 +390,7 @@ TEST(DefaultDatabase, OnlyTheOpenDatabase)
     const auto db = testdb::makeBareDatabase();
     Connection cn = db.open();
     cn.setDefaultDatabase(db.name.toUpper());
-    EXPECT_EQ(errorNumber([&] { cn.setDefaultDatabase(QStringLiteral("otra")); }), hresult::ErrorsInCommand);
+    EXPECT_EQ(vbErrorNumber([&] { cn.setDefaultDatabase(QStringLiteral("otra")); }), hresult::ErrorsInCommand);
     EXPECT_EQ(cn.Errors()[0].NativeError, 911);
 }
 
@@ -452,7 +449,8 @@ TEST(SqlServerRules, AFileMadeByAnotherToolGetsItsTextIndexesInTheProgramsOrder)
     for (const char* name : {"ÑANDÚ", "oso", "NANDU", "ÁBACO", "abaco ", "émile", "ÚRSULA"})
         EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM T WHERE NOMBRE = ?"), {QString::fromUtf8(name)}).Fields(0).Value().toInt(), 1)
             << name;
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO T VALUES ('ñANDÚ')")); }), hresult::IntegrityViolation);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO T VALUES ('ñANDÚ')")); }),
+              hresult::IntegrityViolation);
 }
 
 TEST(SqlServerRules, FunctionsTheStatementsCall)
@@ -510,7 +508,8 @@ CREATE TABLE P (ID INTEGER PRIMARY KEY, TEXTO VARCHAR(40) COLLATE NOCASE, NUMERO
     long affected = 0;
     cmd.Execute(&affected);
     EXPECT_EQ(affected, 1);
-    EXPECT_EQ(errorNumber([&] { cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("TEXTO"))); }), adErrObjectInCollection);
+    EXPECT_EQ(vbErrorNumber([&] { cmd.Parameters().Append(cmd.CreateParameter(QStringLiteral("TEXTO"))); }),
+              adErrObjectInCollection);
     // Null and an empty text are different things.
     cn.Execute(QStringLiteral("INSERT INTO P (TEXTO, NUMERO) VALUES (?, ?)"), {QString(), QVariant(QMetaType::fromType<int>())});
     Recordset rs = cn.Execute(QStringLiteral("SELECT TEXTO, NUMERO, IMPORTE, typeof(FECHA), FECHA, OTRA FROM P ORDER BY ID"));
@@ -527,7 +526,8 @@ CREATE TABLE P (ID INTEGER PRIMARY KEY, TEXTO VARCHAR(40) COLLATE NOCASE, NUMERO
     // A date parameter compares with a date written without a time as the same day.
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM P WHERE FECHA = ?"), {QDateTime(QDate(2024, 12, 31), QTime(0, 0))})
                   .Fields(0).Value().toInt(), 1);
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM P WHERE ID = ?")); }), hresult::ParameterMissing);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM P WHERE ID = ?")); }),
+              hresult::ParameterMissing);
 }
 
 TEST(Parameters, CurrencyAndRegionalTexts)

@@ -1,6 +1,6 @@
 #include "platform/ado/DateText.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

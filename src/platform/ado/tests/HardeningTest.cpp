@@ -9,7 +9,7 @@
 #include "platform/ado/TsqlTranslator.h"
 #include "support/db/TestDatabase.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

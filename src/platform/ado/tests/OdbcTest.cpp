@@ -3,7 +3,9 @@
 #include "platform/ado/OdbcSupport.h"
 #include "platform/ado/Recordset.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
+#include "support/VbErrorNumber.h"
+#include "support/db/OdbcSources.h"
 
 #include <gtest/gtest.h>
 
@@ -11,66 +13,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+using testsupport::vbErrorNumber;
+
 using namespace ado;
 
 namespace {
 
 const char* kDsn = "reportes_odbc";
 
-QString odbcFolder() { return qEnvironmentVariable("REPORTES_HOME") + QStringLiteral("/odbc"); }
-QString dsnDatabase() { return odbcFolder() + QStringLiteral("/por_odbc.sqlite"); }
-
-QString sqliteOdbcDriver()
+QString dsnDatabase()
 {
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
-                             "/usr/lib/odbc/libsqlite3odbc.so", "/usr/local/lib/libsqlite3odbc.so"})
-        if (QFileInfo::exists(QString::fromLatin1(path)))
-            return QString::fromLatin1(path);
-    return {};
+    return testdb::odbcFolder() + QStringLiteral("/por_odbc.sqlite");
 }
 
-// unixODBC reads its data sources from files the test writes, never the machine's; set before any
-// test runs, since the driver manager may keep what it read.
+// Set before any test runs, since the driver manager may keep what it read.
 class OdbcFiles : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        QDir().mkpath(odbcFolder());
-        const QString driver = sqliteOdbcDriver();
-        write(QStringLiteral("odbcinst.ini"), QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%1\n").arg(driver));
-        write(QStringLiteral("odbc.ini"),
-              QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=2000\n").arg(QString::fromLatin1(kDsn), dsnDatabase()));
-        qputenv("ODBCSYSINI", odbcFolder().toUtf8());
-        qputenv("ODBCINSTINI", "odbcinst.ini");
-        qputenv("ODBCINI", (odbcFolder() + QStringLiteral("/odbc.ini")).toUtf8());
-    }
-
-private:
-    static void write(const QString& name, const QString& text)
-    {
-        QFile f(odbcFolder() + QLatin1Char('/') + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
+        testdb::useOdbcSources(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=2000\n")
+                                   .arg(QString::fromLatin1(kDsn), dsnDatabase()));
     }
 };
 
 const auto* const kOdbcFiles = ::testing::AddGlobalTestEnvironment(new OdbcFiles);
 
-long errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
 class Odbc : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (sqliteOdbcDriver().isEmpty())
+        if (testdb::sqliteOdbcDriver().isEmpty())
             GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
         ado::createEmbeddedDatabase(dsnDatabase(), {QStringLiteral(
             "CREATE TABLE CUENTAS (ID INTEGER PRIMARY KEY, CODIGO VARCHAR(20) NOT NULL UNIQUE, "
@@ -121,11 +93,11 @@ TEST_F(Odbc, TransactionsAndErrors)
     cn.Execute(QStringLiteral("DELETE FROM CUENTAS"));
     cn.RollbackTrans();
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM CUENTAS")).Fields(0).Value().toInt(), 2);
-    EXPECT_NE(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM NO_EXISTE")); }), 0);
+    EXPECT_NE(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM NO_EXISTE")); }), 0);
     ASSERT_GE(cn.Errors().Count(), 1);
     EXPECT_FALSE(cn.Errors()[0].SQLState.isEmpty());
     EXPECT_TRUE(cn.Errors()[0].Description.contains(QLatin1String("NO_EXISTE")));
-    EXPECT_NE(errorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO CUENTAS (CODIGO) VALUES ('1')")); }), 0);
+    EXPECT_NE(vbErrorNumber([&] { cn.Execute(QStringLiteral("INSERT INTO CUENTAS (CODIGO) VALUES ('1')")); }), 0);
     ASSERT_GE(cn.Errors().Count(), 1);
     // The next statement starts clean.
     cn.Execute(QStringLiteral("SELECT 1"));
@@ -161,13 +133,13 @@ TEST_F(Odbc, ServerConnectionStringsGoToTheDriversOfTheSettings)
     EXPECT_TRUE(server.EmbeddedPath().isEmpty());
     EXPECT_EQ(server.Execute(QStringLiteral("SELECT COUNT(*) FROM CUENTAS")).Fields(0).Value().toInt(), 2);
     // Statements go to a server as written: no translation on this path.
-    EXPECT_NE(errorNumber([&] { server.Execute(QStringLiteral("SELECT TOP 1 * FROM CUENTAS")); }), 0);
+    EXPECT_NE(vbErrorNumber([&] { server.Execute(QStringLiteral("SELECT TOP 1 * FROM CUENTAS")); }), 0);
     server.Close();
     // The Oracle provider goes to the Oracle driver; one that is not installed says so, and no
     // password appears in what is reported.
     setServerDrivers(saved);
     Connection oracle;
-    EXPECT_EQ(errorNumber([&] {
+    EXPECT_EQ(vbErrorNumber([&] {
                   oracle.Open(QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=CONTA;User Id=ana;Password=OtraClave99;"));
               }),
               hresult::UnspecifiedError);

@@ -3,9 +3,12 @@
 #include "platform/ado/Recordset.h"
 #include "support/db/TestDatabase.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
+#include "support/VbErrorNumber.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::vbErrorNumber;
 
 using namespace ado;
 
@@ -45,16 +48,6 @@ BEGIN
 END;
 INSERT INTO BASE (ID, NOMBRE) VALUES (100, 'primero');
 )sql";
-
-long errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 class RecordsetTest : public ::testing::Test {
 protected:
@@ -144,11 +137,11 @@ TEST_F(RecordsetTest, FieldsByNameIgnoreCase)
     EXPECT_EQ(rs["Debe-Haber"].Value().toString(), QStringLiteral("D"));
     EXPECT_EQ(rs[QStringLiteral("CÓDIGO CUENTA")].Name(), QStringLiteral("Código Cuenta"));
     EXPECT_EQ(rs[2].Name(), QStringLiteral("Código Cuenta"));
-    EXPECT_EQ(errorNumber([&] { rs["NUMERO_ASIENTO"]; }), adErrItemNotFound);
-    EXPECT_EQ(errorNumber([&] { rs[3]; }), adErrItemNotFound);
-    EXPECT_EQ(errorNumber([&] { rs[-1]; }), adErrItemNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { rs["NUMERO_ASIENTO"]; }), adErrItemNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { rs[3]; }), adErrItemNotFound);
+    EXPECT_EQ(vbErrorNumber([&] { rs[-1]; }), adErrItemNotFound);
     rs.Close();
-    EXPECT_EQ(errorNumber([&] { rs["CODIGO"]; }), adErrObjectClosed);
+    EXPECT_EQ(vbErrorNumber([&] { rs["CODIGO"]; }), adErrObjectClosed);
 }
 
 TEST_F(RecordsetTest, EmptyResultsAndTheEnds)
@@ -158,22 +151,26 @@ TEST_F(RecordsetTest, EmptyResultsAndTheEnds)
     EXPECT_TRUE(rs.Eof());
     EXPECT_TRUE(rs.Bof());
     EXPECT_EQ(rs.Fields().Count(), 4);   // an empty result still has its columns
-    EXPECT_EQ(errorNumber([&] { rs["CUENTA"].Value(); }), adErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.MoveNext(); }), adErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.MoveFirst(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(vbErrorNumber([&] { rs["CUENTA"].Value(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(vbErrorNumber([&] { rs.MoveNext(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(vbErrorNumber([&] { rs.MoveFirst(); }), adErrNoCurrentRecord);
     Recordset top0 = open(QStringLiteral("SELECT TOP 0 * FROM MOV"));
     EXPECT_TRUE(top0.Eof());
     EXPECT_EQ(top0["IMPORTE"].Type(), adCurrency);
     // Open twice, close twice.
-    EXPECT_EQ(errorNumber([&] { rs.Open(QStringLiteral("SELECT 1"), cn); }), adErrObjectOpen);
+    EXPECT_EQ(vbErrorNumber([&] { rs.Open(QStringLiteral("SELECT 1"), cn); }), adErrObjectOpen);
     rs.Close();
-    EXPECT_EQ(errorNumber([&] { rs.Close(); }), adErrObjectClosed);
-    EXPECT_EQ(errorNumber([&] { rs.Eof(); }), adErrObjectClosed);
+    EXPECT_EQ(vbErrorNumber([&] { rs.Close(); }), adErrObjectClosed);
+    EXPECT_EQ(vbErrorNumber([&] { rs.Eof(); }), adErrObjectClosed);
     // A statement without rows leaves the recordset closed.
     rs.Open(QStringLiteral("UPDATE MOV SET USUARIO = 'x'"), cn);
     EXPECT_EQ(rs.State(), adStateClosed);
     Connection closed;
-    EXPECT_EQ(errorNumber([&] { Recordset r; r.Open(QStringLiteral("SELECT 1"), closed); }), adErrInvalidConnection);
+    EXPECT_EQ(vbErrorNumber([&] {
+                  Recordset r;
+                  r.Open(QStringLiteral("SELECT 1"), closed);
+              }),
+              adErrInvalidConnection);
 }
 
 TEST_F(RecordsetTest, ServerForwardOnlyCursorsStream)
@@ -184,12 +181,12 @@ TEST_F(RecordsetTest, ServerForwardOnlyCursorsStream)
     EXPECT_EQ(rs.RecordCount(), -1);
     EXPECT_EQ(rs["CUENTA"].Value().toString(), QStringLiteral("1"));
     rs.MoveNext();
-    EXPECT_EQ(errorNumber([&] { rs.MovePrevious(); }), hresult::CannotFetchBackwards);
+    EXPECT_EQ(vbErrorNumber([&] { rs.MovePrevious(); }), hresult::CannotFetchBackwards);
     // MoveFirst runs the statement again.
     rs.MoveFirst();
     EXPECT_EQ(column(rs, "CUENTA"), (QStringList{"1", "2", "3", "4"}));
     EXPECT_TRUE(rs.Eof());
-    EXPECT_EQ(errorNumber([&] { rs.MoveNext(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(vbErrorNumber([&] { rs.MoveNext(); }), adErrNoCurrentRecord);
     Recordset last = open(QStringLiteral("SELECT CUENTA FROM MOV ORDER BY CUENTA"));
     last.MoveLast();
     EXPECT_EQ(last["CUENTA"].Value().toString(), QStringLiteral("4"));
@@ -210,7 +207,7 @@ TEST_F(RecordsetTest, ClientCursorsCountAndMoveBothWays)
     rs.MovePrevious();
     EXPECT_TRUE(rs.Bof());
     EXPECT_FALSE(rs.Eof());
-    EXPECT_EQ(errorNumber([&] { rs.MovePrevious(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(vbErrorNumber([&] { rs.MovePrevious(); }), adErrNoCurrentRecord);
     rs.MoveLast();
     EXPECT_EQ(rs["CUENTA"].Value().toString(), QStringLiteral("4"));
     rs.MoveFirst();
@@ -320,7 +317,7 @@ TEST_F(RecordsetTest, UpdateChangesTheCurrentRowOnly)
     cn.Execute(QStringLiteral("INSERT INTO SINCLAVE VALUES ('y', 2)"));
     Recordset twins = open(QStringLiteral("SELECT * FROM SINCLAVE WHERE A = 'y'"), adOpenStatic, adLockOptimistic);
     twins["A"] = QStringLiteral("v");
-    EXPECT_EQ(errorNumber([&] { twins.Update(); }), hresult::RowNotFoundForUpdate);
+    EXPECT_EQ(vbErrorNumber([&] { twins.Update(); }), hresult::RowNotFoundForUpdate);
     twins.CancelUpdate();
     EXPECT_EQ(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM SINCLAVE WHERE A = 'y'")).Fields(0).Value().toInt(), 2);
     // Through a view with an update trigger.
@@ -332,13 +329,13 @@ TEST_F(RecordsetTest, UpdateChangesTheCurrentRowOnly)
 TEST_F(RecordsetTest, EditsThatFail)
 {
     Recordset ro = open(QStringLiteral("SELECT * FROM MOV"));
-    EXPECT_EQ(errorNumber([&] { ro["CUENTA"] = QStringLiteral("x"); }), adErrFeatureNotAvailable);
-    EXPECT_EQ(errorNumber([&] { ro.AddNew(); }), adErrFeatureNotAvailable);
-    EXPECT_EQ(errorNumber([&] { ro.Delete(); }), adErrFeatureNotAvailable);
+    EXPECT_EQ(vbErrorNumber([&] { ro["CUENTA"] = QStringLiteral("x"); }), adErrFeatureNotAvailable);
+    EXPECT_EQ(vbErrorNumber([&] { ro.AddNew(); }), adErrFeatureNotAvailable);
+    EXPECT_EQ(vbErrorNumber([&] { ro.Delete(); }), adErrFeatureNotAvailable);
     Recordset rs = open(QStringLiteral("SELECT * FROM MOV ORDER BY ID"), adOpenDynamic, adLockOptimistic);
     // Longer than the column: refused, as SQL Server would refuse to cut it.
-    EXPECT_EQ(errorNumber([&] { rs["CUENTA"] = QStringLiteral("123456789012345678901"); }), hresult::ErrorsOccurred);
-    EXPECT_EQ(errorNumber([&] { rs["IMPORTE"] = QStringLiteral("mucho"); }), hresult::ErrorsOccurred);
+    EXPECT_EQ(vbErrorNumber([&] { rs["CUENTA"] = QStringLiteral("123456789012345678901"); }), hresult::ErrorsOccurred);
+    EXPECT_EQ(vbErrorNumber([&] { rs["IMPORTE"] = QStringLiteral("mucho"); }), hresult::ErrorsOccurred);
     rs["IMPORTE"] = QStringLiteral("12,5");   // a number in the regional form
     EXPECT_EQ(rs["IMPORTE"].Value().toDouble(), 12.5);
     rs.CancelUpdate();
@@ -346,18 +343,18 @@ TEST_F(RecordsetTest, EditsThatFail)
     // A duplicate key: the provider's error, and the row stays in edit.
     rs.AddNew();
     rs["CUENTA"] = QStringLiteral("1");
-    EXPECT_EQ(errorNumber([&] { rs.Update(); }), hresult::IntegrityViolation);
+    EXPECT_EQ(vbErrorNumber([&] { rs.Update(); }), hresult::IntegrityViolation);
     EXPECT_EQ(cn.Errors()[0].NativeError, 2627);
     EXPECT_EQ(rs.EditMode(), adEditAdd);
     // Closing with an edit pending is refused until it is cancelled.
-    EXPECT_EQ(errorNumber([&] { rs.Close(); }), adErrIllegalOperation);
+    EXPECT_EQ(vbErrorNumber([&] { rs.Close(); }), adErrIllegalOperation);
     rs.CancelUpdate();
     EXPECT_EQ(rs["CUENTA"].Value().toString(), QStringLiteral("1"));
     rs.Close();
     // A recordset over two tables has no one table to write.
     Recordset joined = open(QStringLiteral("SELECT * FROM MOV INNER JOIN SINCLAVE ON MOV.ID = SINCLAVE.B"), adOpenStatic, adLockOptimistic);
     joined["USUARIO"] = QStringLiteral("x");
-    EXPECT_EQ(errorNumber([&] { joined.Update(); }), hresult::UnspecifiedError);
+    EXPECT_EQ(vbErrorNumber([&] { joined.Update(); }), hresult::UnspecifiedError);
     joined.CancelUpdate();
 }
 
@@ -366,7 +363,7 @@ TEST_F(RecordsetTest, DeleteRemovesTheCurrentRow)
     Recordset rs = open(QStringLiteral("SELECT * FROM MOV ORDER BY ID"), adOpenKeyset, adLockOptimistic);
     rs.MoveNext();
     rs.Delete();
-    EXPECT_EQ(errorNumber([&] { rs["CUENTA"].Value(); }), -2147217885);   // the deleted row stays current until a move
+    EXPECT_EQ(vbErrorNumber([&] { rs["CUENTA"].Value(); }), -2147217885); // the deleted row stays current until a move
     rs.MoveNext();
     EXPECT_EQ(rs["CUENTA"].Value().toString(), QStringLiteral("3"));
     rs.MovePrevious();
@@ -387,7 +384,7 @@ TEST_F(RecordsetTest, GetRowsAndGetString)
     const QList<QVariantList> rest = rs.GetRows(adGetRowsRest, {QStringLiteral("importe")});
     EXPECT_EQ(rest, (QList<QVariantList>{{40.0}}));
     EXPECT_TRUE(rs.Eof());
-    EXPECT_EQ(errorNumber([&] { rs.GetRows(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(vbErrorNumber([&] { rs.GetRows(); }), adErrNoCurrentRecord);
 
     cn.Execute(QStringLiteral("UPDATE MOV SET IMPORTE = 10.25 WHERE ID = 1"));
     Recordset text = open(QStringLiteral("SELECT CUENTA, IMPORTE, USUARIO, (SELECT FECHA FROM TIPOS WHERE ID = 1) AS F "

@@ -4,7 +4,8 @@
 #include "platform/ado/TsqlTranslator.h"
 #include "support/db/TestDatabase.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
+#include "support/VbErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,11 @@
 #include <ctime>
 #include <functional>
 
+using testsupport::vbErrorNumber;
+
 using namespace ado;
 
 namespace {
-
-long errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 QStringList column(Recordset rs, int index = 0)
 {
@@ -115,7 +108,7 @@ TEST(TextsAndNumbers, ATextThatIsNoNumberFailsWithTheServersError)
         "CREATE TABLE T (ID INTEGER PRIMARY KEY, PERIODO VARCHAR(4) COLLATE NOCASE);"
         "INSERT INTO T (PERIODO) VALUES ('5'), ('6'), ('x1'), ('5');"));
     Connection cn = db.open();
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT COUNT(*) FROM T WHERE RTRIM(PERIODO) = 5")); }),
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT COUNT(*) FROM T WHERE RTRIM(PERIODO) = 5")); }),
               hresult::CannotConvertValue);
     ASSERT_EQ(cn.Errors().Count(), 1);
     EXPECT_EQ(cn.Errors()[0].NativeError, 245);
@@ -123,7 +116,8 @@ TEST(TextsAndNumbers, ATextThatIsNoNumberFailsWithTheServersError)
     EXPECT_EQ(cn.Errors()[0].Description,
               QStringLiteral("Error de conversión al convertir el valor varchar 'x1' al tipo de datos int."));
     // A quoted text that is no number, compared with a number column.
-    EXPECT_EQ(errorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM T WHERE ID = 'uno'")); }), hresult::CannotConvertValue);
+    EXPECT_EQ(vbErrorNumber([&] { cn.Execute(QStringLiteral("SELECT * FROM T WHERE ID = 'uno'")); }),
+              hresult::CannotConvertValue);
     EXPECT_EQ(cn.Errors()[0].NativeError, 245);
 
     // Rows read one by one: the row that fails stops the reading with the error, never as if the
@@ -133,12 +127,13 @@ TEST(TextsAndNumbers, ATextThatIsNoNumberFailsWithTheServersError)
     Recordset rs = server.Execute(QStringLiteral("SELECT ID FROM T WHERE PERIODO = 5 ORDER BY ID"));
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Fields(0).Value().toInt(), 1);
-    EXPECT_EQ(errorNumber([&] { rs.MoveNext(); }), hresult::CannotConvertValue);
+    EXPECT_EQ(vbErrorNumber([&] { rs.MoveNext(); }), hresult::CannotConvertValue);
     EXPECT_EQ(server.Errors()[0].NativeError, 245);
     EXPECT_TRUE(rs.Eof());
     // The same on a client cursor, which reads the rows as they are asked for too.
-    EXPECT_EQ(errorNumber([&] { column(cn.Execute(QStringLiteral("SELECT ID FROM T WHERE PERIODO = 5 ORDER BY ID"))); }),
-              hresult::CannotConvertValue);
+    EXPECT_EQ(
+        vbErrorNumber([&] { column(cn.Execute(QStringLiteral("SELECT ID FROM T WHERE PERIODO = 5 ORDER BY ID"))); }),
+        hresult::CannotConvertValue);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,7 +265,7 @@ TEST_P(ExactSums, AddMoneyToTheTenThousandthAndOtherValuesAsBefore)
         QStringLiteral("CREATE TABLE M (ID INTEGER PRIMARY KEY, G INTEGER, V MONEY, R REAL, I INTEGER);") + rows);
     Connection cn = db.open();
     const QString sql = QString::fromUtf8(GetParam().sql);
-    const long error = errorNumber([&] {
+    const long error = vbErrorNumber([&] {
         const QVariant v = cn.Execute(sql).Fields(0).Value();
         EXPECT_EQ(v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', 17),
                   QString::fromUtf8(GetParam().expected))

@@ -3,7 +3,7 @@
 #include "platform/ado/StatementLog.h"
 #include "support/db/TestDatabase.h"
 
-#include "Printing.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "platform/mail/MailMessage.h"
 
 #include "platform/vb/VbError.h"
+#include "support/Printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "platform/mail/SmtpClient.h"
 #include "platform/mail/ZuZirev.h"
-#include "platform/mail/tests/SmtpTestServer.h"
+#include "support/servers/SmtpServer.h"
 
 #include "platform/vb/VbError.h"
+#include "support/Printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -22,7 +21,7 @@ QString failureText(mail::Failure f) { return mail::failureName(f); }
 
 class SmtpClientTest : public ::testing::Test {
 protected:
-    void startServer(const mailtest::SmtpServer::Options& options)
+    void startServer(const testservers::SmtpServer::Options& options)
     {
         ASSERT_TRUE(server.start(options)) << server.errors().toStdString();
     }
@@ -33,7 +32,7 @@ protected:
         s.host = QStringLiteral("127.0.0.1");
         s.port = server.port();
         s.security = security;
-        s.caFile = mailtest::Certificates::local().caFile;
+        s.caFile = testservers::Certificates::local().caFile;
         s.connectTimeoutMs = 10000;
         s.timeoutMs = 30000;
         return s;
@@ -58,7 +57,7 @@ protected:
         return m;
     }
 
-    mailtest::SmtpServer server;
+    testservers::SmtpServer server;
     QTemporaryDir dir;
 };
 
@@ -84,9 +83,9 @@ TEST_F(SmtpClientTest, TheServerReceivesTheMessageAsWritten)
     const mail::Result r = mail::SmtpClient(settings(Security::StartTlsIfOffered)).send(m);
     ASSERT_TRUE(r.ok()) << r.detail.toStdString();
 
-    const QList<mailtest::Received> got = server.messages();
+    const QList<testservers::SmtpMessage> got = server.messages();
     ASSERT_EQ(got.size(), 1);
-    const mailtest::Received& g = got[0];
+    const testservers::SmtpMessage& g = got[0];
     EXPECT_TRUE(g.defects.isEmpty()) << g.defects.join(QLatin1Char(';')).toStdString();
     EXPECT_EQ(g.mailFrom, "envios@delplata.example");
     EXPECT_EQ(g.rcptTos, (QStringList{"graciela@supermercados.example", "ricardo@autoservicio.example",
@@ -123,7 +122,7 @@ TEST_F(SmtpClientTest, SecureSessionsWithALogin)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.mechanism);
-        mailtest::SmtpServer::Options o;
+        testservers::SmtpServer::Options o;
         o.mode = QString::fromLatin1(c.mode);
         o.user = QStringLiteral("envios@delplata.example");
         o.password = QStringLiteral("S3cr3t@ñ");
@@ -136,7 +135,7 @@ TEST_F(SmtpClientTest, SecureSessionsWithALogin)
         EXPECT_TRUE(mail::SmtpClient(s).checkLogin().ok());
         const mail::Result r = mail::SmtpClient(s).send(simpleMessage());
         ASSERT_TRUE(r.ok()) << r.detail.toStdString();
-        const QList<mailtest::Received> got = server.messages();
+        const QList<testservers::SmtpMessage> got = server.messages();
         ASSERT_EQ(got.size(), 1);
         EXPECT_TRUE(got[0].tls);
         EXPECT_EQ(got[0].auth, QString::fromLatin1(c.mechanism));
@@ -146,7 +145,7 @@ TEST_F(SmtpClientTest, SecureSessionsWithALogin)
 
 TEST_F(SmtpClientTest, AWrongPasswordIsALoginFailureWhoseTextDoesNotCarryIt)
 {
-    mailtest::SmtpServer::Options o;
+    testservers::SmtpServer::Options o;
     o.mode = QStringLiteral("starttls");
     o.user = QStringLiteral("envios@delplata.example");
     o.password = QStringLiteral("correcta");
@@ -167,22 +166,22 @@ TEST_F(SmtpClientTest, TheServerMustProveWhoItIs)
     const struct {
         const char* what;
         const char* mode;
-        const mailtest::Certificates* serverCerts;
+        const testservers::Certificates* serverCerts;
         QString caFile;
         Security security;
     } cases[] = {
-        {"a certificate no trusted CA signed", "starttls", &mailtest::Certificates::otherName(),
-         mailtest::Certificates::local().caFile, Security::StartTls},
-        {"a trusted certificate for another name", "tls", &mailtest::Certificates::otherName(),
-         mailtest::Certificates::otherName().caFile, Security::ImplicitTls},
-        {"the system's CAs only", "starttls", &mailtest::Certificates::local(), QString(), Security::StartTls},
-        {"no STARTTLS offered", "plain", nullptr, mailtest::Certificates::local().caFile, Security::StartTls},
-        {"a certificate no trusted CA signed, clear text allowed", "starttls", &mailtest::Certificates::otherName(),
-         mailtest::Certificates::local().caFile, Security::StartTlsIfOffered},
+        {"a certificate no trusted CA signed", "starttls", &testservers::Certificates::otherName(),
+         testservers::Certificates::local().caFile, Security::StartTls},
+        {"a trusted certificate for another name", "tls", &testservers::Certificates::otherName(),
+         testservers::Certificates::otherName().caFile, Security::ImplicitTls},
+        {"the system's CAs only", "starttls", &testservers::Certificates::local(), QString(), Security::StartTls},
+        {"no STARTTLS offered", "plain", nullptr, testservers::Certificates::local().caFile, Security::StartTls},
+        {"a certificate no trusted CA signed, clear text allowed", "starttls", &testservers::Certificates::otherName(),
+         testservers::Certificates::local().caFile, Security::StartTlsIfOffered},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        mailtest::SmtpServer::Options o;
+        testservers::SmtpServer::Options o;
         o.mode = QString::fromLatin1(c.mode);
         o.certificates = c.serverCerts;
         startServer(o);
@@ -204,7 +203,7 @@ TEST_F(SmtpClientTest, NoServerAndARefusedRecipient)
     EXPECT_EQ(failureText(mail::SmtpClient(s).send(simpleMessage()).failure), "connect");
     EXPECT_EQ(failureText(mail::SmtpClient(s).checkLogin().failure), "connect");
 
-    mailtest::SmtpServer::Options o;
+    testservers::SmtpServer::Options o;
     o.reject = {QStringLiteral("nadie@example.com")};
     startServer(o);
     mail::Message m = simpleMessage();
@@ -228,7 +227,7 @@ TEST_F(SmtpClientTest, AHostThatWouldChangeTheAddressIsRefused)
 
 TEST_F(SmtpClientTest, TheComponentSendsWhatItWasGiven)
 {
-    mailtest::SmtpServer::Options o;
+    testservers::SmtpServer::Options o;
     o.mode = QStringLiteral("tls");
     o.user = QStringLiteral("envios@delplata.example");
     o.password = QStringLiteral("clave");
@@ -237,7 +236,7 @@ TEST_F(SmtpClientTest, TheComponentSendsWhatItWasGiven)
 
     mail::ZuZirev z;
     z.Seguridad = Security::ImplicitTls;
-    z.ArchivoCA = mailtest::Certificates::local().caFile;
+    z.ArchivoCA = testservers::Certificates::local().caFile;
     EXPECT_FALSE(z.Conectar(QStringLiteral("127.0.0.1"), o.user, QStringLiteral("otra"), server.port()));
     ASSERT_TRUE(z.Conectar(QStringLiteral("127.0.0.1"), o.user, o.password, server.port())) << z.UltimoError().toStdString();
     ASSERT_TRUE(z.Crear());
@@ -256,7 +255,7 @@ TEST_F(SmtpClientTest, TheComponentSendsWhatItWasGiven)
     EXPECT_FALSE(z.Adjuntar(QString()));
     ASSERT_TRUE(z.Enviar()) << z.UltimoError().toStdString();
 
-    const QList<mailtest::Received> got = server.messages();
+    const QList<testservers::SmtpMessage> got = server.messages();
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0].rcptTos, (QStringList{"uno@example.com", "oculta@example.com"}));
     EXPECT_EQ(got[0].header("From"), QStringLiteral("Envío <envios@delplata.example>"));

@@ -1,10 +1,13 @@
 #include "platform/maker/Funciones.h"
 #include "platform/vb/Regional.h"
+#include "support/VbErrorNumber.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
 #include <limits>
+
+using testsupport::vbErrorNumber;
 
 using maker::Funciones;
 using maker::gFunciones;
@@ -14,16 +17,6 @@ namespace {
 vb::Currency raw(qint64 r)
 {
     return vb::Currency::fromRaw(r);
-}
-
-long errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
 }
 
 // Puts the dialect back after each test.
@@ -66,8 +59,8 @@ TEST(TextoAMoneda, ReadsTheRegionalFormExactly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(gFunciones().TextoAMoneda(QString(c.text)), raw(c.raw)) << c.text;
-    EXPECT_EQ(errorOf([] { gFunciones().TextoAMoneda(QString("922337203685477,5808")); }), 6);
-    EXPECT_EQ(errorOf([] { gFunciones().TextoAMoneda(QString("1E20")); }), 6);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().TextoAMoneda(QString("922337203685477,5808")); }), 6);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().TextoAMoneda(QString("1E20")); }), 6);
 }
 
 TEST(TextoAMoneda, FollowsTheRegionalSettingsInUse)
@@ -101,12 +94,12 @@ TEST(TextoAEntero, RoundsHalvesToEvenWithinLong)
     };
     for (const auto& c : cases)
         EXPECT_EQ(gFunciones().TextoAEntero(QString(c.text)), c.value) << c.text;
-    EXPECT_EQ(errorOf([] { gFunciones().TextoAEntero(QString("2147483648")); }), 6);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().TextoAEntero(QString("2147483648")); }), 6);
     EXPECT_EQ(gFunciones().TextoAEntero(QVariant(2.5)), 2);
     EXPECT_EQ(gFunciones().TextoAEntero(QVariant(7)), 7);
     EXPECT_EQ(gFunciones().TextoAEntero(raw(35000).toVariant()), 4);
     EXPECT_EQ(gFunciones().TextoAEntero(QVariant(QMetaType::fromType<int>())), 0);
-    EXPECT_EQ(errorOf([] { gFunciones().TextoAEntero(QVariant(1e12)); }), 6);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().TextoAEntero(QVariant(1e12)); }), 6);
 }
 
 TEST(FechaFormula, WritesTheFormulaLanguagesDate)
@@ -116,9 +109,9 @@ TEST(FechaFormula, WritesTheFormulaLanguagesDate)
     EXPECT_EQ(gFunciones().FechaFormula(QString("01/02/2024")), "Date(2024,2,1)");
     EXPECT_EQ(gFunciones().FechaFormula(QDate(2023, 3, 5)), "Date(2023,3,5)");
     EXPECT_EQ(gFunciones().FechaFormula(QDateTime(QDate(2023, 3, 5), QTime(10, 0))), "Date(2023,3,5)");
-    EXPECT_EQ(errorOf([] { gFunciones().FechaFormula(QString("31/02/2024")); }), 13);
-    EXPECT_EQ(errorOf([] { gFunciones().FechaFormula(QString("")); }), 13);
-    EXPECT_EQ(errorOf([] { gFunciones().FechaFormula(QVariant(QMetaType::fromType<QDate>())); }), 94);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().FechaFormula(QString("31/02/2024")); }), 13);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().FechaFormula(QString("")); }), 13);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().FechaFormula(QVariant(QMetaType::fromType<QDate>())); }), 94);
 }
 
 TEST_F(ConDialecto, FechaSQLIsTheLiteralOfTheDatabaseInUse)
@@ -140,5 +133,5 @@ TEST_F(ConDialecto, FechaSQLIsTheLiteralOfTheDatabaseInUse)
     // Another object of the class follows the same setting.
     Funciones::EstablecerDialectoSQL(Funciones::DialectoSQL::SqlServer);
     EXPECT_EQ(Funciones().FechaSQL(QString("01/01/2025")), "'20250101'");
-    EXPECT_EQ(errorOf([] { gFunciones().FechaSQL(QString("1' OR '1'='1")); }), 13);
+    EXPECT_EQ(vbErrorNumber([] { gFunciones().FechaSQL(QString("1' OR '1'='1")); }), 13);
 }

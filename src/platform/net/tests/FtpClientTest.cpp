@@ -1,5 +1,6 @@
 #include "platform/net/FtpClient.h"
-#include "platform/net/tests/FtpTestServer.h"
+#include "support/servers/Certificates.h"
+#include "support/servers/FtpServer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,7 +17,7 @@
 #include <utime.h>
 
 using namespace net;
-using ftptest::FtpTestServer;
+using testservers::FtpServer;
 
 namespace {
 
@@ -48,10 +49,10 @@ protected:
 
     bool connect(FtpClient& client, FtpOptions options = {})
     {
-        return client.connect("127.0.0.1", server.port(), FtpTestServer::kUser, FtpTestServer::kPassword, options);
+        return client.connect("127.0.0.1", server.port(), FtpServer::kUser, FtpServer::kPassword, options);
     }
 
-    FtpTestServer server;
+    FtpServer server;
     QTemporaryDir local;
 };
 
@@ -73,7 +74,7 @@ TEST_F(FtpClientTest, LogsInWithTheRightPasswordOnly)
     EXPECT_EQ(client.currentDirectory(), "/");
 
     FtpClient wrong;
-    EXPECT_FALSE(wrong.connect("127.0.0.1", server.port(), FtpTestServer::kUser, "otra-clave-mala"));
+    EXPECT_FALSE(wrong.connect("127.0.0.1", server.port(), FtpServer::kUser, "otra-clave-mala"));
     EXPECT_FALSE(wrong.isConnected());
     EXPECT_EQ(wrong.lastError().kind, FtpErrorKind::Login);
     EXPECT_EQ(wrong.lastError().replyCode, 530);
@@ -128,9 +129,9 @@ TEST_F(FtpClientTest, ListsNamesSizesDatesAndKindsWithMlsdAndWithList)
     utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
     ASSERT_EQ(utime(QFile::encodeName(server.path("informe.pdf")).constData(), &times), 0);
 
-    ftptest::ServerOptions listOnly;
+    testservers::FtpServer::Options listOnly;
     listOnly.noMlsd = true;
-    FtpTestServer old(listOnly);
+    FtpServer old(listOnly);
     ASSERT_TRUE(old.start()) << old.error().toStdString();
     ASSERT_TRUE(QFile::copy(server.path("informe.pdf"), old.path("informe.pdf")));
     ASSERT_EQ(utime(QFile::encodeName(old.path("informe.pdf")).constData(), &times), 0);
@@ -138,9 +139,9 @@ TEST_F(FtpClientTest, ListsNamesSizesDatesAndKindsWithMlsdAndWithList)
     ASSERT_TRUE(old.put("vacio.dat", QByteArray()));
     ASSERT_TRUE(QDir().mkpath(old.path("sub")));
 
-    for (FtpTestServer* s : {&server, &old}) {
+    for (FtpServer* s : {&server, &old}) {
         FtpClient client;
-        ASSERT_TRUE(client.connect("127.0.0.1", s->port(), FtpTestServer::kUser, FtpTestServer::kPassword));
+        ASSERT_TRUE(client.connect("127.0.0.1", s->port(), FtpServer::kUser, FtpServer::kPassword));
         auto entries = client.list();
         ASSERT_TRUE(entries) << client.lastError().detail.toStdString();
         EXPECT_EQ(entries->size(), 4);
@@ -342,13 +343,12 @@ TEST_F(FtpClientTest, BlockTransfersMoveEveryByteAndKeepTheConnectionBusy)
 
 TEST(FtpClientTls, ProtectedConnectionsCheckTheServersCertificate)
 {
-    QTemporaryDir certs;
-    const ftptest::Certificates c = ftptest::makeTestCertificates(certs.path());
+    const testservers::Certificates& c = testservers::Certificates::address();
     ASSERT_TRUE(c.ok) << c.error.toStdString();
-    ftptest::ServerOptions tls;
+    testservers::FtpServer::Options tls;
     tls.certFile = c.certFile;
     tls.keyFile = c.keyFile;
-    FtpTestServer server(tls);
+    FtpServer server(tls);
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     ASSERT_TRUE(server.put("secreto.bin", everyByte(1000)));
 
@@ -356,7 +356,7 @@ TEST(FtpClientTls, ProtectedConnectionsCheckTheServersCertificate)
     verified.security = FtpSecurity::ExplicitTls;
     verified.caFile = c.caFile;
     FtpClient client;
-    ASSERT_TRUE(client.connect("127.0.0.1", server.port(), FtpTestServer::kUser, FtpTestServer::kPassword, verified))
+    ASSERT_TRUE(client.connect("127.0.0.1", server.port(), FtpServer::kUser, FtpServer::kPassword, verified))
         << client.lastError().detail.toStdString();
     auto entries = client.list();
     ASSERT_TRUE(entries) << client.lastError().detail.toStdString();
@@ -369,15 +369,15 @@ TEST(FtpClientTls, ProtectedConnectionsCheckTheServersCertificate)
     FtpOptions unknownCa;
     unknownCa.security = FtpSecurity::ExplicitTls;
     FtpClient refused;
-    EXPECT_FALSE(refused.connect("127.0.0.1", server.port(), FtpTestServer::kUser, FtpTestServer::kPassword, unknownCa));
+    EXPECT_FALSE(refused.connect("127.0.0.1", server.port(), FtpServer::kUser, FtpServer::kPassword, unknownCa));
     EXPECT_EQ(refused.lastError().kind, FtpErrorKind::Certificate);
 
     // The certificate is for the address 127.0.0.1, not for a name of the machine.
     FtpClient wrongName;
-    EXPECT_FALSE(wrongName.connect("localhost", server.port(), FtpTestServer::kUser, FtpTestServer::kPassword, verified));
+    EXPECT_FALSE(wrongName.connect("localhost", server.port(), FtpServer::kUser, FtpServer::kPassword, verified));
     EXPECT_EQ(wrongName.lastError().kind, FtpErrorKind::Certificate);
 
     // Plain FTP refuses a server that requires TLS, without sending the password in clear.
     FtpClient plain;
-    EXPECT_FALSE(plain.connect("127.0.0.1", server.port(), FtpTestServer::kUser, FtpTestServer::kPassword));
+    EXPECT_FALSE(plain.connect("127.0.0.1", server.port(), FtpServer::kUser, FtpServer::kPassword));
 }

@@ -1,6 +1,6 @@
 #include "platform/net/HttpsClient.h"
 
-#include "platform/net/tests/HttpsTestServer.h"
+#include "support/servers/HttpsServer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -14,8 +14,8 @@
 
 namespace {
 
-using httpstest::Certificates;
-using httpstest::HttpsServer;
+using testservers::Certificates;
+using testservers::HttpsServer;
 
 QByteArray upload(const HttpsServer& server, const QByteArray& path = "/uploadvb6.aspx?ruta_destino=%2Fa+b.pdf")
 {
@@ -59,7 +59,7 @@ TEST(HttpsClientTest, AMultipartUploadArrivesWholeWithItsFields)
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1);
-    const httpstest::Request& q = requests[0];
+    const testservers::HttpsRequest& q = requests[0];
     EXPECT_EQ(q.method, "POST");
     EXPECT_EQ(q.path, "/uploadvb6.aspx");
     EXPECT_EQ(q.rawQuery, "ruta_destino=%2Fa+b.pdf");

@@ -12,7 +12,10 @@
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/vb/VbError.h"
+#include "support/TimeZone.h"
+#include "support/db/OdbcSources.h"
 #include "support/db/TestDatabase.h"
+#include "support/files/Pdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,74 +34,20 @@ namespace {
 const QString kDemo = QStringLiteral("DEMOREP");
 const QString kPassword = QStringLiteral("clave-secreta");
 
-QString odbcFolder() { return qEnvironmentVariable("REPORTES_HOME") + QStringLiteral("/odbc"); }
 QString demoFile() { return sys::programFolder() + QStringLiteral("/data/") + kDemo + QStringLiteral(".sqlite"); }
 
-QString sqliteOdbcDriver()
-{
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
-                             "/usr/lib/odbc/libsqlite3odbc.so", "/usr/local/lib/libsqlite3odbc.so"})
-        if (QFileInfo::exists(QString::fromLatin1(path)))
-            return QString::fromLatin1(path);
-    return {};
-}
-
-// The driver manager reads data sources from files this binary writes, never the machine's; set
-// before any test, since it may keep what it read. DEMOODBC is the demo database through the
-// SQLite ODBC driver; ROTO names a driver that is not there.
+// Set before any test, since the driver manager may keep what it read. DEMOODBC is the demo
+// database through the SQLite ODBC driver; ROTO names a driver that is not there.
 class OdbcFiles : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        QDir().mkpath(odbcFolder());
-        write("odbcinst.ini", QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%1\n").arg(sqliteOdbcDriver()));
-        write("odbc.ini", QStringLiteral("[DEMOODBC]\nDriver=SQLite3\nDatabase=%1\nTimeout=2000\n\n"
-                                         "[ROTO]\nDriver=/no/hay/tal/driver.so\n")
-                              .arg(demoFile()));
-        qputenv("ODBCSYSINI", odbcFolder().toUtf8());
-        qputenv("ODBCINSTINI", "odbcinst.ini");
-        qputenv("ODBCINI", (odbcFolder() + QStringLiteral("/odbc.ini")).toUtf8());
-    }
-
-private:
-    static void write(const char* name, const QString& text)
-    {
-        QFile f(odbcFolder() + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
+        testdb::useOdbcSources(QStringLiteral("[DEMOODBC]\nDriver=SQLite3\nDatabase=%1\nTimeout=2000\n\n"
+                                              "[ROTO]\nDriver=/no/hay/tal/driver.so\n")
+                                   .arg(demoFile()));
     }
 };
 const auto* const kOdbcFiles = ::testing::AddGlobalTestEnvironment(new OdbcFiles);
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Runs the body with the process in another time zone.
-class TimeZoneScope {
-public:
-    explicit TimeZoneScope(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (had_)
-            qputenv("TZ", old_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
 
 QString connectTo(const QString& dsn) { return QStringLiteral("DSN=%1; UID=contador; PWD=%2").arg(dsn, kPassword); }
 
@@ -161,7 +110,7 @@ protected:
             ADD_FAILURE() << gDllPrint().ultimoMensaje().toStdString();
             return {};
         }
-        return pdfText(pdf);
+        return testsupport::PdfText(pdf);
     }
 
     QString adjustmentIndexes(const QString& connect)
@@ -214,7 +163,7 @@ TEST_F(DatabaseReport, AdjustmentIndexesOf2024OnTheDemoCompany)
 
 TEST_F(DatabaseReport, TheSameReportThroughAnOdbcDataSource)
 {
-    if (sqliteOdbcDriver().isEmpty())
+    if (testdb::sqliteOdbcDriver().isEmpty())
         GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
     const QString embedded = adjustmentIndexes(connectTo(kDemo));
     const QString odbc = adjustmentIndexes(connectTo("DEMOODBC"));
@@ -315,7 +264,7 @@ TEST_F(DatabaseReport, TheStatementsOwnTotalRowPrintsAsATotal)
 TEST_F(DatabaseReport, DatesAtTheMidnightsTheClockSkipped)
 {
     // Argentina moved its clocks from 00:00 to 01:00 on 30/12/2007 and on 19/10/2008.
-    TimeZoneScope zone("America/Argentina/Buenos_Aires");
+    testsupport::TimeZoneScope zone("America/Argentina/Buenos_Aires");
     testdb::makeBareDatabase("CREATE TABLE MV_FECHAS (FECHA DATETIME, DETALLE VARCHAR(30) COLLATE NOCASE);"
                              "INSERT INTO MV_FECHAS VALUES ('2007-12-29', 'antes'), ('2007-12-30', 'cambio 2007'),"
                              " ('2007-12-30 01:30:00', 'cambio 2007 tarde'), ('2008-10-19', 'cambio 2008'), ('2008-10-20', 'despues');",
@@ -363,12 +312,12 @@ TEST_F(DatabaseReport, DatesAtTheMidnightsTheClockSkipped)
     gDllPrint().AsignarPropiedad("PrintFileType", 7);
     ASSERT_TRUE(gDllPrint().Imprimir("RP_FECHAS", {}, "{MV_FECHAS.FECHA} = Date(2008,10,19)", connectTo("FECHAS")));
     exportSavedReport(saved, out_->path() + "/fechas.pdf", 31);
-    EXPECT_TRUE(pdfText(out_->path() + "/fechas.pdf").contains("19/10/2008 00:00"));
+    EXPECT_TRUE(testsupport::PdfText(out_->path() + "/fechas.pdf").contains("19/10/2008 00:00"));
 }
 
 TEST(SkippedMidnights, DatesOfAnySourcePrintAndBind)
 {
-    TimeZoneScope zone("America/Argentina/Buenos_Aires");
+    testsupport::TimeZoneScope zone("America/Argentina/Buenos_Aires");
     // What a source of the program's own may hand over: dates, plain local values at that
     // midnight (invalid as QDateTime, though their date is right) and ISO texts.
     struct Case {

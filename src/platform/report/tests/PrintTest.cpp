@@ -8,6 +8,8 @@
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/vb/VbError.h"
+#include "support/files/Files.h"
+#include "support/files/Pdf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,26 +33,10 @@ namespace {
 
 const QString kConnect = QStringLiteral("DSN=CONTA; UID=JUAN; PWD=secreto");
 
-QString screenshots()
-{
-    const QString d = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
-    QDir().mkpath(d);
-    return d;
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
+// The first page of a PDF as <name>-1.png, for a person to look at.
 void pdfToPng(const QString& pdf, const QString& name)
 {
-    QProcess p;
-    p.start("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, screenshots() + '/' + name});
-    p.waitForFinished(30000);
+    testsupport::PdfPagePng(pdf, 1, testsupport::ScreenshotsFolder() + '/' + name + "-1", 60);
 }
 
 // A company database with a table of movements and a folder of report files.
@@ -121,7 +107,7 @@ TEST_F(PrintTest, PdfShowsTheListingWithGroupsTotalsAndPageCount)
 {
     const QString pdf = out_->path() + "/listado.pdf";
     ASSERT_TRUE(printTo(pdf, 31)) << gDllPrint().ultimoMensaje().toStdString();
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::PdfText(pdf);
     pdfToPng(pdf, "listado");
     EXPECT_TRUE(text.contains("Empresa Demo S.A.")) << text.toStdString();
     EXPECT_TRUE(text.contains("Cuenta 1.1.1"));
@@ -136,7 +122,7 @@ TEST_F(PrintTest, PdfShowsTheListingWithGroupsTotalsAndPageCount)
     EXPECT_TRUE(text.contains(QString("Página %1 de %1").arg(pages)));
     EXPECT_EQ(text.count("Listado de prueba"), pages);  // the footer formula on every page
     EXPECT_EQ(text.count("Detalle"), pages);            // column titles repeated
-    EXPECT_TRUE(QFile::exists(screenshots() + "/listado-1.png"));
+    EXPECT_TRUE(QFile::exists(testsupport::ScreenshotsFolder() + "/listado-1.png"));
 }
 
 TEST_F(PrintTest, SavedReportExportsToTheSamePdfWithoutTheDatabase)
@@ -151,7 +137,7 @@ TEST_F(PrintTest, SavedReportExportsToTheSamePdfWithoutTheDatabase)
     const QString exported = out_->path() + "/140509.PDF";
     exportSavedReport(saved, exported, 31);
     QFile::rename(db + ".off", db);
-    EXPECT_EQ(pdfText(exported), pdfText(direct));
+    EXPECT_EQ(testsupport::PdfText(exported), testsupport::PdfText(direct));
     EXPECT_THROW(exportSavedReport(out_->path() + "/missing.RPT", out_->path() + "/x.pdf", 31), vb::VbError);
     EXPECT_FALSE(QFile::exists(out_->path() + "/x.pdf"));
 }
@@ -283,7 +269,7 @@ TEST_F(PrintTest, MissingReportFileListsTheSelectedTable)
     gDllPrint().AsignarPropiedad("PrintFileType", 31);
     ASSERT_TRUE(gDllPrint().Imprimir("RP_FALTANTE", {"+{MV_PRUEBA.FECHA}"}, "{MV_PRUEBA.CUENTA} = '1.1.3'", kConnect,
                                      "empresa = 'Empresa Demo S.A.'"));
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::PdfText(pdf);
     EXPECT_TRUE(text.contains("RP_FALTANTE - MV_PRUEBA"));
     EXPECT_TRUE(text.contains("Empresa Demo S.A."));
     EXPECT_TRUE(text.contains("Movimiento número 81"));
@@ -302,7 +288,7 @@ TEST_F(PrintTest, AdjustmentIndexReportOfOneYear)
                                      "INDICE3 = ' '", "INDICE4 = ' '"))
         << gDllPrint().ultimoMensaje().toStdString();
     gDllPrint().FinImpresion(6);
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::PdfText(pdf);
     pdfToPng(pdf, "RP_HV740");
     EXPECT_TRUE(text.contains("Empresa Demo S.A."));
     EXPECT_TRUE(text.contains("IPC"));
@@ -322,7 +308,7 @@ TEST_F(PrintTest, AdjustmentIndexReportOfOneYear)
     // The year 0 prints the report with no rows.
     ASSERT_TRUE(gDllPrint().Imprimir("RP_HV740", {"+{MA_INDAJUSTE.Anio}", "+{MA_INDAJUSTE.MES}"}, "{MA_INDAJUSTE.Anio}= 0",
                                      kConnect, "empresa = 'Empresa Demo S.A.'"));
-    EXPECT_FALSE(pdfText(pdf).contains("2023"));
+    EXPECT_FALSE(testsupport::PdfText(pdf).contains("2023"));
 }
 
 TEST_F(PrintTest, AssignedFormulasLastUntilTheEndOfTheJob)
@@ -332,12 +318,12 @@ TEST_F(PrintTest, AssignedFormulasLastUntilTheEndOfTheJob)
     gDllPrint().AsignarPropiedad("PrintFileName", pdf);
     gDllPrint().AsignarPropiedad("PrintFileType", "31");
     ASSERT_TRUE(gDllPrint().Imprimir("listado", {}, "{MV_PRUEBA.CUENTA} = '1.1.1'", kConnect, "empresa = 'E'"));
-    EXPECT_TRUE(pdfText(pdf).contains("pie asignado"));
+    EXPECT_TRUE(testsupport::PdfText(pdf).contains("pie asignado"));
     ASSERT_TRUE(gDllPrint().Imprimir("listado", {}, "{MV_PRUEBA.CUENTA} = '1.1.1'", kConnect, "empresa = 'E'"));
-    EXPECT_TRUE(pdfText(pdf).contains("pie asignado"));
+    EXPECT_TRUE(testsupport::PdfText(pdf).contains("pie asignado"));
     gDllPrint().FinImpresion(30);
     ASSERT_TRUE(gDllPrint().Imprimir("listado", {}, "{MV_PRUEBA.CUENTA} = '1.1.1'", kConnect, "empresa = 'E'"));
-    EXPECT_FALSE(pdfText(pdf).contains("pie asignado"));
+    EXPECT_FALSE(testsupport::PdfText(pdf).contains("pie asignado"));
 }
 
 TEST_F(PrintTest, PrinterDestinationWithCopiesAndRange)
@@ -347,7 +333,7 @@ TEST_F(PrintTest, PrinterDestinationWithCopiesAndRange)
     gDllPrint().setPrinterOutputFile(pdf);
     gDllPrint().setPageRange(2, 2);
     ASSERT_TRUE(gDllPrint().Imprimir("listado", {}, "", kConnect, "empresa = 'E'")) << gDllPrint().ultimoMensaje().toStdString();
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::PdfText(pdf);
     EXPECT_TRUE(text.contains("Página 2 de"));
     EXPECT_FALSE(text.contains("Página 1 de"));
 
@@ -366,7 +352,7 @@ TEST_F(PrintTest, PrinterDestinationWithCopiesAndRange)
     EXPECT_EQ(asked.hastaPagina, 2);
     EXPECT_EQ(asked.copias, 1);
     EXPECT_EQ(asked.impresoras, QPrinterInfo::availablePrinterNames());
-    const QString chosen = pdfText(pdf);
+    const QString chosen = testsupport::PdfText(pdf);
     EXPECT_TRUE(chosen.contains("Página 1 de"));
     EXPECT_FALSE(chosen.contains("Página 2 de"));
     // Cancelled: nothing printed, no box.
@@ -398,10 +384,10 @@ TEST_F(PrintTest, PreviewWindowPagesThroughAndZooms)
     EXPECT_NEAR(double(big.width()) / small.width(), 2.0, 0.01);
     w->showPage(1);
     w->setZoom(1.0);
-    w->grab().save(screenshots() + "/preview.png");
+    w->grab().save(testsupport::ScreenshotsFolder() + "/preview.png");
     const QString pdf = out_->path() + "/desde-vista.pdf";
     w->saveAsPdf(pdf);
-    EXPECT_TRUE(pdfText(pdf).contains("Empresa Demo S.A."));
+    EXPECT_TRUE(testsupport::PdfText(pdf).contains("Empresa Demo S.A."));
     // Its print and save buttons ask through the library's common dialog.
     const QString printed = out_->path() + "/vista-impresa.pdf", saved = out_->path() + "/vista-guardada";
     gDllPrint().setPrinterOutputFile(printed);
@@ -424,10 +410,10 @@ TEST_F(PrintTest, PreviewWindowPagesThroughAndZooms)
         EXPECT_EQ(pdfFolder(), QFileInfo(saved).absolutePath());
     }
     gDllPrint().setPrinterOutputFile({});
-    const QString page2 = pdfText(printed);
+    const QString page2 = testsupport::PdfText(printed);
     EXPECT_TRUE(page2.contains("Página 2 de"));
     EXPECT_FALSE(page2.contains("Página 1 de"));
-    EXPECT_TRUE(pdfText(saved + ".pdf").contains("Empresa Demo S.A."));
+    EXPECT_TRUE(testsupport::PdfText(saved + ".pdf").contains("Empresa Demo S.A."));
     w->close();
     QApplication::processEvents();
 }
@@ -471,6 +457,33 @@ TEST(PdfName, TheTitleMadeASafeFileName)
     EXPECT_EQ(suggestedPdfName(info), "rp_hv762 31-12-2025.pdf");
 }
 
+// The names stand for the dispatch numbers the dialogs were written against: a name that moved
+// would drive another setting of the control.
+TEST(CrystalReportIds, AreTheControlsDispatchNumbers)
+{
+    const std::pair<CrystalReport::Id, int> ids[] = {
+        {CrystalReport::ReportFileName, 3},     {CrystalReport::PreviewSetting5, 5},
+        {CrystalReport::OutputSetting12, 12},   {CrystalReport::SelectionFormula, 13},
+        {CrystalReport::FormulaSetting14, 14},  {CrystalReport::CopiesToPrinter, 16},
+        {CrystalReport::Action, 17},            {CrystalReport::Connect, 20},
+        {CrystalReport::Destination, 24},       {CrystalReport::OutputSetting25, 25},
+        {CrystalReport::Formulas, 29},          {CrystalReport::SortFields, 30},
+        {CrystalReport::OutputSetting35, 35},   {CrystalReport::OutputSetting36, 36},
+        {CrystalReport::OutputSetting37, 37},   {CrystalReport::OutputSetting38, 38},
+        {CrystalReport::OutputSetting47, 47},   {CrystalReport::OutputSetting48, 48},
+        {CrystalReport::OutputSetting49, 49},   {CrystalReport::PrinterStartPage, 50},
+        {CrystalReport::PrinterStopPage, 51},   {CrystalReport::OutputSetting52, 52},
+        {CrystalReport::OutputSetting53, 53},   {CrystalReport::PreviewSetting67, 67},
+        {CrystalReport::ParameterFields, 81},   {CrystalReport::LogOnServer, 94},
+        {CrystalReport::LogOnUser, 95},         {CrystalReport::LogOnPassword, 96},
+        {CrystalReport::SubreportToChange, 108}, {CrystalReport::Reset112, 112},
+        {CrystalReport::PrintSetting115, 115},  {CrystalReport::PrintSetting124, 124},
+        {CrystalReport::PrintSetting126, 126},
+    };
+    for (const auto& [id, numero] : ids)
+        EXPECT_EQ(int(id), numero);
+}
+
 TEST_F(PrintTest, ReportControlDrivenByNumber)
 {
     CrystalReport c;
@@ -489,7 +502,7 @@ TEST_F(PrintTest, ReportControlDrivenByNumber)
     EXPECT_EQ(c.connectOf(), kConnect);
     EXPECT_EQ(c.connectOf("sub1"), "DSN=OTRA");
     c.setProperty(CrystalReport::Destination, 2);  // the file destination writes the runner's file
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::PdfText(pdf);
     EXPECT_TRUE(text.contains("Control S.A."));
     EXPECT_LT(text.indexOf("Movimiento número 80"), text.indexOf("Movimiento número 41"));
     // A fault reaches the caller as a run-time error.
@@ -566,7 +579,7 @@ TEST_F(PrintTest, EmailDestinationHandsOverAPdf)
     gDllPrint().setEmailHandler({});
     EXPECT_EQ(subject, "Listado de prueba");
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(pdfText(file).contains("Movimiento número 40"));
+    EXPECT_TRUE(testsupport::PdfText(file).contains("Movimiento número 40"));
     QFile::remove(file);
 }
 

@@ -1,8 +1,9 @@
 #include "platform/serial/MSComm.h"
-#include "platform/serial/tests/PseudoTerminal.h"
+#include "support/servers/PseudoTerminal.h"
 
 #include "platform/vb/IniFile.h"
 #include "platform/vb/VbError.h"
+#include "support/VbErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,17 +12,9 @@
 
 #include <functional>
 
-namespace {
+using testsupport::vbErrorNumber;
 
-long numeroError(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+namespace {
 
 QString carpetaPrograma() { return qEnvironmentVariable("REPORTES_HOME"); }
 
@@ -36,7 +29,7 @@ protected:
     }
     void TearDown() override { serial::QuitarDispositivosAsignados(); }
 
-    serialtest::PseudoTerminal pty;
+    testservers::PseudoTerminal pty;
 };
 
 TEST_F(MSCommTest, WritesBytesAndTextExactlyAsTheyAreGiven)
@@ -100,7 +93,7 @@ TEST_F(MSCommTest, SettingsTheDeviceRefusesLeaveThePortClosed)
     serial::MSComm com;
     com.CommPort(3);
     com.Settings(QStringLiteral("19200,e,7,2"));
-    EXPECT_EQ(numeroError([&] { com.PortOpen(true); }), serial::kNoSeFijoEstado);
+    EXPECT_EQ(vbErrorNumber([&] { com.PortOpen(true); }), serial::kNoSeFijoEstado);
     EXPECT_FALSE(com.PortOpen());
 
     com.Settings(QStringLiteral("9600,n,8,1"));
@@ -113,19 +106,19 @@ TEST_F(MSCommTest, RefusesWhatTheControlRefuses)
     serial::MSComm com;
     for (const char* malo : {"9600,n,8", "9600,x,8,1", "0,n,8,1", "9600,n,9,1", "9600,n,4,1", "9600,n,8,3", "abc,n,8,1", ""}) {
         SCOPED_TRACE(malo);
-        EXPECT_EQ(numeroError([&] { com.Settings(QString::fromLatin1(malo)); }), serial::kValorPropiedadInvalido);
+        EXPECT_EQ(vbErrorNumber([&] { com.Settings(QString::fromLatin1(malo)); }), serial::kValorPropiedadInvalido);
     }
     EXPECT_EQ(com.Settings(), QStringLiteral("9600,n,8,1"));
-    EXPECT_EQ(numeroError([&] { com.Handshaking(4); }), serial::kValorPropiedadInvalido);
-    EXPECT_EQ(numeroError([&] { com.CommPort(0); }), serial::kPuertoInvalido);
-    EXPECT_EQ(numeroError([&] { com.CommPort(256); }), serial::kPuertoInvalido);
-    EXPECT_EQ(numeroError([&] { com.Output(QStringLiteral("x")); }), serial::kPuertoCerrado);
-    EXPECT_EQ(numeroError([&] { com.PortOpen(false); }), 0);
+    EXPECT_EQ(vbErrorNumber([&] { com.Handshaking(4); }), serial::kValorPropiedadInvalido);
+    EXPECT_EQ(vbErrorNumber([&] { com.CommPort(0); }), serial::kPuertoInvalido);
+    EXPECT_EQ(vbErrorNumber([&] { com.CommPort(256); }), serial::kPuertoInvalido);
+    EXPECT_EQ(vbErrorNumber([&] { com.Output(QStringLiteral("x")); }), serial::kPuertoCerrado);
+    EXPECT_EQ(vbErrorNumber([&] { com.PortOpen(false); }), 0);
 
     com.CommPort(3);
     com.PortOpen(true);
-    EXPECT_EQ(numeroError([&] { com.PortOpen(true); }), serial::kPuertoYaAbierto);
-    EXPECT_EQ(numeroError([&] { com.CommPort(4); }), serial::kOperacionConPuertoAbierto);
+    EXPECT_EQ(vbErrorNumber([&] { com.PortOpen(true); }), serial::kPuertoYaAbierto);
+    EXPECT_EQ(vbErrorNumber([&] { com.CommPort(4); }), serial::kOperacionConPuertoAbierto);
     EXPECT_EQ(com.CommPort(), 3);
 }
 
@@ -159,7 +152,7 @@ TEST_F(MSCommTest, PortNumbersFindTheirDeviceInTheProgramFoldersFileOrByDefault)
     EXPECT_EQ(pty.readAll(), QByteArray("ok\n"));
 
     com.CommPort(8);
-    EXPECT_EQ(numeroError([&] { com.PortOpen(true); }), serial::kPuertoInvalido);
+    EXPECT_EQ(vbErrorNumber([&] { com.PortOpen(true); }), serial::kPuertoInvalido);
     EXPECT_FALSE(com.PortOpen());
 
     // A process-wide assignment comes before the file.
@@ -174,7 +167,7 @@ TEST_F(MSCommTest, ADeviceThatIsNoTerminalCannotBeOpened)
     serial::AsignarDispositivo(5, QStringLiteral("/dev/null"));
     serial::MSComm com;
     com.CommPort(5);
-    EXPECT_EQ(numeroError([&] { com.PortOpen(true); }), serial::kHardwareNoDisponible);
+    EXPECT_EQ(vbErrorNumber([&] { com.PortOpen(true); }), serial::kHardwareNoDisponible);
     EXPECT_FALSE(com.PortOpen());
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/sys/Folders.h"
 #include "platform/ui/UiTesting.h"
-#include "platform/ui/tests/SampleForm.h"
+#include "support/ui/SampleForm.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Globals.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 using namespace ui;
 

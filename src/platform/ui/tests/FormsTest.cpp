@@ -6,7 +6,7 @@
 #include "platform/ui/Program.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "platform/ui/Globals.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QDir>
 

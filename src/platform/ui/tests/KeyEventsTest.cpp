@@ -3,7 +3,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>

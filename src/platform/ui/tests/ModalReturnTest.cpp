@@ -4,7 +4,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -9,7 +9,8 @@
 #include "platform/ui/Program.h"
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
+#include "support/VbErrorNumber.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,19 +19,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-using namespace ui;
+using testsupport::vbErrorNumber;
 
-namespace {
-long errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
-} // namespace
+using namespace ui;
 
 TEST(ProgressBar, ValueWithinMinAndMax)
 {
@@ -40,8 +31,8 @@ TEST(ProgressBar, ValueWithinMinAndMax)
     pb->Min(0);
     pb->Value(1024);
     EXPECT_EQ(pb->Value(), 1024);
-    EXPECT_EQ(errorOf([&] { pb->Value(2049); }), 380);
-    EXPECT_EQ(errorOf([&] { pb->Min(5000); }), 380);
+    EXPECT_EQ(vbErrorNumber([&] { pb->Value(2049); }), 380);
+    EXPECT_EQ(vbErrorNumber([&] { pb->Min(5000); }), 380);
     pb->Max(512); // the value follows a lower maximum
     EXPECT_EQ(pb->Value(), 512);
 }
@@ -58,9 +49,9 @@ TEST(StatusBar, PanelsByKeyAndIndexDockedAtTheBottom)
     sb->Panels(6)->Text("V.2.1.5");
     EXPECT_EQ(sb->Panels(2)->Text(), "Srv: (local)");
     EXPECT_EQ(sb->Panels("version")->Index(), 6);
-    EXPECT_EQ(errorOf([&] { (void)sb->Panels("NADA"); }), 35601);
-    EXPECT_EQ(errorOf([&] { sb->Panels().Add(-1, "caja"); }), 35602);
-    EXPECT_EQ(errorOf([&] { (void)sb->Panels(7); }), 35600);
+    EXPECT_EQ(vbErrorNumber([&] { (void)sb->Panels("NADA"); }), 35601);
+    EXPECT_EQ(vbErrorNumber([&] { sb->Panels().Add(-1, "caja"); }), 35602);
+    EXPECT_EQ(vbErrorNumber([&] { (void)sb->Panels(7); }), 35600);
     f.Show();
     EXPECT_EQ(sb->widget()->geometry().bottom(), f.height() - 1);
     EXPECT_EQ(sb->widget()->width(), f.width());
@@ -91,7 +82,7 @@ TEST(SSTab, TabsCaptionsPagesAndClick)
     tab->Tab(0);
     EXPECT_EQ(previous, (QList<int>{0, 1}));
     EXPECT_EQ(tab->TabCaption(1), "Filtro Cptes");
-    EXPECT_EQ(errorOf([&] { tab->Tab(2); }), 380);
+    EXPECT_EQ(vbErrorNumber([&] { tab->Tab(2); }), 380);
     f.Unload();
 }
 
@@ -111,7 +102,7 @@ TEST(Timer, TicksWhileEnabled)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(t->Visible());
-    EXPECT_EQ(errorOf([&] { t->Interval(70000); }), 380);
+    EXPECT_EQ(vbErrorNumber([&] { t->Interval(70000); }), 380);
 }
 
 TEST(ScrollBars, ReversedRangeAndChange)
@@ -126,13 +117,13 @@ TEST(ScrollBars, ReversedRangeAndChange)
     v->Value(v->Value() - 20);
     EXPECT_EQ(v->Value(), 1480);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(errorOf([&] { v->Value(1600); }), 380);
+    EXPECT_EQ(vbErrorNumber([&] { v->Value(1600); }), 380);
     auto* h = f.add<HScrollBar>("HScroll1");
     h->Min(100);
     h->Max(0); // Min above Max: allowed, as VB
     h->Value(30);
     EXPECT_EQ(h->Value(), 30);
-    EXPECT_EQ(errorOf([&] { h->Max(40000); }), 380);
+    EXPECT_EQ(vbErrorNumber([&] { h->Max(40000); }), 380);
 }
 
 TEST(FlexGrid, TextMatrixColWidthAndRows)
@@ -149,8 +140,8 @@ TEST(FlexGrid, TextMatrixColWidthAndRows)
     g->AddItem("x\tMartillo\t3");
     EXPECT_EQ(g->Rows(), 4);
     EXPECT_EQ(g->TextMatrix(3, 1), "Martillo");
-    EXPECT_EQ(errorOf([&] { (void)g->TextMatrix(4, 0); }), 30009);
-    EXPECT_EQ(errorOf([&] { g->TextMatrix(0, 3, "x"); }), 30010);
+    EXPECT_EQ(vbErrorNumber([&] { (void)g->TextMatrix(4, 0); }), 30009);
+    EXPECT_EQ(vbErrorNumber([&] { g->TextMatrix(0, 3, "x"); }), 30010);
     g->Row(2);
     g->Col(2);
     EXPECT_EQ(g->Text(), "10,50");
@@ -216,7 +207,7 @@ TEST(RichTextBox, TextSelectionFormatAndFiles)
     rt->Text("");
     rt->LoadFile(txt, rtfText);
     EXPECT_EQ(rt->Text(), "Señor García\nSaldo:\t10");
-    EXPECT_EQ(errorOf([&] { rt->LoadFile(dir + "/no-esta.rtf"); }), 53);
+    EXPECT_EQ(vbErrorNumber([&] { rt->LoadFile(dir + "/no-esta.rtf"); }), 53);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "SampleForm.h"
+#include "support/ui/SampleForm.h"
 
 #include "platform/ui/UiTesting.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QLineEdit>
 #include <QTextEdit>

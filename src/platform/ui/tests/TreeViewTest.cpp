@@ -1,10 +1,13 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/UiTesting.h"
-#include "Printers.h"
+#include "support/Printers.h"
+#include "support/VbErrorNumber.h"
 
 #include <QStandardItemModel>
 #include <QTreeView>
+
+using testsupport::vbErrorNumber;
 
 using namespace ui;
 
@@ -29,16 +32,6 @@ struct TreeForm : Form {
     }
     TreeView* TreeV;
 };
-
-long errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -78,13 +71,13 @@ TEST(TreeView, VbErrorsOfNodesAdd)
     TreeForm f;
     NodeList& nodes = f.TreeV->Nodes();
     nodes.Add({}, tvwNext, "A", "Consulta...");
-    EXPECT_EQ(errorOf([&] { nodes.Add("A", tvwChild, "A", "otra vez"); }), 35602);
-    EXPECT_EQ(errorOf([&] { nodes.Add("A", tvwChild, "a", "otra vez"); }), 35602);
-    EXPECT_EQ(errorOf([&] { nodes.Add("AX", tvwChild, "AY", "sin padre"); }), 35601);
-    EXPECT_EQ(errorOf([&] { nodes.Add("A", tvwChild, "0101", "clave numérica"); }), 35603);
-    EXPECT_EQ(errorOf([&] { nodes.Add("A", 9, "AZ", "x"); }), 5);
-    EXPECT_EQ(errorOf([&] { (void)nodes("nada"); }), 35601);
-    EXPECT_EQ(errorOf([&] { (void)nodes(2); }), 35600);
+    EXPECT_EQ(vbErrorNumber([&] { nodes.Add("A", tvwChild, "A", "otra vez"); }), 35602);
+    EXPECT_EQ(vbErrorNumber([&] { nodes.Add("A", tvwChild, "a", "otra vez"); }), 35602);
+    EXPECT_EQ(vbErrorNumber([&] { nodes.Add("AX", tvwChild, "AY", "sin padre"); }), 35601);
+    EXPECT_EQ(vbErrorNumber([&] { nodes.Add("A", tvwChild, "0101", "clave numérica"); }), 35603);
+    EXPECT_EQ(vbErrorNumber([&] { nodes.Add("A", 9, "AZ", "x"); }), 5);
+    EXPECT_EQ(vbErrorNumber([&] { (void)nodes("nada"); }), 35601);
+    EXPECT_EQ(vbErrorNumber([&] { (void)nodes(2); }), 35600);
     // A failed add leaves the tree as it was.
     EXPECT_EQ(nodes.Count(), 1);
     EXPECT_EQ(f.TreeV->model()->rowCount(), 1);

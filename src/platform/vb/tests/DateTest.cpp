@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "TestHelpers.h"
+#include "support/TimeZone.h"
 
 using namespace vb;
 
@@ -182,34 +183,10 @@ TEST(Clock, NowDateTimeAndTimerFollowTheInstalledClock)
     EXPECT_GE(Now(), before);
 }
 
-namespace {
-// Runs the body with the process in another time zone.
-class TimeZoneScope {
-public:
-    explicit TimeZoneScope(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (had_)
-            qputenv("TZ", old_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
-} // namespace
-
 TEST(DateSerials, AMidnightThatTheLocalZoneSkipsIsStillADate)
 {
     // Argentina moved its clocks from 00:00 to 01:00 on 30/12/2007.
-    TimeZoneScope zone("America/Argentina/Buenos_Aires");
+    testsupport::TimeZoneScope zone("America/Argentina/Buenos_Aires");
     const QDateTime d = DateSerial(2007, 12, 30);
     ASSERT_TRUE(d.isValid());
     EXPECT_EQ(d.date(), QDate(2007, 12, 30));

@@ -4,28 +4,12 @@
 #include "platform/vb/VbVariant.h"
 
 #include "TestHelpers.h"
+#include "support/files/Files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace vb;
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-} // namespace
 
 TEST(FixedFields, PadCutAndDecode)
 {
@@ -66,14 +50,14 @@ TEST(RecordFile, GetPutByRecordNumberAndGrow)
         EXPECT_VB_ERROR(f.Get(0), 63);
         EXPECT_VB_ERROR(f.Get(4), 62);
     }
-    EXPECT_EQ(readAll(path), QByteArray("bbbb\0\0\0\0cc\0\0", 12));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("bbbb\0\0\0\0cc\0\0", 12));
 }
 
 TEST(RecordFile, APartialLastRecordIsReportedNotDropped)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Comanderas.cfg");
-    writeAll(path, QByteArray("1234567"));      // one record of 4 and 3 bytes more
+    ASSERT_TRUE(testsupport::WriteBytes(path, QByteArray("1234567"))); // one record of 4 and 3 bytes more
     RecordFile f(path, 4, RecordFile::Access::ReadOnly);
     EXPECT_EQ(f.RecordCount(), 1);
     EXPECT_EQ(f.PartialRecordBytes(), 3);
@@ -97,10 +81,9 @@ TEST(TextInputFile, InputReadsCommaSeparatedItems)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("conexiones.txt");
-    writeAll(path,
-             "EMPRESA 1,demo, sa ,clave,srv\\sql\r\n"
-             "\"con, coma\",  12.5 ,#2024-12-31#,#TRUE#,#NULL#\r\n"
-             "\"ab\"  ,last\rnext\nA\xF1o\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "EMPRESA 1,demo, sa ,clave,srv\\sql\r\n"
+                                              "\"con, coma\",  12.5 ,#2024-12-31#,#TRUE#,#NULL#\r\n"
+                                              "\"ab\"  ,last\rnext\nA\xF1o\r\n"));
     TextInputFile f(path);
     EXPECT_EQ(f.InputString(), "EMPRESA 1");
     EXPECT_EQ(f.InputString(), "demo");
@@ -124,7 +107,7 @@ TEST(TextInputFile, LineInputAndEof)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("lineas.txt");
-    writeAll(path, "uno\r\n\r\ndos,tres\rcuatro\n\nfin\x1Aoculto");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "uno\r\n\r\ndos,tres\rcuatro\n\nfin\x1Aoculto"));
     TextInputFile f(path);
     QStringList lines;
     while (!f.Eof())
@@ -132,13 +115,13 @@ TEST(TextInputFile, LineInputAndEof)
     EXPECT_EQ(lines, QStringList({"uno", "", "dos,tres", "cuatro", "", "fin"}));
     EXPECT_VB_ERROR(f.LineInput(), 62);
 
-    writeAll(path, "");
+    ASSERT_TRUE(testsupport::WriteBytes(path, ""));
     TextInputFile empty(path);
     EXPECT_TRUE(empty.Eof());
     EXPECT_VB_ERROR(empty.LineInput(), 62);
     EXPECT_VB_ERROR(TextInputFile(dir.filePath("missing.txt")), 53);
 
-    writeAll(path, "abc\r\nd");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "abc\r\nd"));
     TextInputFile chars(path);
     EXPECT_EQ(chars.InputChars(4), "abc\r");
     EXPECT_VB_ERROR(chars.InputChars(5), 62);
@@ -154,7 +137,7 @@ TEST(TextOutputFile, WriteQuotesTextsAndMarksDates)
                  QDateTime(QDate(2024, 12, 31), QTime(10, 20, 30)), true, Null(), QVariant(),
                  QVariant::fromValue(Currency::parse("2,5")), 7});
     }
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(testsupport::ReadBytes(path),
               QByteArray("\"A\xF1o\",1234.5,-.5,#2024-12-31#,#2024-12-31 10:20:30#,#TRUE#,#NULL#,,2.5,7\r\n"));
 
     // What Write # writes, Input # reads back.
@@ -182,22 +165,22 @@ TEST(TextOutputFile, PrintZonesSeparatorsAndAppend)
         f.PrintLine("línea");
         f.PrintText("sin fin");
     }
-    EXPECT_EQ(readAll(path), QByteArray("a             b\r\n"
-                                        " 5 x\r\n"
-                                        "-1,5 y\r\n"
-                                        "ab   c  d\r\n"
-                                        "TrueNull\r\n"
-                                        "l\xEDnea\r\n"
-                                        "sin fin"));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("a             b\r\n"
+                                                       " 5 x\r\n"
+                                                       "-1,5 y\r\n"
+                                                       "ab   c  d\r\n"
+                                                       "TrueNull\r\n"
+                                                       "l\xEDnea\r\n"
+                                                       "sin fin"));
     {
         TextOutputFile f(path, TextOutputFile::Mode::Append);
         f.PrintLine();
     }
-    EXPECT_TRUE(readAll(path).endsWith("sin fin\r\n"));
+    EXPECT_TRUE(testsupport::ReadBytes(path).endsWith("sin fin\r\n"));
     {
         TextOutputFile f(path);                // Output replaces the file
         f.PrintLine("nuevo");
     }
-    EXPECT_EQ(readAll(path), QByteArray("nuevo\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("nuevo\r\n"));
     EXPECT_VB_ERROR(TextOutputFile(dir.filePath("no/folder/x.txt")), 76);
 }

@@ -3,6 +3,7 @@
 #include "platform/vb/Cp1252.h"
 
 #include "TestHelpers.h"
+#include "support/files/Files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,19 +13,6 @@ using namespace vb;
 namespace {
 
 const QString kFixture = QStringLiteral(TEST_DATA_DIR "/odd.ini");
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 } // namespace
 
@@ -106,31 +94,29 @@ TEST(IniWrite, ReplacesInPlaceAndKeepsTheRest)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("hv700pr.ini");
-    writeAll(path,
-             "; encabezado\r\n"
-             "[Inicio]\r\n"
-             "  HelpFile = viejo.chm\r\n"
-             "; comentario de la secci\xF3n\r\n"
-             "Otro=1\r\n"
-             "\r\n"
-             "[Fin]\n"
-             "x=1\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "; encabezado\r\n"
+                                              "[Inicio]\r\n"
+                                              "  HelpFile = viejo.chm\r\n"
+                                              "; comentario de la secci\xF3n\r\n"
+                                              "Otro=1\r\n"
+                                              "\r\n"
+                                              "[Fin]\n"
+                                              "x=1\n"));
     const IniFile ini(path);
     ini.Write("INICIO", "helpfile", "nuevo.chm");   // the stored spelling of the key stays
     ini.Write("Inicio", "Nueva", "año");
     ini.Write("Agregada", "k", "v");
-    EXPECT_EQ(readAll(path),
-              QByteArray("; encabezado\r\n"
-                         "[Inicio]\r\n"
-                         "HelpFile=nuevo.chm\r\n"
-                         "; comentario de la secci\xF3n\r\n"
-                         "Otro=1\r\n"
-                         "Nueva=a\xF1o\r\n"
-                         "\r\n"
-                         "[Fin]\r\n"
-                         "x=1\r\n"
-                         "[Agregada]\r\n"
-                         "k=v\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("; encabezado\r\n"
+                                                       "[Inicio]\r\n"
+                                                       "HelpFile=nuevo.chm\r\n"
+                                                       "; comentario de la secci\xF3n\r\n"
+                                                       "Otro=1\r\n"
+                                                       "Nueva=a\xF1o\r\n"
+                                                       "\r\n"
+                                                       "[Fin]\r\n"
+                                                       "x=1\r\n"
+                                                       "[Agregada]\r\n"
+                                                       "k=v\r\n"));
     EXPECT_EQ(ini.Read("Inicio", "HelpFile"), "nuevo.chm");
     EXPECT_EQ(ini.Read("inicio", "nueva"), "año");
 
@@ -139,7 +125,7 @@ TEST(IniWrite, ReplacesInPlaceAndKeepsTheRest)
     EXPECT_TRUE(ini.Contains("Inicio", "Nueva"));
     ini.DeleteSection("fin");
     EXPECT_EQ(ini.Sections(), QStringList({"Inicio", "Agregada"}));
-    EXPECT_TRUE(readAll(path).contains("; comentario de la secci\xF3n\r\n"));
+    EXPECT_TRUE(testsupport::ReadBytes(path).contains("; comentario de la secci\xF3n\r\n"));
     ini.DeleteKey("NoHay", "k");   // nothing to remove
     ini.DeleteSection("NoHay");
 }
@@ -149,9 +135,9 @@ TEST(IniWrite, CreatesTheFileAndRefusesBadNames)
     QTemporaryDir dir;
     const QString path = dir.filePath("nuevo.ini");
     WritePrivateProfileString("Sec", "Clave", "Valor", path);
-    EXPECT_EQ(readAll(path), QByteArray("[Sec]\r\nClave=Valor\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("[Sec]\r\nClave=Valor\r\n"));
     WritePrivateProfileString(" Sec ", " Otra ", "", path);
-    EXPECT_EQ(readAll(path), QByteArray("[Sec]\r\nClave=Valor\r\nOtra=\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("[Sec]\r\nClave=Valor\r\nOtra=\r\n"));
     EXPECT_VB_ERROR(WritePrivateProfileString("", "k", "v", path), 5);
     EXPECT_VB_ERROR(WritePrivateProfileString("s", " ", "v", path), 5);
     EXPECT_VB_ERROR(WritePrivateProfileString("s", "k", "v", dir.filePath("no/folder/x.ini")), 76);
@@ -163,8 +149,8 @@ TEST(IniWrite, KeepsAUtf8FileInUtf8)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("utf8.ini");
-    writeAll(path, "\xEF\xBB\xBF[Sec]\r\nA=ñ\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "\xEF\xBB\xBF[Sec]\r\nA=ñ\r\n"));
     EXPECT_EQ(GetPrivateProfileString("Sec", "A", "", 100, path), "ñ");
     WritePrivateProfileString("Sec", "B", "é", path);
-    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF[Sec]\r\nA=ñ\r\nB=é\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(path), QByteArray("\xEF\xBB\xBF[Sec]\r\nA=ñ\r\nB=é\r\n"));
 }

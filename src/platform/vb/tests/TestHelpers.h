@@ -1,18 +1,12 @@
 #pragma once
 
 #include "platform/vb/VbError.h"
+#include "support/Printers.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 // Runs the expression and checks that it raises the VB error number.
 #define EXPECT_VB_ERROR(expr, number)                                                             \

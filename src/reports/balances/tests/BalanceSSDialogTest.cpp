@@ -552,7 +552,7 @@ TEST_F(DialogoBalance, LasListasYLaMonedaSeVenYSeUsan)
     EXPECT_FALSE(d->frmUnidadDeNegocio->Visible());
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_BalanceSS-centros.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BalanceSS-centros.png", "PNG"));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -566,7 +566,8 @@ TEST_F(DialogoBalance, ElBalanceDeLaEmpresaDemoCuadra)
     EXPECT_GE(reportstest::VerificarCadaPagina(ultimoPdf, {"Distribuidora del Plata S.A.", "Balance de Sumas y Saldos",
                                                            "Ejercicio: 2 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas"}),
               2);
-    EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, reportstest::PaginasPdf(ultimoPdf), "RP_HV743_2_BYSTORE-last-page"));
+    EXPECT_TRUE(testsupport::PdfPagePng(ultimoPdf, testsupport::PdfPageCount(ultimoPdf),
+                                        testsupport::ScreenshotsFolder() + "/RP_HV743_2_BYSTORE-last-page"));
     EXPECT_EQ(Renglon(texto, "1110201001 "),
               "1110201001 Banco de la Nación Argentina cta. cte. 0,00 2.304.982.939,19 2.235.561.760,46 69.421.178,73");
 }
@@ -602,7 +603,7 @@ TEST_F(DialogoBalance, CapturaDelDialogo)
     d->Caja("CUENTA_HASTA")->Text("3999999999");
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_BalanceSS.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BalanceSS.png", "PNG"));
 }
 
 } // namespace

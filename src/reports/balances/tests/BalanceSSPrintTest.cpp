@@ -357,7 +357,9 @@ TEST_F(ImpresionBalance, CadaReporteDiceEnCadaPaginaLoQueSePidio)
         EXPECT_EQ(archivo(), enCarpeta(c.reporte));
         reportstest::VerificarCadaPagina(ultimoPdf, {"Comercial Ejemplo S.R.L.", QString::fromUtf8(c.titulo),
                                                      QString::fromUtf8(c.rangos)});
-        EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, 1, QString::fromLatin1(c.reporte) + "-rangos"));
+        EXPECT_TRUE(testsupport::PdfPagePng(ultimoPdf, 1,
+                                            testsupport::ScreenshotsFolder() + QLatin1Char('/')
+                                                + QString::fromLatin1(c.reporte) + "-rangos"));
     }
 }
 
@@ -386,7 +388,7 @@ TEST_F(ImpresionBalance, AImpresoraConLasPaginasYCopiasDelDialogo)
     pulsar(*d, "IMPRESORA");
     report::gDllPrint().setPrinterOutputFile(QString());
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(pdf), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(pdf), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
     EXPECT_EQ(d->CrystalReport1.property(report::CrystalReport::CopiesToPrinter).toInt(), 1);
 }
 
@@ -405,7 +407,7 @@ TEST_F(ImpresionBalance, MensajeEntregaElArchivoAlEnvioConElTituloDelDialogo)
     EXPECT_EQ(envios[0].asunto, "Balance de Sumas y Saldos");
     EXPECT_TRUE(envios[0].MostrarAntes);
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(exportado), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(exportado), {{"TOTALES", "TOTALES 0,00 15.371,23 15.371,23 0,00"}});
     EXPECT_FALSE(d->ocupado());
 }
 
@@ -419,17 +421,31 @@ TEST_F(ImpresionBalance, ElPedidoEnteroLlegaAlControlEnOrdenYSeEnviaAntesDeCerra
     d->chkAperturaClientes->Value(1);
     pulsar(*d, "COMPARTIR");
     const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{I(81, 0, Str("@FECHAD;01/01/2025;TRUE")), I(81, 1, Str("@FECHAH;31/12/2025;TRUE")),
-                             I(81, 2, Str("@WHERE;;TRUE")), I(81, 3, Str("@APERTURA;1;TRUE")),
-                             I(29, 5, Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — "
-                                          "Clientes y proveedores cuenta por cuenta'")),
-                             P(124, QVariant(true)),
-                             P(126, QVariant(true)), P(115, QVariant(false)), P(20, QVariant(app::gConexionReportes)),
-                             P(94, QVariant(base.name)), P(95, Str("sa")), P(96, Str("Clave#9")),
-                             P(3, QVariant(enCarpeta("RP_HV743_2_BYSTORE"))), P(13, Str("")),
-                             I(29, 0, QVariant(kEmpresa)), I(29, 1, QVariant(kOrdenadoAnio)), I(29, 2, Str("")),
-                             I(29, 3, Str("1")), I(29, 4, Str("")), I(30, 0, Str("")), P(108, Str("")), P(24, Lng(2))}
-        + Limpieza() + std::vector<Llamada>{M(112)};
+        std::vector<Llamada>{I(Crystal::ParameterFields, 0, Str("@FECHAD;01/01/2025;TRUE")),
+                             I(Crystal::ParameterFields, 1, Str("@FECHAH;31/12/2025;TRUE")),
+                             I(Crystal::ParameterFields, 2, Str("@WHERE;;TRUE")),
+                             I(Crystal::ParameterFields, 3, Str("@APERTURA;1;TRUE")),
+                             I(Crystal::Formulas, 5,
+                               Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — "
+                                   "Clientes y proveedores cuenta por cuenta'")),
+                             P(Crystal::PrintSetting124, QVariant(true)),
+                             P(Crystal::PrintSetting126, QVariant(true)),
+                             P(Crystal::PrintSetting115, QVariant(false)),
+                             P(Crystal::Connect, QVariant(app::gConexionReportes)),
+                             P(Crystal::LogOnServer, QVariant(base.name)),
+                             P(Crystal::LogOnUser, Str("sa")),
+                             P(Crystal::LogOnPassword, Str("Clave#9")),
+                             P(Crystal::ReportFileName, QVariant(enCarpeta("RP_HV743_2_BYSTORE"))),
+                             P(Crystal::SelectionFormula, Str("")),
+                             I(Crystal::Formulas, 0, QVariant(kEmpresa)),
+                             I(Crystal::Formulas, 1, QVariant(kOrdenadoAnio)),
+                             I(Crystal::Formulas, 2, Str("")),
+                             I(Crystal::Formulas, 3, Str("1")),
+                             I(Crystal::Formulas, 4, Str("")),
+                             I(Crystal::SortFields, 0, Str("")),
+                             P(Crystal::SubreportToChange, Str("")),
+                             P(Crystal::Destination, Lng(2))}
+        + Limpieza() + std::vector<Llamada>{M(Crystal::Reset112)};
     EXPECT_EQ(grabador.llamadas, esperadas);
     ASSERT_EQ(envios.size(), 1u);
     // The send dialog came after the run and before the end of the job.

@@ -582,12 +582,12 @@ TEST_F(DialogoBalanceGeneral, CapturaDelDialogo)
     for (ui::Frame* marco : {d->frmEjercicio, d->Frame1, d->frmCuentas, d->Frame2, d->Frame3})
         EXPECT_LE(marco->widget()->geometry().right(), pagina->width() - 1) << marco->Name().toStdString()
                                                                           << " queda bajo las solapas";
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_Balances.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_Balances.png", "PNG"));
     d->SSTab1->Tab(1);
     d->LstCpte->Selected(2, true);
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
-    EXPECT_TRUE(d->grab().save(balancestest::CarpetaCapturas() + "/Rp_Balances-comprobantes.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_Balances-comprobantes.png", "PNG"));
 }
 
 } // namespace

@@ -13,11 +13,7 @@
 
 namespace balancestest {
 
-using reportstest::CarpetaCapturas;
-using reportstest::LeerArchivo;
-using reportstest::PrimeraPaginaPng;
 using reportstest::Renglon;
-using reportstest::TextoPdf;
 
 // A small ledger that can be added up by hand: exercise 1 (2025), a chart of six levels (widths
 // 1, 1, 1, 2, 2 and 3) with one postable account under each chapter, two business units and two
@@ -94,6 +90,8 @@ INSERT INTO MV_ASIENTOSCCOSTO (IDASIENTO, PERIODO, MES_OPERATIVO, [NUMERO ASIENT
 // What the print routines set on the report control, as a recorder in its place sees it.
 namespace control {
 
+using Crystal = report::CrystalReport;
+
 // One call on the control: P a property, I an indexed property, M a method.
 struct Llamada {
     char tipo = 'P';
@@ -126,8 +124,12 @@ inline Llamada M(int id) { return {'M', id, -1, QVariant()}; }
 // The clean-up after a run, in its order.
 inline std::vector<Llamada> Limpieza()
 {
-    return {P(48, Str("")), P(47, Str("")), P(49, Str("")), P(16, Int(1)), P(12, Str("")), P(25, Lng(0)),
-            P(53, Str("")), P(52, Str("")), P(38, Str("")), P(35, Str("")), P(37, Str("")), P(36, Str(""))};
+    return {P(Crystal::OutputSetting48, Str("")), P(Crystal::OutputSetting47, Str("")),
+            P(Crystal::OutputSetting49, Str("")), P(Crystal::CopiesToPrinter, Int(1)),
+            P(Crystal::OutputSetting12, Str("")), P(Crystal::OutputSetting25, Lng(0)),
+            P(Crystal::OutputSetting53, Str("")), P(Crystal::OutputSetting52, Str("")),
+            P(Crystal::OutputSetting38, Str("")), P(Crystal::OutputSetting35, Str("")),
+            P(Crystal::OutputSetting37, Str("")), P(Crystal::OutputSetting36, Str(""))};
 }
 
 inline std::vector<Llamada> operator+(std::vector<Llamada> a, const std::vector<Llamada>& b)

@@ -274,19 +274,36 @@ TEST_F(ImpresionBalanceGeneral, ElPedidoLlegaAlControlEnOrdenYMensajeLoEnvia)
     const QString parametros = "PARAMETROS = 'RESUMIDO DESDE 01/01/2025 HASTA 31/12/2025   '";
     const std::vector<Llamada> esperadas =
         std::vector<Llamada>{
-            I(29, 5, Str("nCuenta = 7")), I(29, 6, Str("NUser = 10")), I(29, 7, QVariant(parametros)),
-            I(81, 0, Str("@FECHAD;01/01/2025;TRUE")), I(81, 1, Str("@FECHAH;31/12/2025;TRUE")),
-            I(81, 2, Str("@TDIGITOS;5;TRUE")), I(81, 3, QVariant("@WHERE;" + kSinClientes + ";TRUE")),
-            I(81, 4, Str("@USUARIO;;TRUE")), I(81, 5, Str("@APERTURA;0;TRUE")),
-            I(29, 8, Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Resumido al nivel 4 — Moneda: PESOS — "
-                         "Comprobantes: todos'")),
-            P(124, QVariant(true)), P(20, QVariant(app::gConexionReportes)), P(94, QVariant(base.name)),
-            P(95, Str("sa")), P(96, Str("Clave#9")),
-            P(3, QVariant(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/RP_HV746_2_BYSTORE.rpt"))),
-            P(13, Str("")), I(29, 0, QVariant(kEmpresa)), I(29, 1, Str("NCapitulo = 1")),
-            I(29, 2, Str("NSubCapitulo = 2")), I(29, 3, Str("NRubro = 3")), I(29, 4, Str("NSubRubro = 5")),
-            I(30, 0, Str("")), P(108, Str("")), P(24, Lng(2))}
-        + Limpieza() + std::vector<Llamada>{M(112)};
+            I(Crystal::Formulas, 5, Str("nCuenta = 7")),
+            I(Crystal::Formulas, 6, Str("NUser = 10")),
+            I(Crystal::Formulas, 7, QVariant(parametros)),
+            I(Crystal::ParameterFields, 0, Str("@FECHAD;01/01/2025;TRUE")),
+            I(Crystal::ParameterFields, 1, Str("@FECHAH;31/12/2025;TRUE")),
+            I(Crystal::ParameterFields, 2, Str("@TDIGITOS;5;TRUE")),
+            I(Crystal::ParameterFields, 3, QVariant("@WHERE;" + kSinClientes + ";TRUE")),
+            I(Crystal::ParameterFields, 4, Str("@USUARIO;;TRUE")),
+            I(Crystal::ParameterFields, 5, Str("@APERTURA;0;TRUE")),
+            I(Crystal::Formulas, 8,
+              Str("rangos = 'Ejercicio: 1 — Fechas: 01/01/2025 a 31/12/2025 — Cuentas: todas — Resumido al nivel 4 — "
+                  "Moneda: PESOS — "
+                  "Comprobantes: todos'")),
+            P(Crystal::PrintSetting124, QVariant(true)),
+            P(Crystal::Connect, QVariant(app::gConexionReportes)),
+            P(Crystal::LogOnServer, QVariant(base.name)),
+            P(Crystal::LogOnUser, Str("sa")),
+            P(Crystal::LogOnPassword, Str("Clave#9")),
+            P(Crystal::ReportFileName,
+              QVariant(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/RP_HV746_2_BYSTORE.rpt"))),
+            P(Crystal::SelectionFormula, Str("")),
+            I(Crystal::Formulas, 0, QVariant(kEmpresa)),
+            I(Crystal::Formulas, 1, Str("NCapitulo = 1")),
+            I(Crystal::Formulas, 2, Str("NSubCapitulo = 2")),
+            I(Crystal::Formulas, 3, Str("NRubro = 3")),
+            I(Crystal::Formulas, 4, Str("NSubRubro = 5")),
+            I(Crystal::SortFields, 0, Str("")),
+            P(Crystal::SubreportToChange, Str("")),
+            P(Crystal::Destination, Lng(2))}
+        + Limpieza() + std::vector<Llamada>{M(Crystal::Reset112)};
     EXPECT_EQ(grabador.llamadas, esperadas);
     ASSERT_EQ(envios.size(), 1u);
     EXPECT_EQ(envios[0].asunto, "Balance General de Saldos");
@@ -308,14 +325,14 @@ TEST_F(ImpresionBalanceGeneral, MensajeEImpresoraLlevanElMismoBalance)
     pulsar(*d, "COMPARTIR");
     ASSERT_EQ(envios.size(), 1u);
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(exportado), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(exportado), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
 
     const QString pdf = archivoNuevo("balance-general-impreso.pdf");
     report::gDllPrint().setPrinterOutputFile(pdf);
     pulsar(*d, "IMPRESORA");
     report::gDllPrint().setPrinterOutputFile(QString());
     EXPECT_EQ(report::openPreviewCount(), 0);
-    verificarFilas(balancestest::TextoPdf(pdf), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
+    verificarFilas(testsupport::PdfText(pdf), {{"Totales", "Totales 15.371,23 15.371,23 0,00"}});
     EXPECT_EQ(envios.size(), 1u);
 }
 
@@ -323,7 +340,7 @@ TEST_F(ImpresionBalanceGeneral, UnaFormulaQueNoEntraSeInformaYLaImpresionSigue)
 {
     using namespace balancestest::control;
     Grabador grabador;
-    grabador.fallar(29, 20515);
+    grabador.fallar(Crystal::Formulas, 20515);
     d->impresion().usarControl(&grabador);
     boxes.answer(ui::vbOK);
     pulsar(*d, "PANTALLA");
@@ -334,10 +351,10 @@ TEST_F(ImpresionBalanceGeneral, UnaFormulaQueNoEntraSeInformaYLaImpresionSigue)
     // The other two formulas of that call were not set; the print went on to the run.
     int formulas567 = 0;
     for (const Llamada& l : grabador.llamadas)
-        if (l.id == 29 && l.indice >= 5 && l.indice <= 7)
+        if (l.id == Crystal::Formulas && l.indice >= 5 && l.indice <= 7)
             ++formulas567;
     EXPECT_EQ(formulas567, 0);
-    EXPECT_EQ(grabador.llamadas.back(), M(112));
+    EXPECT_EQ(grabador.llamadas.back(), M(Crystal::Reset112));
 }
 
 class BalanceEnOtraMoneda : public ImpresionBalanceGeneral {

@@ -70,16 +70,22 @@ TEST_F(Reporte, CargaElPedidoEnElOrdenYConLosTiposDelControl)
     impresion.Reporte("RP_HV746_2_BYSTORE", QStringList{"+{A.X}", QString(), "-{A.Y}"}, "{A.X} = 1", kConexion,
                       QStringLiteral("f0"), QStringLiteral("f1"), std::nullopt, QStringLiteral("f3"), QStringLiteral("f4"),
                       QStringLiteral("   "), QStringLiteral("sub2"), QString());
-    const std::vector<Llamada> esperadas = std::vector<Llamada>{
-        P(20, Str("DSN=DEMO; UID=sa; PWD=Clave#9")), P(94, Str("DEMO")), P(95, Str("sa")), P(96, Str("Clave#9")),
-        P(3, Str("/srv/reportes/RP_HV746_2_BYSTORE.rpt")), P(13, Str("{A.X} = 1")),
-        I(29, 0, Str("f0")), I(29, 1, Str("f1")), I(29, 3, Str("f3")), I(29, 4, Str("f4")),
-        I(30, 0, Str("+{A.X}")), I(30, 1, Str("")), I(30, 2, Str("-{A.Y}")),
-        // A blank sub-report name is passed over; the next one gets the connection.
-        P(108, Str("sub2")), P(20, Str("DSN=DEMO; UID=sa; PWD=Clave#9")), P(94, Str("DEMO")), P(95, Str("sa")),
-        P(96, Str("Clave#9")), P(108, Str("")),
-        // The e-mail destination is copied and never run.
-        P(24, Lng(3))} + Limpieza();
+    const std::vector<Llamada> esperadas =
+        std::vector<Llamada>{
+            P(Crystal::Connect, Str("DSN=DEMO; UID=sa; PWD=Clave#9")), P(Crystal::LogOnServer, Str("DEMO")),
+            P(Crystal::LogOnUser, Str("sa")), P(Crystal::LogOnPassword, Str("Clave#9")),
+            P(Crystal::ReportFileName, Str("/srv/reportes/RP_HV746_2_BYSTORE.rpt")),
+            P(Crystal::SelectionFormula, Str("{A.X} = 1")), I(Crystal::Formulas, 0, Str("f0")),
+            I(Crystal::Formulas, 1, Str("f1")), I(Crystal::Formulas, 3, Str("f3")), I(Crystal::Formulas, 4, Str("f4")),
+            I(Crystal::SortFields, 0, Str("+{A.X}")), I(Crystal::SortFields, 1, Str("")),
+            I(Crystal::SortFields, 2, Str("-{A.Y}")),
+            // A blank sub-report name is passed over; the next one gets the connection.
+            P(Crystal::SubreportToChange, Str("sub2")), P(Crystal::Connect, Str("DSN=DEMO; UID=sa; PWD=Clave#9")),
+            P(Crystal::LogOnServer, Str("DEMO")), P(Crystal::LogOnUser, Str("sa")),
+            P(Crystal::LogOnPassword, Str("Clave#9")), P(Crystal::SubreportToChange, Str("")),
+            // The e-mail destination is copied and never run.
+            P(Crystal::Destination, Lng(3))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -103,7 +109,7 @@ TEST_F(Reporte, LaCarpetaYElNombreDelArchivo)
         report::gDllPrint().pPathSistema = QString::fromUtf8(c.carpeta);
         impresion.Reporte(QString::fromUtf8(c.nombre), {}, QString(), QString());
         ASSERT_FALSE(grabador.llamadas.empty());
-        EXPECT_EQ(grabador.llamadas.front(), P(3, Str(c.archivo)));
+        EXPECT_EQ(grabador.llamadas.front(), P(Crystal::ReportFileName, Str(c.archivo)));
     }
 }
 
@@ -136,8 +142,10 @@ TEST_F(Reporte, SinConexionNiSubreportesNoTocaLaConexionDelControl)
     impresion.Reporte("rp_hv743a", QStringList{}, "x", "   ", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                       std::nullopt, " ", "", "  ");
     const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/rp_hv743a.rpt")), P(13, Str("x")), P(108, Str("")),
-                             P(24, Lng(3))} + Limpieza();
+        std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/rp_hv743a.rpt")),
+                             P(Crystal::SelectionFormula, Str("x")), P(Crystal::SubreportToChange, Str("")),
+                             P(Crystal::Destination, Lng(3))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
 }
 
@@ -146,9 +154,16 @@ TEST_F(Reporte, UnSubreporteConLaConexionEnBlancoRecibeValoresVacios)
     impresion.Reporte("rp_hv743a", QStringList{}, QString(), QString(), std::nullopt, std::nullopt, std::nullopt,
                       std::nullopt, std::nullopt, "sub");
     const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/rp_hv743a.rpt")), P(13, Str("")), P(108, Str("sub")),
-                             P(20, Str("")), P(94, Str("")), P(95, Str("")), P(96, Str("")), P(108, Str("")),
-                             P(24, Lng(3))} + Limpieza();
+        std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/rp_hv743a.rpt")),
+                             P(Crystal::SelectionFormula, Str("")),
+                             P(Crystal::SubreportToChange, Str("sub")),
+                             P(Crystal::Connect, Str("")),
+                             P(Crystal::LogOnServer, Str("")),
+                             P(Crystal::LogOnUser, Str("")),
+                             P(Crystal::LogOnPassword, Str("")),
+                             P(Crystal::SubreportToChange, Str("")),
+                             P(Crystal::Destination, Lng(3))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -170,9 +185,14 @@ TEST_F(Reporte, VentanaMuestraElReporteYLimpia)
 {
     report::gDllPrint().setDestino(0);
     impresion.Reporte("x", {}, QString(), QString());
-    const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(0)),
-                             P(5, Int(0)), P(67, Lng(2)), P(17, Int(1))} + Limpieza();
+    const std::vector<Llamada> esperadas = std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/x.rpt")),
+                                                                P(Crystal::SelectionFormula, Str("")),
+                                                                P(Crystal::SubreportToChange, Str("")),
+                                                                P(Crystal::Destination, Lng(0)),
+                                                                P(Crystal::PreviewSetting5, Int(0)),
+                                                                P(Crystal::PreviewSetting67, Lng(2)),
+                                                                P(Crystal::Action, Int(1))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_TRUE(impresion.Impreso());
 }
@@ -184,9 +204,14 @@ TEST_F(Reporte, ImpresoraSinDialogoCopiaElRangoDePaginasDelObjetoDeDialogo)
     impresion.DialogoImpresora().HastaPagina(5);
     impresion.DialogoImpresora().Copias(4);
     impresion.Reporte("x", {}, QString(), QString());
-    const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(1)),
-                             P(50, Int(2)), P(51, Int(5)), P(17, Int(1))} + Limpieza();
+    const std::vector<Llamada> esperadas = std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/x.rpt")),
+                                                                P(Crystal::SelectionFormula, Str("")),
+                                                                P(Crystal::SubreportToChange, Str("")),
+                                                                P(Crystal::Destination, Lng(1)),
+                                                                P(Crystal::PrinterStartPage, Int(2)),
+                                                                P(Crystal::PrinterStopPage, Int(5)),
+                                                                P(Crystal::Action, Int(1))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_TRUE(impresion.DialogoImpresora().ErrorAlCancelar());
 }
@@ -198,9 +223,15 @@ TEST_F(Reporte, ImpresoraConDialogoAceptadoLlevaCopiasPaginasEImpresoraElegidas)
     maker::DialogosDePrueba dialogos;
     dialogos.imprimir("Depósito", 3, 2, 4);
     impresion.Reporte("x", {}, QString(), QString());
-    const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(1)),
-                             P(16, Int(3)), P(50, Int(2)), P(51, Int(4)), P(17, Int(1))} + Limpieza();
+    const std::vector<Llamada> esperadas = std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/x.rpt")),
+                                                                P(Crystal::SelectionFormula, Str("")),
+                                                                P(Crystal::SubreportToChange, Str("")),
+                                                                P(Crystal::Destination, Lng(1)),
+                                                                P(Crystal::CopiesToPrinter, Int(3)),
+                                                                P(Crystal::PrinterStartPage, Int(2)),
+                                                                P(Crystal::PrinterStopPage, Int(4)),
+                                                                P(Crystal::Action, Int(1))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_EQ(report::gDllPrint().impresora(), "Depósito");
     EXPECT_EQ(dialogos.pendientes(), 0);
@@ -216,7 +247,9 @@ TEST_F(Reporte, ImpresoraConDialogoCanceladoNoImprimeYLimpiaSinAviso)
     impresion.Reporte("x", {}, QString(), QString());
     // The dialog raises its cancel error (ErrorAlCancelar), which goes straight to the clean-up.
     const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(1))}
+        std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/x.rpt")),
+                             P(Crystal::SelectionFormula, Str("")), P(Crystal::SubreportToChange, Str("")),
+                             P(Crystal::Destination, Lng(1))}
         + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_EQ(boxes.count(), 0);
@@ -226,7 +259,7 @@ TEST_F(Reporte, ImpresoraConDialogoCanceladoNoImprimeYLimpiaSinAviso)
 TEST_F(Reporte, ElReporteCanceladoAvisaYLimpia)
 {
     report::gDllPrint().setDestino(0);
-    grabador.fallar(17, 20000);
+    grabador.fallar(Crystal::Action, 20000);
     boxes.answer(ui::vbOK);
     impresion.Reporte("x", {}, QString(), QString());
     ASSERT_EQ(boxes.count(), 1);
@@ -234,9 +267,13 @@ TEST_F(Reporte, ElReporteCanceladoAvisaYLimpia)
     EXPECT_EQ(boxes.last().icon, ui::vbInformation);
     EXPECT_EQ(boxes.last().buttons, ui::vbOKOnly);
     EXPECT_EQ(boxes.last().title, "Reportes Contables");
-    const std::vector<Llamada> esperadas =
-        std::vector<Llamada>{P(3, Str("/srv/reportes/x.rpt")), P(13, Str("")), P(108, Str("")), P(24, Lng(0)),
-                             P(5, Int(0)), P(67, Lng(2))} + Limpieza();
+    const std::vector<Llamada> esperadas = std::vector<Llamada>{P(Crystal::ReportFileName, Str("/srv/reportes/x.rpt")),
+                                                                P(Crystal::SelectionFormula, Str("")),
+                                                                P(Crystal::SubreportToChange, Str("")),
+                                                                P(Crystal::Destination, Lng(0)),
+                                                                P(Crystal::PreviewSetting5, Int(0)),
+                                                                P(Crystal::PreviewSetting67, Lng(2))}
+        + Limpieza();
     EXPECT_EQ(grabador.llamadas, esperadas);
     EXPECT_FALSE(impresion.Impreso());
 }
@@ -256,7 +293,7 @@ TEST_F(Reporte, OtroErrorAlCorrerSePreguntaAbortarReintentarOmitir)
         Grabador g;
         impresion.usarControl(&g);
         report::gDllPrint().setDestino(1);
-        g.fallar(17, 20540);
+        g.fallar(Crystal::Action, 20540);
         boxes.answer(c.respuesta);
         impresion.Reporte("x", {}, QString(), QString());
         ASSERT_EQ(boxes.count(), 1);
@@ -264,8 +301,8 @@ TEST_F(Reporte, OtroErrorAlCorrerSePreguntaAbortarReintentarOmitir)
         EXPECT_EQ(boxes.last().title, "Aviso al operador");
         EXPECT_EQ(boxes.last().icon, ui::vbCritical);
         EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
-        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(17, Int(1))), c.corridas);
-        EXPECT_EQ(!g.llamadas.empty() && g.llamadas.back() == P(36, Str("")), c.limpia);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(Crystal::Action, Int(1))), c.corridas);
+        EXPECT_EQ(!g.llamadas.empty() && g.llamadas.back() == P(Crystal::OutputSetting36, Str("")), c.limpia);
         EXPECT_EQ(impresion.Impreso(), c.corridas == 1);
         boxes.clear();
     }
@@ -282,7 +319,7 @@ TEST_F(Reporte, UnErrorAlCargarElPedidoSePreguntaYSeRespeta)
         SCOPED_TRACE(c.respuesta);
         Grabador g;
         impresion.usarControl(&g);
-        g.fallar(13, 5);
+        g.fallar(Crystal::SelectionFormula, 5);
         boxes.answer(c.respuesta);
         pedidoDelBalance();
         ASSERT_EQ(boxes.count(), 1);
@@ -290,10 +327,12 @@ TEST_F(Reporte, UnErrorAlCargarElPedidoSePreguntaYSeRespeta)
         EXPECT_EQ(boxes.last().title, "Aviso al operador");
         EXPECT_EQ(boxes.last().icon, ui::vbCritical);
         EXPECT_EQ(boxes.last().buttons, ui::vbAbortRetryIgnore);
-        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(13, Str(""))), c.conSeleccion ? 1 : 0);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(Crystal::SelectionFormula, Str(""))),
+                  c.conSeleccion ? 1 : 0);
         // Ignore goes on with the formula slots; abort leaves before them.
-        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), I(29, 0, Str("Empresa = 'Demo'"))), c.corre ? 1 : 0);
-        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(24, Lng(3))), c.corre ? 1 : 0);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), I(Crystal::Formulas, 0, Str("Empresa = 'Demo'"))),
+                  c.corre ? 1 : 0);
+        EXPECT_EQ(std::count(g.llamadas.begin(), g.llamadas.end(), P(Crystal::Destination, Lng(3))), c.corre ? 1 : 0);
         boxes.clear();
     }
 }

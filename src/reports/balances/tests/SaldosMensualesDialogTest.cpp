@@ -272,7 +272,7 @@ TEST_F(SaldosMensualesDialogo, ElTotalDeLaCuentaEsElSaldoDelUltimoMes)
                      << importe(vb::CCur(filas[1][2]) + vb::CCur(filas[3][2])) << importe(filas[3][3]);
         else
             esperado << importe(filas[3][3]) << importe(filas[3][4]) << importe(filas[3][5]);
-        const QString texto = reportstest::TextoPdf(pdf);
+        const QString texto = testsupport::PdfText(pdf);
         // The first total line belongs to the first account, 1150101001.
         EXPECT_EQ(Renglon(texto, QStringLiteral("Total de la cuenta")), esperado.join(QLatin1Char(' ')))
             << texto.toStdString();
@@ -343,7 +343,7 @@ TEST_F(SaldosMensualesDialogo, CapturaDelDialogo)
     auto d = abrir<Rp_SaldosMensuales>();
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
-    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_SaldosMensuales.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_SaldosMensuales.png", "PNG"));
 }
 
 } // namespace

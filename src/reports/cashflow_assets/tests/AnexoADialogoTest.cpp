@@ -361,8 +361,8 @@ TEST_F(AnexoADialogo, LaDiferenciaConLosLibrosSeAvisaAntesDelReporte)
     EXPECT_EQ(d->ultimoPedido().reporte, "RP_HV767");
     const QString registro = QDir(qEnvironmentVariable("REPORTES_HOME"))
                                  .filePath("CN" + maquina.clock.toString("HHmmss") + ".LOG");
-    EXPECT_TRUE(reportstest::LeerArchivo(registro).contains("Cuenta Titulo 1210104 ($ 5392425,1) no coincide con el saldo "
-                                                     "de la misma ($5392425,09)"));
+    EXPECT_TRUE(testsupport::ReadText(registro).contains("Cuenta Titulo 1210104 ($ 5392425,1) no coincide con el saldo "
+                                                         "de la misma ($5392425,09)"));
     QFile::remove(registro);
 }
 
@@ -424,7 +424,7 @@ TEST_F(AnexoADialogo, MensajeEntregaElAnexoEnUnArchivoConElTituloDeLaVentana)
     EXPECT_EQ(report::openPreviewCount(), 0);
     const QString pdf = archivoNuevo("anexoa-mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = reportstest::TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     EXPECT_TRUE(tieneLinea(texto, {"1210104", "Muebles y útiles", "7.437.827,72"})) << texto.toStdString();
     EXPECT_FALSE(d->ocupado());
 }
@@ -452,7 +452,7 @@ TEST_F(AnexoADialogo, CapturaDelDialogo)
     enter(*d, "PERIODO");
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
-    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_AnexoA.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_AnexoA.png", "PNG"));
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(BienesKardex, ImpresoraTambienValidaYUnaFechaHastaAnteriorNoImprime)
     d->Caja("Fecha_Desde")->Text("01/01/2025");
     d->Caja("Fecha_Hasta")->Text("31/12/2025");
     pulsar(*d, "IMPRESORA");
-    EXPECT_TRUE(reportstest::TextoPdf(salida).contains("Notebooks del depósito"));
+    EXPECT_TRUE(testsupport::PdfText(salida).contains("Notebooks del depósito"));
 }
 
 TEST_F(BienesKardex, LasCajasDeMejorasNoTienenConsultaYLosCodigosNoSeBuscan)
@@ -204,7 +204,7 @@ TEST_F(BienesKardex, CapturaDelDialogo)
     d->Caja("Novedad_Desde")->Text("1");
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
-    EXPECT_TRUE(d->grab().save(reportstest::CarpetaCapturas() + "/Rp_BienesKardex.png", "PNG"));
+    EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BienesKardex.png", "PNG"));
 }
 
 } // namespace

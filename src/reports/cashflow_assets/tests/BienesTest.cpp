@@ -333,7 +333,7 @@ TEST_F(Bienes, ImpresoraImprimeSinValidarLasCajas)
     d->Caja("Codigo_Hasta")->Text("99");
     pulsar(*d, "IMPRESORA");
     EXPECT_EQ(boxes.count(), 0);
-    const QString texto = reportstest::TextoPdf(salida);
+    const QString texto = testsupport::PdfText(salida);
     EXPECT_TRUE(texto.contains("Notebooks del depósito (3 u.)")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("Camioneta"));
     EXPECT_TRUE(texto.contains("3.600.000,00"));
@@ -367,7 +367,7 @@ TEST_F(Bienes, MensajeImprimeAlArchivoTemporalYLoEntregaAlEnvioAntesDeTerminar)
     // The saved report carries the pages: it turns into a PDF without the database.
     const QString pdf = archivoNuevo("mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = reportstest::TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     EXPECT_TRUE(texto.contains("Notebooks de administración (6 u.)")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Servidor de datos y almacenamiento"));
     EXPECT_TRUE(texto.contains("9.110.000,00"));
@@ -527,7 +527,7 @@ TEST_F(Bienes, CapturaDelDialogo)
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 4995 / 15);
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_Bienes.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_Bienes.png", "PNG"));
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST_F(DialogoCash, CadaReporteConSuSeleccionYLaActualizacionSoloCuandoCorrespon
         SCOPED_TRACE(c.nombre);
         Ejecutar("DELETE FROM MA_CASH_CONTROL");
         Ejecutar("INSERT INTO MA_CASH_CONTROL (Codigo_Cash, PERIODO, Importe) VALUES ('8', '01/2020', 5)");
-        app::Mdi()->CrystalReport1.setProperty(14, QVariant());
+        app::Mdi()->CrystalReport1.setProperty(report::CrystalReport::FormulaSetting14, QVariant());
         auto d = abrir<RP_CASHFLOW>();
         d->Caja("CODIGO")->Text("9");
         d->Option1[c.opcion]->Value(true);
@@ -266,7 +266,7 @@ TEST_F(DialogoCash, CadaReporteConSuSeleccionYLaActualizacionSoloCuandoCorrespon
         if (c.reconstruye) {
             EXPECT_EQ(filasDeControl(), 8);
         }
-        EXPECT_EQ(app::Mdi()->CrystalReport1.property(14).toString(),
+        EXPECT_EQ(app::Mdi()->CrystalReport1.property(report::CrystalReport::FormulaSetting14).toString(),
                   c.opcion == 2 ? "trimleft(trimright({MA_CASH_CONTROL.CODIGO_CASH})) = '9'" : "");
         EXPECT_FALSE(maker::gProgreso().Abierta());
         EXPECT_TRUE(QFileInfo::exists(salida));
@@ -282,7 +282,7 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
     pulsar(*d, "IMPRESORA");
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(d->ultimoPedido().seleccion, "{MA_CASH-DETALLE.CODIGO_CASH} = ''");
-    EXPECT_TRUE(reportstest::TextoPdf(salida).contains("No hay saldos de Cash-Flow para la estructura pedida"));
+    EXPECT_TRUE(testsupport::PdfText(salida).contains("No hay saldos de Cash-Flow para la estructura pedida"));
 
     int esperaDuranteElEnvio = -1;
     alEnviar = [&](const reports::EnvioReporte&) { esperaDuranteElEnvio = maker::Funciones::NivelEspera(); };
@@ -299,7 +299,7 @@ TEST_F(DialogoCash, ImpresoraYMensajeConElCodigoEnBlancoImprimenIgual)
     EXPECT_EQ(d->ultimoPedido().reporte, "RP_HV771");
     const QString pdf = archivoNuevo("cash-mensaje.pdf");
     report::exportSavedReport(envios[0].archAdjunto, pdf, report::kFormatPdf);
-    const QString texto = reportstest::TextoPdf(pdf);
+    const QString texto = testsupport::PdfText(pdf);
     EXPECT_TRUE(texto.contains("Flujo de fondos 2025")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Prueba 2026"));
     EXPECT_FALSE(d->ocupado());
@@ -332,7 +332,7 @@ TEST_F(DialogoCash, CapturaDelDialogo)
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 5910 / 15);
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_CASHFLOW.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_CASHFLOW.png", "PNG"));
 }
 
 } // namespace

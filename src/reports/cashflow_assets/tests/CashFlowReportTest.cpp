@@ -92,7 +92,8 @@ TEST_F(ReporteCash, LosSaldosDelDemoEnSuPrimeraPagina)
                                                            QString::fromUtf8("Estado de Flujo de Fondos - Saldos por Período"),
                                                            "Estructura: 1", QString::fromUtf8("— Saldos actualizados al imprimir")}),
               2);
-    EXPECT_TRUE(reportstest::PaginaPng(ultimoPdf, 2, "RP_HV758-page-2"));
+    EXPECT_TRUE(
+        testsupport::PdfPagePng(ultimoPdf, 2, testsupport::ScreenshotsFolder() + QLatin1Char('/') + "RP_HV758-page-2"));
 }
 
 TEST_F(ReporteCash, LaEstructuraListaCadaEstructuraConSusCuentas)

@@ -50,7 +50,7 @@ TEST_F(Registro, ElProgramaAbreElDialogoDelMenuImprimeYAlCerrarSellaLaSalida)
     for (const char* archivo : {"rp_hv762.rpt", "rp_hv768.rpt", "RP_HV765.rpt"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/") + archivo, carpeta + archivo));
     cashflow_assets::Instalar();
-    cerrarBase();
+    testdb::resetProgramDatabase(data::gDB());
     const ui::ErrorReporter anterior = ui::setUnhandledErrorReporter({});
 
     app::Main(QStringLiteral("kbzu@ ;@Menu=RP_BIENES;@Server=sqlite:;@DbName=") + base.name

@@ -18,13 +18,14 @@
 #include "platform/ui/Program.h"
 #include "support/db/ProgramDatabase.h"
 #include "support/db/TestDatabase.h"
+#include "support/Printers.h"
+#include "support/files/Files.h"
+#include "support/files/Pdf.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <QVariantList>
 
@@ -35,84 +36,16 @@
 #include <span>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace reportstest {
-
-inline QString LeerArchivo(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-// The text of a PDF as pdftotext lays it out.
-inline QString TextoPdf(const QString& pdf, int primera = 1, int ultima = 0)
-{
-    QProcess p;
-    QStringList args{QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(primera)};
-    if (ultima > 0)
-        args << QStringLiteral("-l") << QString::number(ultima);
-    args << pdf << QStringLiteral("-");
-    p.start(QStringLiteral("pdftotext"), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline QString CarpetaCapturas()
-{
-    const QString carpeta = QStringLiteral(REPORTES_BINARY_DIR "/screenshots");
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
-
-// The first page of a PDF as a PNG, for a person to look at.
-inline bool PrimeraPaginaPng(const QString& pdf, const QString& nombre)
-{
-    const QString base = CarpetaCapturas() + QLatin1Char('/') + nombre;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
-    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
-}
-
-// A page of a PDF as a PNG, for a person to look at.
-inline bool PaginaPng(const QString& pdf, int pagina, const QString& nombre)
-{
-    const QString base = CarpetaCapturas() + QLatin1Char('/') + nombre;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                         QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                         QString::number(pagina), QStringLiteral("-singlefile"), pdf, base});
-    return p.waitForFinished(60000) && p.exitCode() == 0 && QFileInfo::exists(base + QStringLiteral(".png"));
-}
-
-// The number of pages of a PDF, as pdfinfo tells it (0 when it cannot be read).
-inline int PaginasPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!p.waitForFinished(60000))
-        return 0;
-    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
 
 // Every page of the PDF carries each of the texts (blanks squeezed, as a reader reads them):
 // the company, the report's title and what it was asked for. Gives the page count.
 inline int VerificarCadaPagina(const QString& pdf, const QStringList& textos)
 {
-    const int paginas = PaginasPdf(pdf);
+    const int paginas = testsupport::PdfPageCount(pdf);
     EXPECT_GE(paginas, 1) << pdf.toStdString();
     for (int i = 1; i <= paginas; ++i) {
-        const QString pagina = TextoPdf(pdf, i, i).simplified();
+        const QString pagina = testsupport::PdfText(pdf, i, i).simplified();
         for (const QString& t : textos)
             EXPECT_TRUE(pagina.contains(t)) << "page " << i << " of " << pdf.toStdString() << " lacks \""
                                             << t.toStdString() << "\":\n" << pagina.toStdString();
@@ -170,21 +103,15 @@ inline void verificarCajasEnMarcos(ui::ControlArray<ui::TextBox>& cajas, std::sp
 class DialogoReporteTest : public testdb::ProgramDatabaseTest {
 protected:
     // The rows the database is made of besides the schema.
-    virtual QString filas() const { return LeerArchivo(QStringLiteral(REPORTES_SOURCE_DIR "/db/demo.sql")) + extraSql(); }
+    virtual QString filas() const { return testdb::demoScript() + extraSql(); }
     // Rows added to the demo company.
     virtual QString extraSql() const { return {}; }
 
     void SetUp() override
     {
         ui::resetProgramEnd();
-        cerrarBase();
-        base = testdb::makeTestDatabase(filas());
         data::hooks().nombrePrograma = [] { return QStringLiteral("REPORTES"); };
-        data::DB_Dll& db = data::gDB();
-        db.gLogErr = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QStringLiteral("QXERR.LOG"));
-        testdb::openAsAdmin(db, base, QStringLiteral("Clave#9"));
-        ASSERT_TRUE(db.gOpenFlag);
-        directo = base.open();
+        AbrirBase(filas());
 
         app::gClaveEstacion = QStringLiteral("ESTACION1|operador");
         app::gConexionReportes = QStringLiteral("DSN=") + base.name + QStringLiteral("; UID=sa; PWD=Clave#9");
@@ -218,23 +145,11 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<ui::Form*>(w); f && f->isVisible())
                 f->closeForEnd();
-        testdb::closeQuietly(directo);
-        cerrarBase();
+        CerrarBase();
         data::hooks().nombrePrograma = nullptr;
         app::gUsuarioLogeado.clear();
         ui::resetProgramEnd();
         EXPECT_EQ(maker::Funciones::NivelEspera(), 0) << "the wait state was left on";
-    }
-
-    // Only the connection and what names it: the rest of the instance stays as a test left it.
-    static void cerrarBase()
-    {
-        data::DB_Dll& db = data::gDB();
-        testdb::closeQuietly(db.gCnn);
-        db.gOpenFlag = false;
-        db.gEsAdmin = false;
-        db.gDBName.clear();
-        db.gConnString.clear();
     }
 
     static void cerrarVistasPrevias()
@@ -247,23 +162,13 @@ protected:
     // they do in the program.
     static void copiarRecursosDelPrograma()
     {
-        for (const char* carpeta : {"Styles", "img_menu"}) {
-            const QDir origen(QStringLiteral(REPORTES_BINARY_DIR "/bin/") + QLatin1String(carpeta));
-            const QString destino = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(QLatin1String(carpeta));
-            QDir().mkpath(destino);
-            for (const QString& archivo : origen.entryList(QDir::Files))
-                if (!QFileInfo::exists(destino + QLatin1Char('/') + archivo))
-                    QFile::copy(origen.filePath(archivo), destino + QLatin1Char('/') + archivo);
-        }
+        for (const char* carpeta : {"Styles", "img_menu"})
+            testsupport::CopyFiles(QStringLiteral(REPORTES_BINARY_DIR "/bin/") + QLatin1String(carpeta),
+                                   QDir(testsupport::ProgramFolder()).filePath(QLatin1String(carpeta)), false);
     }
 
     // A path in the program folder where no file is (the folder lives for the whole run).
-    static QString archivoNuevo(const QString& nombre)
-    {
-        const QString ruta = QDir(qEnvironmentVariable("REPORTES_HOME")).filePath(nombre);
-        QFile::remove(ruta);
-        return ruta;
-    }
+    static QString archivoNuevo(const QString& nombre) { return testsupport::FreshFile(nombre); }
 
     // The dialog on screen, loaded and active.
     template <class D>
@@ -321,9 +226,9 @@ protected:
         w->saveAsPdf(pdf);
         ultimoPdf = pdf;
         if (!captura.isEmpty()) {
-            EXPECT_TRUE(PrimeraPaginaPng(pdf, captura));
+            EXPECT_TRUE(testsupport::PdfPagePng(pdf, 1, testsupport::ScreenshotsFolder() + QLatin1Char('/') + captura));
         }
-        return TextoPdf(pdf);
+        return testsupport::PdfText(pdf);
     }
 
     // The look-up window answered by picking the row whose first column holds `codigo`.

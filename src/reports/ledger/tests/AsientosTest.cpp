@@ -286,7 +286,7 @@ TEST_F(Asientos, CapturaDelDialogo)
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_ASIENTOS.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_ASIENTOS.png", "PNG"));
 }
 
 } // namespace

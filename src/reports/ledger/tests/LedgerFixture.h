@@ -100,9 +100,9 @@ protected:
         const QString pdf = archivoNuevo(nombre + QStringLiteral(".pdf"));
         report::exportSavedReport(envios.back().archAdjunto, pdf, report::kFormatPdf);
         if (!captura.isEmpty()) {
-            EXPECT_TRUE(reportstest::PrimeraPaginaPng(pdf, captura));
+            EXPECT_TRUE(testsupport::PdfPagePng(pdf, 1, testsupport::ScreenshotsFolder() + QLatin1Char('/') + captura));
         }
-        return reportstest::TextoPdf(pdf);
+        return testsupport::PdfText(pdf);
     }
 };
 

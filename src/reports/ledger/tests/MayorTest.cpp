@@ -377,7 +377,7 @@ TEST_F(Mayor, CapturaDelDialogo)
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 4995 / 15);
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/Rp_Mayor.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/Rp_Mayor.png", "PNG"));
 }
 
 } // namespace

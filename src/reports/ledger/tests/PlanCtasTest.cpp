@@ -158,7 +158,7 @@ TEST_F(PlanCtas, CapturaDelDialogo)
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/Rp_PlanCtas.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/Rp_PlanCtas.png", "PNG"));
 }
 
 } // namespace

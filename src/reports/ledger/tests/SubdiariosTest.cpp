@@ -143,7 +143,7 @@ TEST_F(Subdiarios, CapturaDelDialogo)
     QApplication::processEvents();
     EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
-    EXPECT_TRUE(imagen.save(reportstest::CarpetaCapturas() + "/RP_SUBDIARIOS.png", "PNG"));
+    EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_SUBDIARIOS.png", "PNG"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace serialtest {
+namespace testservers {
 
 class PseudoTerminal {
 public:
@@ -76,4 +76,4 @@ private:
     QString path_;
 };
 
-} // namespace serialtest
+} // namespace testservers

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A local SMTP server for the mail tests.
 
-It listens on 127.0.0.1 at a free port, prints "READY <port>" once it listens, and stops when its
+It listens on 127.0.0.1 at a free port, prints "PORT <port>" once it listens, and stops when its
 standard input closes. Every message it takes is written into the output folder as msg-<n>.eml
 (the bytes as received) and msg-<n>.json (the envelope, the session and the message as Python's
 email package reads it).
@@ -123,7 +123,7 @@ async def main():
     server = await loop.create_server(factory, "127.0.0.1", 0,
                                       ssl=context if args.mode == "tls" else None)
     port = server.sockets[0].getsockname()[1]
-    print("READY %d" % port, flush=True)
+    print("PORT %d" % port, flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
     server.close()
 
