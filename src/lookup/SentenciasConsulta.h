@@ -60,7 +60,7 @@ bool TieneColumnasFijas(const QString& sql);
 // The statement over a table without a definition.
 QString SentenciaIncorporada(const QString& sql, const ColumnasIncorporadas& columnas, int top, const QString& where);
 
-// The window's key: the word after the first "from" of the statement.
+// The window's key: the word after the FROM of the statement's outer query.
 QString ClaveDeSentencia(const QString& sql);
 
 // A narrowing of the list window's statement by the text typed into a column's search box.
@@ -88,7 +88,7 @@ struct FiltroArbol {
 };
 FiltroArbol FiltrarArbol(const QString& sql, const QString& texto);
 
-// The number of "?" markers outside quoted literals and bracketed names.
+// The number of "?" markers outside quoted literals, quoted names and comments.
 int ContarMarcadores(const QString& sql);
 
 } // namespace lookup
