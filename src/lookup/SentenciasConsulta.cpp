@@ -81,7 +81,7 @@ QString SentenciaTerminada(const QString& sql, QString& where)
     if (sentencia.contains(QStringLiteral("V_MA_ARTICULOS"), CI))
         sentencia = reemplazar(sentencia, QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("VT_MA_ARTICULOS"));
     if (!enBlanco(where)) {
-        if (!where.contains(QStringLiteral("WHERE"), CI))
+        if (!tieneWhere(where))
             where = QStringLiteral(" WHERE ") + where;
         sentencia += where;
     }
@@ -243,9 +243,11 @@ Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, 
     return r;
 }
 
+bool TieneOrden(const QString& sql) { return posicionOrden(sql) >= 0; }
+
 QString OrdenarSentenciaPorFecha(const QString& sql, const QString& columna, bool* ordenada)
 {
-    if (posicionOrden(sql) >= 0) {
+    if (TieneOrden(sql)) {
         if (ordenada)
             *ordenada = false;
         return sql;

@@ -28,8 +28,8 @@ int LimiteFilas(const QString& topConsArt);
 bool EsSentenciaTerminada(const QString& sql);
 
 // A finished statement with the caller's condition appended: V_MA_ARTICULOS read as
-// VT_MA_ARTICULOS; a condition that is not blank gets " WHERE " in front unless it holds
-// "WHERE" already (the caller's `where` is rewritten so).
+// VT_MA_ARTICULOS; a condition that is not blank gets " WHERE " in front unless it has a WHERE
+// of its own already, outside its literals and sub-queries (the caller's `where` is rewritten so).
 QString SentenciaTerminada(const QString& sql, QString& where);
 
 // The statement built from a definitions record.
@@ -74,6 +74,9 @@ struct Estrechamiento {
 // "*" standing for any run of characters. `campo` is the box's field name.
 Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, const QString& campo,
                                   const QString& texto, bool usaLike);
+
+// Whether the statement's outer query has an ORDER BY of its own.
+bool TieneOrden(const QString& sql);
 
 // The statement of the list window ordered by a date column, or unchanged when it has an
 // ORDER BY already (then `ordenada` is false).

@@ -224,4 +224,9 @@ TEST(LookupStatements, ClausesAreTheOuterQuerysOwnWords)
     EXPECT_EQ(OrdenarSentenciaPorFecha("SELECT * FROM ORDERS ", "Fecha"), "SELECT * FROM ORDERS  order by [Fecha]");
     EXPECT_EQ(ClaveDeSentencia("SELECT desde_from, 'from x' FROM VT_CLIENTES WHERE 1=1"), "VT_CLIENTES");
     EXPECT_EQ(ContarMarcadores("SELECT * FROM T -- ?\nWHERE A = ?"), 1);
+    // A caller's condition whose only "where" is text gets its WHERE.
+    QString where = QStringLiteral("NOTA <> 'nowhere'");
+    EXPECT_EQ(SentenciaTerminada("SELECT CODIGO FROM X", where), "SELECT CODIGO FROM X WHERE NOTA <> 'nowhere'");
+    EXPECT_FALSE(TieneOrden("SELECT * FROM (SELECT TOP 5 * FROM T ORDER BY A) x"));
+    EXPECT_TRUE(TieneOrden("SELECT * FROM T order\r\nby A"));
 }
