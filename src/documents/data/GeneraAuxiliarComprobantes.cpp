@@ -10,6 +10,7 @@
 #include "platform/maker/Funciones.h"
 #include "platform/maker/ServiciosSistema.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/StepRunner.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbStrings.h"
 
@@ -153,6 +154,15 @@ QString FilaNueva::sentencia() const
     return sql;
 }
 
+ConstructorComprobantes::ConstructorComprobantes(const QString& tc, qint16 filasTitulo, const QString& idTarea)
+    : TC(tc), IdTarea(idTarea), FilasTitulo(filasTitulo),
+      pasos([](const vb::VbError& e, int, const QString&) { return app::ManejarError(e, 18, kRutina); })
+{
+    // An overflow and a call the object does not take go on unasked; nothing goes on once the
+    // build's transaction is gone.
+    pasos.PassingOver({6, 401}).BeforeGoingOn([this] { seguirEnLaTransaccion(); });
+}
+
 QString ConstructorComprobantes::claveEstacion()
 {
     return maker::gSistema().NombreEquipo() + u'|' + maker::gSistema().UsuarioWindows();
@@ -162,32 +172,6 @@ void ConstructorComprobantes::seguirEnLaTransaccion() const
 {
     if (transaccion)
         transaccion->RequireIntact();
-}
-
-void ConstructorComprobantes::paso(const std::function<void()>& sentencia) const
-{
-    for (;;) {
-        try {
-            sentencia();
-            seguirEnLaTransaccion();
-            return;
-        } catch (const vb::VbError& e) {
-            if (e.Number == 6 || e.Number == 401) {
-                seguirEnLaTransaccion();
-                return;
-            }
-            const int respuesta = app::ManejarError(e, 18, kRutina);
-            if (respuesta == ui::vbRetry) {
-                seguirEnLaTransaccion();
-                continue;
-            }
-            if (respuesta == ui::vbIgnore) {
-                seguirEnLaTransaccion();
-                return;
-            }
-            throw SalirDelConstructor{};
-        }
-    }
 }
 
 void ConstructorComprobantes::ejecutar(const QString& sql, const QVariantList& valores) const
@@ -218,13 +202,13 @@ void ConstructorComprobantes::abrir(const QString& sql, const QVariantList& valo
 bool ConstructorComprobantes::fin(ado::Recordset& rs) const
 {
     bool resultado = true;
-    paso([&] { resultado = rs.State() == 0 || rs.Eof(); });
+    pasos([&] { resultado = rs.State() == 0 || rs.Eof(); });
     return resultado;
 }
 
 void ConstructorComprobantes::siguiente(ado::Recordset& rs) const
 {
-    paso([&] { rs.MoveNext(); });
+    pasos([&] { rs.MoveNext(); });
 }
 
 void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& columnas) const
@@ -232,7 +216,7 @@ void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& co
     FilaNueva fila;
     columnas(fila);
     const QString sql = fila.sentencia();
-    paso([&] { ejecutar(sql, fila.valores()); });
+    pasos([&] { ejecutar(sql, fila.valores()); });
 }
 
 QVariant ConstructorComprobantes::valor(ado::Recordset& rs, const QString& campo)
@@ -251,13 +235,13 @@ void ConstructorComprobantes::bloqueTitulo(const QString& titulo) const
     int i = 0;
     do {
         if (i == mitad) {
-            paso([&] {
+            pasos([&] {
                 ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario, TC , IdComprobante , IdComplemento , Tipo , "
                                         "Seccion) VALUES (?,?,?,?,'M',?)"),
                          {claveEstacion(), TC, idComprobante(), complemento, titulo});
             });
         } else {
-            paso([&] {
+            pasos([&] {
                 ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte(Usuario,TC,IdComprobante,IdComplemento,Tipo) VALUES "
                                         "(?,?,?,?,'3')"),
                          {claveEstacion(), TC, idComprobante(), complemento});
@@ -270,7 +254,7 @@ void ConstructorComprobantes::bloqueTitulo(const QString& titulo) const
 
 void ConstructorComprobantes::filaLotes(const QString& lotes) const
 {
-    paso([&] {
+    pasos([&] {
         ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte(Usuario,TC,IdComprobante,IdComplemento,Tipo,SECCION) VALUES "
                                 "(?,?,?,?,'ZZ',?)"),
                  {claveEstacion(), TC, idComprobante(), complemento, lotes});
@@ -285,7 +269,7 @@ void ConstructorComprobantes::puntoCancelacion() const
     const int r = ui::MsgBox(QStringLiteral("-Desea Cancelar el Proceso?"), ui::vbYesNo + ui::vbQuestion,
                              QStringLiteral("Cancelado por el Usuario"));
     if (r == ui::vbYes)
-        throw SalirDelConstructor{};
+        throw vb::RoutineLeft{};
 }
 
 QString ConstructorComprobantes::condicionFilas(QVariantList& valores) const
@@ -324,14 +308,14 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
         } enCurso{c};
 
         try {
-            c.paso([&] {
+            c.pasos([&] {
                 transaccion.Begin();
                 c.transaccion = &transaccion;
             });
-            c.paso([&] {
+            c.pasos([&] {
                 c.ocultarImportesOT = app::Cfg(QStringLiteral("NoMostrarImportesEnOT")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
             });
-            c.paso([&] {
+            c.pasos([&] {
                 TC = f.CodigoParaConsulta(TC, 4);
                 c.TC = TC;
             });
@@ -340,7 +324,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
             QString condicion;
             QVariantList valores;
             bool hayCondicion = false;
-            c.paso([&] {
+            c.pasos([&] {
                 valores = {c.TC};
                 if (!ListaComprobantes.isEmpty()) {
                     const QVariantList ids = identificadoresDeLista(ListaComprobantes);
@@ -374,18 +358,18 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
 
             ado::Recordset documentos;
             if (hayCondicion)
-                c.paso([&] {
+                c.pasos([&] {
                     c.abrir(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion + QStringLiteral(" ORDER BY ID"), valores,
                             documentos);
                 });
 
             bool conservar = false;
-            c.paso([&] { conservar = verdadero(ConservarFilas); });
+            c.pasos([&] { conservar = verdadero(ConservarFilas); });
             if (!conservar) {
-                c.paso([&] {
+                c.pasos([&] {
                     c.ejecutar(QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
                 });
-                c.paso([&] {
+                c.pasos([&] {
                     c.ejecutar(QStringLiteral("DELETE Aux_MV_CpteQR where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
                 });
             }
@@ -395,7 +379,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
             while (!terminado) {
                 c.datosElectronicos();
                 c.calcularImporteEnLetras();
-                c.paso([&] {
+                c.pasos([&] {
                     const QString id = vb::Trim(vb::CStr(c.valor(documentos, QStringLiteral("IdComprobante"))));
                     c.sucursal = vb::Mid(id, 1, 4);
                     c.numero = vb::Mid(id, 5, 8);
@@ -417,7 +401,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
                 if (c.IdTarea.isEmpty())
                     c.filasInsumos();
                 bool pendientes = false;
-                c.paso([&] {
+                c.pasos([&] {
                     pendientes = c.TC.compare(QStringLiteral("RM"), Qt::CaseInsensitive) == 0
                         && app::Cfg(QStringLiteral("RETAIL")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
                 });
@@ -434,7 +418,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
                 c.siguiente(documentos);
                 terminado = c.fin(documentos);
             }
-            c.paso([&] {
+            c.pasos([&] {
                 if (documentos.State() != 0)
                     documentos.Close();
             });
@@ -444,12 +428,12 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
             // already stored.
             bool guardado = !transaccion.Begun();
             if (transaccion.Begun())
-                c.paso([&] {
+                c.pasos([&] {
                     transaccion.Commit();
                     guardado = true;
                 });
             return guardado;
-        } catch (const SalirDelConstructor&) {
+        } catch (const vb::RoutineLeft&) {
             return false;
         }
     };
