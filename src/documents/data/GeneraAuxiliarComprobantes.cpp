@@ -7,6 +7,7 @@
 #include "app/SentenciasSQL.h"
 #include "data/DB_Dll.h"
 #include "data/SqlLiterals.h"
+#include "platform/ado/SqlTokens.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/ServiciosSistema.h"
 #include "platform/ui/MsgBox.h"
@@ -60,53 +61,40 @@ QVariant numeroInicial(const QString& texto)
     return QVariant(t.toDouble());
 }
 
-// The identifiers of a list that writes each between apostrophes (a doubled apostrophe inside
-// stands for one) and separates them by commas; an entry without apostrophes is taken trimmed.
+// The identifiers of a list written as SQL writes one: each between apostrophes (a doubled
+// apostrophe inside stands for one), separated by commas; an entry without apostrophes is taken
+// as written, trimmed. A comment between the entries is no part of them.
 QVariantList identificadoresDeLista(const QString& lista)
 {
+    const ado::SqlScan scan = ado::scanSql(lista);
+    if (!scan.complete)
+        tiposNoCoinciden(lista);
     QVariantList ids;
-    qsizetype i = 0;
-    const qsizetype n = lista.size();
-    auto saltarBlancos = [&] {
-        while (i < n && lista[i].isSpace())
-            ++i;
-    };
-    for (;;) {
-        saltarBlancos();
-        QString id;
-        if (i < n && lista[i] == u'\'') {
-            ++i;
-            bool cerrado = false;
-            while (i < n) {
-                if (lista[i] == u'\'') {
-                    if (i + 1 < n && lista[i + 1] == u'\'') {
-                        id += u'\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    cerrado = true;
-                    break;
-                }
-                id += lista[i++];
-            }
-            if (!cerrado)
-                tiposNoCoinciden(lista);
-            saltarBlancos();
-        } else {
-            while (i < n && lista[i] != u',')
-                id += lista[i++];
-            id = id.trimmed();
-            if (id.isEmpty())
-                tiposNoCoinciden(lista);
-        }
-        ids << id;
-        if (i >= n)
-            return ids;
-        if (lista[i] != u',')
+    std::vector<const ado::SqlToken*> entrada;   // the significant tokens of one entry
+    auto terminar = [&] {
+        if (entrada.empty())
             tiposNoCoinciden(lista);
-        ++i;
+        const ado::SqlToken& primera = *entrada.front();
+        if (primera.kind == ado::SqlToken::Literal) {
+            if (entrada.size() != 1)
+                tiposNoCoinciden(lista);
+            ids << primera.literalValue();
+        } else {
+            const ado::SqlToken& ultima = *entrada.back();
+            ids << lista.mid(primera.position, ultima.position + ultima.text.size() - primera.position);
+        }
+        entrada.clear();
+    };
+    for (const ado::SqlToken& t : scan.tokens) {
+        if (!t.significant())
+            continue;
+        if (t.isOperator(QLatin1String(",")))
+            terminar();
+        else
+            entrada.push_back(&t);
     }
+    terminar();
+    return ids;
 }
 
 QString marcas(qsizetype n)
