@@ -38,6 +38,17 @@ qsizetype posicionOrden(const QString& sql)
     return posicionClausula(sql, {QLatin1String("ORDER"), QLatin1String("BY")});
 }
 
+// Cuts the statement where its ORDER BY begins: `cuerpo` gets what stands before it, `orden` the
+// clause. Both stay as they are when there is none.
+void partirEnOrden(const QString& sql, QString& cuerpo, QString& orden)
+{
+    const qsizetype p = posicionOrden(sql);
+    if (p >= 0) {
+        orden = sql.mid(p);
+        cuerpo = sql.left(p);
+    }
+}
+
 bool tieneWhere(const QString& sql)
 {
     return posicionClausula(sql, {QLatin1String("WHERE")}) >= 0;
@@ -211,11 +222,7 @@ Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, 
 {
     Estrechamiento r;
     r.sqlCuerpo = sqlCuerpo;
-    const qsizetype orden = posicionOrden(sql);
-    if (orden >= 0) {
-        r.sqlCola = sql.mid(orden);
-        r.sqlCuerpo = sql.left(orden);
-    }
+    partirEnOrden(sql, r.sqlCuerpo, r.sqlCola);
     const qsizetype grupo = posicionClausula(sql, {QLatin1String("GROUP"), QLatin1String("BY")});
     if (grupo >= 0) {
         const QString s = sql.mid(grupo);
@@ -264,11 +271,7 @@ FiltroArbol FiltrarArbol(const QString& sql, const QString& texto)
 {
     FiltroArbol r;
     r.base = sql;
-    const qsizetype orden = posicionOrden(sql);
-    if (orden >= 0) {
-        r.orden = sql.mid(orden);
-        r.base = sql.left(orden);
-    }
+    partirEnOrden(sql, r.base, r.orden);
     const QString union_ = tieneWhere(sql) ? QStringLiteral(" and ") : QStringLiteral(" where ");
     r.sql = r.base + union_ + QStringLiteral("Descripcion like ? ") + r.orden;
     r.valor = u'%' + texto + u'%';
