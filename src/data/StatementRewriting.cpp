@@ -171,20 +171,20 @@ QString traducirFechas(const QString& s, const OracleContext& ctx)
 {
     QString out = s;
     // Collect the literals first: each distinct date literal is replaced wherever it occurs.
-    QStringList literales;
-    qsizetype pos = 0;
-    while ((pos = s.indexOf(u'\'', pos)) >= 0) {
-        const qsizetype close = s.indexOf(u'\'', pos + 1);
-        if (close < 0)
+    std::vector<SqlToken> literales;
+    for (SqlToken& t : ado::scanSql(s).tokens) {
+        if (t.kind != SqlToken::Literal)
+            continue;
+        if (!t.closed)
             throw vb::VbError(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"),
                               QStringLiteral("ORACLE_Dicc"));
-        literales << s.mid(pos, close - pos + 1);
-        pos = close + 1;
+        literales.push_back(std::move(t));
     }
     const LectorFecha leer = ctx.leerFecha ? ctx.leerFecha : LectorFecha(&LeerFechaRegional);
     const QString sep(ctx.separadorFecha);
-    for (const QString& lit : literales) {
-        const QString content = lit.mid(1, lit.size() - 2);
+    for (const SqlToken& literal : literales) {
+        const QString& lit = literal.text;
+        const QString content = literal.literalValue();
         QDateTime dt;
         if (content.trimmed().isEmpty() || !leer(content, dt) || !dt.isValid())
             continue;

@@ -192,6 +192,18 @@ const OracleCase kOracleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, OracleDiccTest, ::testing::ValuesIn(kOracleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The literals are the statement's own: an apostrophe in a comment opens none, and a date
+// written with N is one literal.
+const OracleCase kOracleLiterales[] = {
+    {"apostrophe_in_comment", "SELECT * FROM T -- it's\r\nWHERE F >= '31/12/2024'",
+     "SELECT * FROM T -- it's\r\nWHERE F >= TO_DATE('31/12/2024','DD/MM/YYYY')"},
+    {"national_date_literal", "SELECT * FROM T WHERE F >= N'31/12/2024'",
+     "SELECT * FROM T WHERE F >= TO_DATE('31/12/2024','DD/MM/YYYY')"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Literales, OracleDiccTest, ::testing::ValuesIn(kOracleLiterales),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OracleDicc, SqlServerConnectionLeavesStatement)
 {
     OracleContext ctx;
