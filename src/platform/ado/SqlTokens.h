@@ -59,9 +59,9 @@ struct SqlScan {
     int markerCount() const;
 };
 
-// The one scanner of SQL text of the program: the translator to SQLite works on its tokens, and
-// so does every other place that must tell a keyword, a name or a marker from text that only
-// looks like one. `order` decides which "#...#" is a date.
+// Reads a statement into its tokens. The translator to SQLite works on them, and so does every
+// other place that must tell a keyword, a name or a marker from text that only looks like one.
+// `order` decides which "#...#" is a date.
 SqlScan scanSql(const QString& sql, DateOrder order = DateOrder::DayMonthYear);
 
 } // namespace ado
