@@ -34,39 +34,6 @@ constexpr long kIntegridad = -2147217873;           // &H80040E2F
 constexpr long kTablaNoExiste = -2147217865;        // &H80040E37
 constexpr long kErrorComando = -2147217900;         // &H80040E14
 
-using Paso = PasoError;
-
-// Runs numbered steps through the run time's step runner; a step returns false to leave. A
-// run-time error goes to the handler, whose answer repeats the failing step, goes on with the
-// next one or leaves.
-void correrPasos(int cuantos, const std::function<bool(int)>& paso,
-                 const std::function<Paso(const vb::VbError&, int)>& alFallar)
-{
-    vb::StepRunner runner([&](const vb::VbError& e, int indice, const QString&) {
-        switch (alFallar(e, indice)) {
-        case Paso::Repetir:
-            return int(vb::RetryStep);
-        case Paso::Siguiente:
-            return int(vb::NextStep);
-        case Paso::Salir:
-            break;
-        }
-        return int(vb::LeaveRoutine);
-    });
-    for (int i = 0; i < cuantos; ++i)
-        runner.Step(vb::RoutineStep([&paso, i] { return paso(i) ? vb::StepResult::Next : vb::StepResult::Exit; }));
-    runner.Run();
-}
-
-Paso segunRespuesta(int respuesta)
-{
-    if (respuesta == ui::vbRetry)
-        return Paso::Repetir;
-    if (respuesta == ui::vbIgnore)
-        return Paso::Siguiente;
-    return Paso::Salir;
-}
-
 bool abierta(const ado::Connection& c)
 {
     return c.State() == ado::adStateOpen;
@@ -170,7 +137,7 @@ bool DB_Dll::PedirParametros()
             if (!gServidor.contains(u'#'))
                 gServidor = u'#' + gServidor;
         } else {
-            gProveedor = gDB().pSQLOLEDB();
+            gProveedor = pSQLOLEDB();
         }
     } else {
         gOpenFlag = false;
@@ -200,103 +167,98 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
     if (gProveedor.isEmpty())
         gProveedor = QStringLiteral("SQLOLEDB");
 
-    correrPasos(
-        4,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                gConnString = ConnString.trimmed().isEmpty() ? CadenaConexionServidor() : ConnString;
-                return true;
-            case 1:
-                if (PideParametrosSQL) {
-                    if (!PedirParametros()) {
-                        cancelado = true;
-                        return false;
-                    }
-                    gConnString = CadenaConexionServidor();
-                }
-                return true;
-            case 2:
-                gCnn.setConnectionTimeout(3);
-                gCnn.setCursorLocation(int(lCursor));
-                gCnn.Open(gConnString);
-                SeguirDialecto();
-                return true;
-            default:
-                if (!ValidaAdmin) {
-                    gEsAdmin = true;
-                } else if (!gDBName.trimmed().isEmpty()) {
-                    gCnn.setDefaultDatabase(gDBName);
-                    // The users table is sought where the check will read it.
-                    if (ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) {
-                        if (!MuestraError) {
-                            gEsAdmin = true;
-                        } else {
-                            // The application user goes into the statement as a quoted literal.
-                            const QVariant v = DatosTabla(QStringLiteral("ta_usuarios"), gUsuarioLogeado,
-                                                          QStringLiteral("Administrador"), QStringLiteral("nombre"),
-                                                          QVariant(8), QString(), true, false);
-                            gEsAdmin = ValNumero(v.toString()) == 1.0;
-                        }
-                    }
+    gConnString = ConnString.trimmed().isEmpty() ? CadenaConexionServidor() : ConnString;
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) {
+        auto reparar = [&]() -> bool {
+            if (e.Number == kAdoYaAbierto && !reparado) {
+                reparado = true;
+                try {
+                    gCnn.Close();
+                } catch (const vb::VbError&) {
                 }
                 return true;
             }
-        },
-        [&](const vb::VbError& e, int) {
-            auto reparar = [&]() -> bool {
-                if (e.Number == kAdoYaAbierto && !reparado) {
-                    reparado = true;
-                    try {
-                        gCnn.Close();
-                    } catch (const vb::VbError&) {
-                    }
-                    return true;
-                }
-                return false;
-            };
-            if (!MuestraError) {
-                if (reparar())
-                    return Paso::Repetir;
-                gOpenFlag = false;
-                return Paso::Salir;
-            }
-            const ado::Errors& errs = gCnn.Errors();
-            if (errs.Count() >= 1) {
-                const ado::Error& pe = errs.Item(0);
-                const QString CR = QStringLiteral("\r");
-                const QString texto = QStringLiteral(" Estado de Sql: ") + pe.SQLState + CR
-                    + QStringLiteral("Numero de Error: ") + QString::number(pe.Number) + CR
-                    + QStringLiteral("Descripcion: ") + OcultarClaves(pe.Description) + CR
-                    + QStringLiteral("Codigo Nativo: ") + QString::number(pe.NativeError) + CR + CRLF
-                    + QStringLiteral("Nombre de Proceso: ") + NombrePrograma() + CR + CRLF + CRLF
-                    + QStringLiteral("1. Verifique el Usuario, contraseña y base de datos") + CRLF
-                    + QStringLiteral("2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la "
-                                     "instancia, por ejemplo : ")
-                    + gDB().gServidor + QStringLiteral("\\TOBREK") + CRLF
-                    + QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + gDB().gUsuario
-                    + QStringLiteral(" existe") + CRLF + CRLF + CRLF + QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
-                const int r = ui::MsgBox(texto, ui::vbYesNo + ui::vbCritical,
-                                         QStringLiteral(" Error de Conexion a Base de Datos"));
-                if (r == ui::vbYes) {
-                    gCnn.Errors().Clear();
-                    if (frmAcceso* shown = FrmAccesoCargado(); shown && shown->Visible())
-                        shown->Hide();
-                    if (!PedirParametros()) {
-                        cancelado = true;
-                        return Paso::Salir;
-                    }
-                    gConnString = CadenaConexionServidor();
-                    return Paso::Repetir;
-                }
-                gOpenFlag = false;
-                return Paso::Salir;
-            }
+            return false;
+        };
+        if (!MuestraError) {
             if (reparar())
-                return Paso::Repetir;
-            ui::MsgBox(OcultarClaves(e.Description), ui::vbOKOnly, QString());
-            return Paso::Salir;
-        });
+                return vb::RetryStep;
+            gOpenFlag = false;
+            return vb::LeaveRoutine;
+        }
+        const ado::Errors& errs = gCnn.Errors();
+        if (errs.Count() >= 1) {
+            const ado::Error& pe = errs.Item(0);
+            const QString CR = QStringLiteral("\r");
+            const QString texto = QStringLiteral(" Estado de Sql: ") + pe.SQLState + CR
+                + QStringLiteral("Numero de Error: ") + QString::number(pe.Number) + CR
+                + QStringLiteral("Descripcion: ") + OcultarClaves(pe.Description) + CR
+                + QStringLiteral("Codigo Nativo: ") + QString::number(pe.NativeError) + CR + CRLF
+                + QStringLiteral("Nombre de Proceso: ") + NombrePrograma() + CR + CRLF + CRLF
+                + QStringLiteral("1. Verifique el Usuario, contraseña y base de datos") + CRLF
+                + QStringLiteral("2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la "
+                                 "instancia, por ejemplo : ")
+                + gServidor + QStringLiteral("\\TOBREK") + CRLF
+                + QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + gUsuario
+                + QStringLiteral(" existe") + CRLF + CRLF + CRLF + QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
+            const int r = ui::MsgBox(texto, ui::vbYesNo + ui::vbCritical,
+                                     QStringLiteral(" Error de Conexion a Base de Datos"));
+            if (r == ui::vbYes) {
+                gCnn.Errors().Clear();
+                if (frmAcceso* shown = FrmAccesoCargado(); shown && shown->Visible())
+                    shown->Hide();
+                if (!PedirParametros()) {
+                    cancelado = true;
+                    return vb::LeaveRoutine;
+                }
+                gConnString = CadenaConexionServidor();
+                return vb::RetryStep;
+            }
+            gOpenFlag = false;
+            return vb::LeaveRoutine;
+        }
+        if (reparar())
+            return vb::RetryStep;
+        ui::MsgBox(OcultarClaves(e.Description), ui::vbOKOnly, QString());
+        return vb::LeaveRoutine;
+    });
+    pasos
+        .Step([&] {
+            if (!PideParametrosSQL)
+                return vb::StepResult::Next;
+            if (!PedirParametros()) {
+                cancelado = true;
+                return vb::StepResult::Exit;
+            }
+            gConnString = CadenaConexionServidor();
+            return vb::StepResult::Next;
+        })
+        .Step([&] {
+            gCnn.setConnectionTimeout(3);
+            gCnn.setCursorLocation(int(lCursor));
+            gCnn.Open(gConnString);
+            SeguirDialecto();
+        })
+        .Step([&] {
+            if (!ValidaAdmin) {
+                gEsAdmin = true;
+            } else if (!gDBName.trimmed().isEmpty()) {
+                gCnn.setDefaultDatabase(gDBName);
+                // The users table is sought where the check will read it.
+                if (ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) {
+                    if (!MuestraError) {
+                        gEsAdmin = true;
+                    } else {
+                        // The application user goes into the statement as a quoted literal.
+                        const QVariant v = DatosTabla(QStringLiteral("ta_usuarios"), gUsuarioLogeado,
+                                                      QStringLiteral("Administrador"), QStringLiteral("nombre"),
+                                                      QVariant(8), QString(), true, false);
+                        gEsAdmin = ValNumero(v.toString()) == 1.0;
+                    }
+                }
+            }
+        })
+        .Run();
 
     // The flag tells whether the connection can be used, not merely that no one said no.
     if (cancelado)
@@ -489,81 +451,65 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, const QVariantList& Valores, 
                             ado::Connection* Conexionactiva, long CursorType, long LockType, long Options,
                             bool ConvOracle)
 {
+    // Closing reports its own errors, and the rewriting cannot fail: neither is a step.
+    CierraRecordset(Lrcs);
+    SentenciaSQL = SS_TSinonimos(SentenciaSQL);
+    ado::Connection& cnn = Conexionactiva ? *Conexionactiva : gCnn;
     QString sentencia;
-    correrPasos(
-        6,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                CierraRecordset(Lrcs);
-                break;
-            case 1:
-                SentenciaSQL = SS_TSinonimos(SentenciaSQL);
-                break;
-            case 2:
-                if (!AsegurarConexion())
-                    throw vb::VbError(kSinConexionPropio, QStringLiteral("No hay conexión con la base de datos."),
-                                      QStringLiteral("DB_Dll"));
-                break;
-            case 3:
-                sentencia = (EsConexionOracle(true) && ConvOracle) ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
-                break;
-            case 4: {
-                ado::Connection& cnn = Conexionactiva ? *Conexionactiva : gCnn;
-                if (Valores.isEmpty())
-                    Lrcs.Open(sentencia, cnn, int(CursorType), int(LockType), int(Options));
-                else
-                    abrirConValores(Lrcs, sentencia, Valores, cnn, CursorType, LockType);
-                break;
-            }
-            default:
-                sys::services().processEvents();
-                ui::checkProgramEnding();
-                break;
-            }
-            return true;
-        },
-        [&, repeticiones = 0](const vb::VbError& e, int) mutable {
-            ado::Connection& cnn = Conexionactiva ? *Conexionactiva : gCnn;
-            // A statement whose transaction went with the connection is not run again outside
-            // it: the connection is reopened and the routine that owns the transaction starts
-            // it again.
-            if (cnn.FailureEndedTransaction() && esConexionPerdida(e.Number, cnn)) {
-                ReintentaConectar();
-                return Paso::Salir;
-            }
-            long accion = AccionErrorConexion(e.Number, contadorAbrir_, QStringLiteral("AbrirRecordset"), cnn);
-            if (accion == 1 && ++repeticiones > kRepeticionesSilenciosas)
-                accion = 0;
-            if (accion == 1)
-                return Paso::Repetir;
-            if (accion == 2)
-                ui::EndProgram();
-            return segunRespuesta(DialogoError(e, QStringLiteral("AbrirRecordset")));
+    vb::StepRunner pasos([&, repeticiones = 0](const vb::VbError& e, int, const QString&) mutable -> vb::StepAnswer {
+        // A statement whose transaction went with the connection is not run again outside
+        // it: the connection is reopened and the routine that owns the transaction starts
+        // it again.
+        if (cnn.FailureEndedTransaction() && esConexionPerdida(e.Number, cnn)) {
+            ReintentaConectar();
+            return vb::LeaveRoutine;
+        }
+        long accion = AccionErrorConexion(e.Number, contadorAbrir_, QStringLiteral("AbrirRecordset"), cnn);
+        if (accion == 1 && ++repeticiones > kRepeticionesSilenciosas)
+            accion = 0;
+        if (accion == 1)
+            return vb::RetryStep;
+        if (accion == 2)
+            ui::EndProgram();
+        return DialogoError(e, QStringLiteral("AbrirRecordset"));
+    });
+    pasos
+        .Step([&] {
+            if (!AsegurarConexion())
+                throw vb::VbError(kSinConexionPropio, QStringLiteral("No hay conexión con la base de datos."),
+                                  QStringLiteral("DB_Dll"));
+        })
+        .Step([&] { sentencia = (EsConexionOracle(true) && ConvOracle) ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL; })
+        .Step([&] {
+            if (Valores.isEmpty())
+                Lrcs.Open(sentencia, cnn, int(CursorType), int(LockType), int(Options));
+            else
+                abrirConValores(Lrcs, sentencia, Valores, cnn, CursorType, LockType);
         });
+    if (pasos.Run() != vb::RunOutcome::Completed)
+        return;
+    sys::services().processEvents();
+    ui::checkProgramEnding();
 }
 
 void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp)
 {
-    correrPasos(
-        1,
-        [&](int) {
-            if (LrcsTemp.State() != 0)
-                LrcsTemp.Close();
-            return true;
-        },
-        [&](const vb::VbError& e, int) {
-            if (e.Number == kAdoNoPermitido) {
-                try {
-                    LrcsTemp.CancelUpdate();
-                    if (LrcsTemp.State() != 0)
-                        LrcsTemp.Close();
-                } catch (const vb::VbError&) {
-                }
-                return Paso::Salir;
+    vb::StepRunner cierre([&](const vb::VbError& e, int, const QString&) -> vb::StepAnswer {
+        if (e.Number == kAdoNoPermitido) {
+            try {
+                LrcsTemp.CancelUpdate();
+                if (LrcsTemp.State() != 0)
+                    LrcsTemp.Close();
+            } catch (const vb::VbError&) {
             }
-            return segunRespuesta(TratamientoErrores(e, 18, QStringLiteral("CierraRecordset")));
-        });
+            return vb::LeaveRoutine;
+        }
+        return TratamientoErrores(e, 18, QStringLiteral("CierraRecordset"));
+    });
+    cierre.Statement([&] {
+        if (LrcsTemp.State() != 0)
+            LrcsTemp.Close();
+    });
 }
 
 namespace {
@@ -604,7 +550,7 @@ bool DB_Dll::ErrorNativo11() const
 
 void DB_Dll::CuadroConexionPerdida()
 {
-    const int r = ui::MsgBox(TextoConexionPerdida(gDB().gDBName, gDB().gServidor), ui::vbYesNo + ui::vbCritical,
+    const int r = ui::MsgBox(TextoConexionPerdida(gDBName, gServidor), ui::vbYesNo + ui::vbCritical,
                              QStringLiteral("AVISO AL OPERADOR"));
     if (r != ui::vbYes)
         ui::EndProgram();
@@ -668,83 +614,77 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, const QVariantList& Valores,
     const QString rutina = modo == Modo::Reportar ? QStringLiteral("EjecutaConsultaRSQL") : QStringLiteral("EjecutaConsultaSQL");
     auto conTrans = [&] { return SentenciaSQL.contains(QStringLiteral("TRANS"), CI); };
 
-    correrPasos(
-        4,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                SentenciaSQL = prepararSentencia(SentenciaSQL, [this](const QString& s) { return SS_TSinonimos(s); });
-                return true;
-            case 1:
-                oracle = EsConexionOracle(false);
-                if (oracle)
-                    EjecutarGuionOracle(SentenciaSQL, afectadas, ligados, usados);
-                return true;
-            case 2:
-                if (oracle)
-                    return true;
-                if (modo == Modo::Reportar && !AsegurarConexion()) {
-                    ui::MsgBox(QStringLiteral("No hay conexión con el servidor. Intentá de nuevo en unos segundos."),
-                               ui::vbExclamation, QString());
-                    return false;
-                }
-                if (Lrcs)
-                    *Lrcs = gCnn.Execute(SentenciaSQL, ligados, &afectadas, -1);
-                else
-                    gCnn.Execute(SentenciaSQL, ligados, &afectadas, -1);
-                return true;
-            default: {
-                const ado::Errors& errs = gCnn.Errors();
-                if ((errs.Count() == 1 || errs.Count() == 2) && !conTrans() && errs.Item(0).NativeError == 8152)
-                    gCnn.Errors().Clear();
-                return true;
-            }
-            }
-        },
-        [&](const vb::VbError& e, int) {
-            const ado::Errors& errs = gCnn.Errors();
-            if (modo == Modo::Reportar) {
-                if (errs.Count() > 0 && !conTrans() && errs.Item(0).NativeError == 8152) {
-                    RegistrarAbandono(e, rutina, SentenciaSQL);
-                    gCnn.Errors().Clear();
-                    return Paso::Salir;
-                }
+    SentenciaSQL = prepararSentencia(SentenciaSQL, [this](const QString& s) { return SS_TSinonimos(s); });
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) -> vb::StepAnswer {
+        const ado::Errors& errs = gCnn.Errors();
+        if (modo == Modo::Reportar) {
+            if (errs.Count() > 0 && !conTrans() && errs.Item(0).NativeError == 8152) {
                 RegistrarAbandono(e, rutina, SentenciaSQL);
-                if (!(e.Number == kFalloNoEspecificado || e.Number == kIntegridad || e.Number == kTablaNoExiste
-                      || e.Number == kErrorComando || conTrans()))
-                    ui::MsgBox(OcultarClaves(e.Description), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
-                return Paso::Salir;
-            }
-            auto abandonar = [&] {
-                RegistrarAbandono(e, rutina, SentenciaSQL);
-                if (modo == Modo::Propagar)
-                    throw e;
-                return Paso::Salir;
-            };
-            if (errs.Count() == 0 || conTrans())
-                return abandonar();
-            if (errs.Item(0).NativeError == 11) {
-                // Run again now, it would run outside the transaction it belongs to.
-                if (gCnn.FailureEndedTransaction())
-                    return abandonar();
-                ReintentaConectar();
-                if (gOpenFlag) {
-                    if (++contador < 3)
-                        return Paso::Repetir;
-                    return abandonar();
-                }
-                ReconectarSinRendirse(contador);
-                return Paso::Repetir;
+                gCnn.Errors().Clear();
+                return vb::LeaveRoutine;
             }
             RegistrarAbandono(e, rutina, SentenciaSQL);
-            if (errs.Item(0).NativeError == 8152) {
-                gCnn.Errors().Clear();
-                return Paso::Salir;
-            }
+            if (!(e.Number == kFalloNoEspecificado || e.Number == kIntegridad || e.Number == kTablaNoExiste
+                  || e.Number == kErrorComando || conTrans()))
+                ui::MsgBox(OcultarClaves(e.Description), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+            return vb::LeaveRoutine;
+        }
+        auto abandonar = [&] {
+            RegistrarAbandono(e, rutina, SentenciaSQL);
             if (modo == Modo::Propagar)
                 throw e;
-            return Paso::Salir;
+            return vb::LeaveRoutine;
+        };
+        if (errs.Count() == 0 || conTrans())
+            return abandonar();
+        if (errs.Item(0).NativeError == 11) {
+            // Run again now, it would run outside the transaction it belongs to.
+            if (gCnn.FailureEndedTransaction())
+                return abandonar();
+            ReintentaConectar();
+            if (gOpenFlag) {
+                if (++contador < 3)
+                    return vb::RetryStep;
+                return abandonar();
+            }
+            ReconectarSinRendirse(contador);
+            return vb::RetryStep;
+        }
+        RegistrarAbandono(e, rutina, SentenciaSQL);
+        if (errs.Item(0).NativeError == 8152) {
+            gCnn.Errors().Clear();
+            return vb::LeaveRoutine;
+        }
+        if (modo == Modo::Propagar)
+            throw e;
+        return vb::LeaveRoutine;
+    });
+    pasos
+        .Step([&] {
+            oracle = EsConexionOracle(false);
+            if (oracle)
+                EjecutarGuionOracle(SentenciaSQL, afectadas, ligados, usados);
+        })
+        .Step([&] {
+            if (oracle)
+                return vb::StepResult::Next;
+            if (modo == Modo::Reportar && !AsegurarConexion()) {
+                ui::MsgBox(QStringLiteral("No hay conexión con el servidor. Intentá de nuevo en unos segundos."),
+                           ui::vbExclamation, QString());
+                return vb::StepResult::Exit;
+            }
+            if (Lrcs)
+                *Lrcs = gCnn.Execute(SentenciaSQL, ligados, &afectadas, -1);
+            else
+                gCnn.Execute(SentenciaSQL, ligados, &afectadas, -1);
+            return vb::StepResult::Next;
         });
+    if (pasos.Run() != vb::RunOutcome::Completed)
+        return;
+    // A truncation the server reported without failing the statement is not left to the caller.
+    const ado::Errors& errs = gCnn.Errors();
+    if ((errs.Count() == 1 || errs.Count() == 2) && !conTrans() && errs.Item(0).NativeError == 8152)
+        gCnn.Errors().Clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -758,36 +698,33 @@ int DB_Dll::TratamientoErrores(const vb::VbError& CodErr, int Botones, const QSt
 bool DB_Dll::AsegurarConexion()
 {
     bool resultado = false;
-    correrPasos(
-        1,
-        [&](int) {
-            // The check belongs to the step: a repeat after a reconnection finds the connection open.
-            if (!abierta(gCnn)) {
-                // A reopened connection no longer waits the start-up's long time-out.
-                gCnn.setCommandTimeout(10);
-                gCnn.Open(gConnString);
-            }
-            SeguirDialecto();
-            gOpenFlag = abierta(gCnn);
-            resultado = gOpenFlag;
-            return true;
-        },
-        [&, repeticiones = 0](const vb::VbError& e, int) mutable {
-            long accion = AccionErrorConexion(e.Number, contadorAsegurar_, QStringLiteral("AsegurarConexion"), gCnn);
-            if (accion == 1 && ++repeticiones > kRepeticionesSilenciosas)
-                accion = 0;
-            if (accion == 1)
-                return Paso::Repetir;
-            if (accion == 2) {
-                gOpenFlag = false;
-                ui::EndProgram();
-            }
-            if (DialogoError(e, QStringLiteral("AsegurarConexion")) == ui::vbRetry)
-                return Paso::Repetir;
-            gOpenFlag = abierta(gCnn);
-            resultado = false;
-            return Paso::Salir;
-        });
+    vb::StepRunner conexion([&, repeticiones = 0](const vb::VbError& e, int, const QString&) mutable {
+        long accion = AccionErrorConexion(e.Number, contadorAsegurar_, QStringLiteral("AsegurarConexion"), gCnn);
+        if (accion == 1 && ++repeticiones > kRepeticionesSilenciosas)
+            accion = 0;
+        if (accion == 1)
+            return vb::RetryStep;
+        if (accion == 2) {
+            gOpenFlag = false;
+            ui::EndProgram();
+        }
+        if (DialogoError(e, QStringLiteral("AsegurarConexion")) == ui::vbRetry)
+            return vb::RetryStep;
+        gOpenFlag = abierta(gCnn);
+        resultado = false;
+        return vb::LeaveRoutine;
+    });
+    conexion.Statement([&] {
+        // The check belongs to the step: a repeat after a reconnection finds the connection open.
+        if (!abierta(gCnn)) {
+            // A reopened connection no longer waits the start-up's long time-out.
+            gCnn.setCommandTimeout(10);
+            gCnn.Open(gConnString);
+        }
+        SeguirDialecto();
+        gOpenFlag = abierta(gCnn);
+        resultado = gOpenFlag;
+    });
     return resultado;
 }
 
@@ -834,7 +771,7 @@ long DB_Dll::AccionErrorConexion(long NumeroError, int& Contador, const QString&
     int r;
     {
         Bandera enPantalla(preguntaEnPantalla_);
-        r = ui::MsgBox(TextoPreguntaReconectar(gDB().gServidor), ui::vbYesNo + ui::vbCritical,
+        r = ui::MsgBox(TextoPreguntaReconectar(gServidor), ui::vbYesNo + ui::vbCritical,
                        QStringLiteral("Conexión a la base de datos"));
     }
     if (r == ui::vbYes && ReconectarConDialogo(10, Rutina)) {
@@ -957,28 +894,28 @@ std::optional<QVariant> valorDeLaPrimeraFila(const QString& sentencia, const QSt
 
 } // namespace
 
-PasoError DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste)
+vb::ErrorAnswer DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste)
 {
-    if (gDB().ErrorNativo11() || (this != &gDB() && ErrorNativo11())) {
+    if (ErrorNativo11()) {
         // The look-up belonged to a transaction that went with the connection: it is not run
         // again outside it.
-        if (gCnn.FailureEndedTransaction() || gDB().gCnn.FailureEndedTransaction()) {
+        if (gCnn.FailureEndedTransaction()) {
             ReintentaConectar();
-            return Paso::Salir;
+            return vb::LeaveRoutine;
         }
         ReintentaConectar();
         if (gOpenFlag) {
             if (++contador < 3)
-                return Paso::Repetir;
+                return vb::RetryStep;
         } else if (!estiloExiste) {
             ReconectarSinRendirse(contador);
-            return Paso::Repetir;
+            return vb::RetryStep;
         } else {
             for (;;) {
                 ReintentaConectar();
                 if (gOpenFlag) {
                     if (++contador < 3)
-                        return Paso::Repetir;
+                        return vb::RetryStep;
                     break;
                 }
                 CuadroConexionPerdida();
@@ -988,10 +925,10 @@ PasoError DB_Dll::RecuperarBusqueda(const vb::VbError& error, int& contador, boo
     const int r = ui::MsgBox(OcultarClaves(error.Description), ui::vbAbortRetryIgnore + ui::vbCritical,
                              QStringLiteral("Aviso al Operador"));
     if (r == ui::vbRetry)
-        return Paso::Repetir;
+        return vb::RetryStep;
     if (r == ui::vbIgnore)
-        return Paso::Siguiente;
-    return Paso::Salir;
+        return vb::NextStep;
+    return vb::LeaveRoutine;
 }
 
 QVariant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
@@ -1003,46 +940,35 @@ QVariant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, c
     QString sentencia;
     ado::Recordset rs;
     int contador = 0;
-    correrPasos(
-        6,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                tipo = CodigoTipoDato(Tipodato, true);
-                return true;
-            case 1:
-                sentencia = SentenciaDatosTabla(Tabla, ValorBuscado, Campo, tipo, Condicion, UsaTrim,
-                                                literalesProveedor());
-                return true;
-            case 2:
-                AbrirRecordset(sentencia, rs, &gCnn, 0, 1, -1, true);
-                return true;
-            case 3:
-                if (!gOpenFlag) {
-                    resultado = QVariant();
-                    return false;
-                }
-                return true;
-            case 4:
-                if (rs.State() == 0 || rs.Bof() || rs.Eof())
-                    resultado = QString();
-                else
-                    resultado = textoDe(maker::gFunciones().ValorNoNulo(rs.Fields(CampoDevuelto).Value()));
-                return true;
-            default:
-                if (rs.State() != 0)
-                    rs.Close();
-                return true;
-            }
-        },
-        [&](const vb::VbError& e, int) {
-            if (IgnoraError) {
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) {
+        if (IgnoraError) {
+            resultado = QString();
+            return vb::LeaveRoutine;
+        }
+        return RecuperarBusqueda(e, contador, false);
+    });
+    pasos.Step([&] { tipo = CodigoTipoDato(Tipodato, true); })
+        .Step([&] {
+            sentencia = SentenciaDatosTabla(Tabla, ValorBuscado, Campo, tipo, Condicion, UsaTrim, literalesProveedor());
+        })
+        .Step([&] { AbrirRecordset(sentencia, rs, &gCnn, 0, 1, -1, true); })
+        .Step([&] {
+            if (gOpenFlag)
+                return vb::StepResult::Next;
+            resultado = QVariant();
+            return vb::StepResult::Exit;
+        })
+        .Step([&] {
+            if (rs.State() == 0 || rs.Bof() || rs.Eof())
                 resultado = QString();
-                return Paso::Salir;
-            }
-            const Paso p = RecuperarBusqueda(e, contador, false);
-            return p;
-        });
+            else
+                resultado = textoDe(maker::gFunciones().ValorNoNulo(rs.Fields(CampoDevuelto).Value()));
+        })
+        .Step([&] {
+            if (rs.State() != 0)
+                rs.Close();
+        })
+        .Run();
     cerrarSiAbierto(rs);
     return resultado;
 }
@@ -1056,7 +982,7 @@ bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, co
                                           Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8, Condicion,
                                           literalesProveedor());
         },
-        true, gCnn, Lrcs, SoloLectura);
+        true, Lrcs, SoloLectura);
 }
 
 bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
@@ -1069,51 +995,44 @@ bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, 
                                             Condicion.isEmpty() ? CodigoTipoDato(Tipodato, false) : 8, Condicion,
                                             literalesProveedor());
         },
-        false, gDB().gCnn, Lrcs, SoloLectura);
+        false, Lrcs, SoloLectura);
 }
 
-bool DB_Dll::ExisteFila(const std::function<QString()>& sentenciaDe, bool reescribir, ado::Connection& cnn,
-                        ado::Recordset* Lrcs, bool SoloLectura)
+bool DB_Dll::ExisteFila(const std::function<QString()>& sentenciaDe, bool reescribir, ado::Recordset* Lrcs,
+                        bool SoloLectura)
 {
     bool resultado = false;
     QString sentencia;
     ado::Recordset propio;
     int contador = 0;
-    correrPasos(
-        4,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                sentencia = sentenciaDe();
-                return true;
-            case 1:
-                if (reescribir)
-                    sentencia = SS_TSinonimos(sentencia);
-                return true;
-            case 2:
-                if (!Lrcs) {
-                    // Only a recordset of its own gets the Oracle translation.
-                    propio.Open(reescribir ? ORACLE_Dicc(sentencia) : sentencia, cnn, 0, 1, -1);
-                } else {
-                    if (Lrcs->State() != 0)
-                        Lrcs->Close();
-                    if (SoloLectura)
-                        Lrcs->Open(sentencia, cnn, 0, 1, -1);
-                    else
-                        Lrcs->Open(sentencia, cnn, Lrcs->CursorType(), Lrcs->LockType(), -1);
-                }
-                return true;
-            default:
-                if (!Lrcs) {
-                    resultado = !propio.Bof();
-                    propio.Close();
-                } else {
-                    resultado = !Lrcs->Bof();
-                }
-                return true;
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) { return RecuperarBusqueda(e, contador, true); });
+    pasos.Step([&] {
+            sentencia = sentenciaDe();
+            if (reescribir)
+                sentencia = SS_TSinonimos(sentencia);
+        })
+        .Step([&] {
+            if (!Lrcs) {
+                // Only a recordset of its own gets the Oracle translation.
+                propio.Open(reescribir ? ORACLE_Dicc(sentencia) : sentencia, gCnn, 0, 1, -1);
+            } else {
+                if (Lrcs->State() != 0)
+                    Lrcs->Close();
+                if (SoloLectura)
+                    Lrcs->Open(sentencia, gCnn, 0, 1, -1);
+                else
+                    Lrcs->Open(sentencia, gCnn, Lrcs->CursorType(), Lrcs->LockType(), -1);
             }
-        },
-        [&](const vb::VbError& e, int) { return RecuperarBusqueda(e, contador, true); });
+        })
+        .Step([&] {
+            if (!Lrcs) {
+                resultado = !propio.Bof();
+                propio.Close();
+            } else {
+                resultado = !Lrcs->Bof();
+            }
+        })
+        .Run();
     cerrarSiAbierto(propio);
     return resultado;
 }
@@ -1173,115 +1092,98 @@ QVariant DB_Dll::SQLValue2(const QVariant& Valor, const QString& Tipo) const
 // ---------------------------------------------------------------------------------------------
 // Schema
 
-namespace {
-
-// The schema checks leave an error to the operator; leaving the check means "not there".
-Paso respuestaVerificaCampos(const vb::VbError& e, bool& resultado)
-{
-    const Paso p = segunRespuesta(gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")));
-    if (p == Paso::Salir)
-        resultado = false;
-    return p;
-}
-
-} // namespace
-
 bool DB_Dll::ExisteTablaDB(const QString& Tabla)
 {
     bool resultado = false;
     ado::Recordset rs;
     const QString buscada = Tabla.trimmed();
-    correrPasos(
-        3,
-        [&](int paso) {
-            switch (paso) {
-            case 0:
-                rs = gCnn.OpenSchema(20);
-                return true;
-            case 1:
-                if (rs.Bof() && rs.Eof()) {
-                    resultado = false;
-                    return false;
+    vb::StepRunner comparacion([this](const vb::VbError& e, int, const QString&) {
+        return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
+    });
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) { return respuestaVerificaCampos(e, resultado); });
+    pasos.Step([&] { rs = gCnn.OpenSchema(20); })
+        .Step([&] {
+            if (!(rs.Bof() && rs.Eof()))
+                return vb::StepResult::Next;
+            resultado = false;
+            return vb::StepResult::Exit;
+        })
+        .Step([&] {
+            while (!rs.Eof()) {
+                bool igual = false;
+                if (comparacion.Statement([&] {
+                        igual = textoDe(rs.Fields(QStringLiteral("TABLE_NAME")).Value()).trimmed().compare(buscada, CI)
+                            == 0;
+                    })
+                    == vb::RunOutcome::Left)
+                    return vb::StepResult::Exit;
+                // Passed over, the comparison counts as a match.
+                if (!comparacion.SkippedSteps().empty())
+                    igual = true;
+                if (igual) {
+                    resultado = true;
+                    return vb::StepResult::Exit;
                 }
-                return true;
-            default:
-                while (!rs.Eof()) {
-                    bool igual = false;
-                    try {
-                        igual = textoDe(rs.Fields(QStringLiteral("TABLE_NAME")).Value()).trimmed().compare(buscada, CI) == 0;
-                    } catch (const vb::VbError& e) {
-                        const int r = gDB().TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
-                        if (r == ui::vbRetry)
-                            continue;
-                        if (r != ui::vbIgnore)
-                            return false;
-                        // Passed over, the comparison counts as a match.
-                        igual = true;
-                    }
-                    if (igual) {
-                        resultado = true;
-                        return false;
-                    }
-                    rs.MoveNext();
-                }
-                resultado = false;
-                return true;
+                rs.MoveNext();
             }
-        },
-        [&](const vb::VbError& e, int) { return respuestaVerificaCampos(e, resultado); });
+            resultado = false;
+            return vb::StepResult::Next;
+        })
+        .Run();
     return resultado;
 }
 
 bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo)
 {
-    if (gDB().gProveedor.contains(QStringLiteral("ORACLE"), CI))
+    if (gProveedor.contains(QStringLiteral("ORACLE"), CI))
         return true;
     bool resultado = false;
     ado::Recordset rs;
     const QString buscado = Campo.trimmed();
-    correrPasos(
-        2,
-        [&](int paso) {
-            if (paso == 0) {
-                rs = gCnn.OpenSchema(4, QVariantList{gDBName, QVariant(), Tabla, QVariant()});
-                return true;
-            }
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) { return respuestaVerificaCampos(e, resultado); });
+    pasos.Step([&] { rs = gCnn.OpenSchema(4, QVariantList{gDBName, QVariant(), Tabla, QVariant()}); })
+        .Step([&] {
             while (!rs.Eof()) {
                 if (textoDe(rs.Fields(QStringLiteral("COLUMN_NAME")).Value()).trimmed().compare(buscado, CI) == 0) {
                     resultado = true;
-                    return false;
+                    return vb::StepResult::Exit;
                 }
                 rs.MoveNext();
             }
             resultado = false;
-            return true;
-        },
-        [&](const vb::VbError& e, int) { return respuestaVerificaCampos(e, resultado); });
+            return vb::StepResult::Next;
+        })
+        .Run();
     return resultado;
+}
+
+// The schema checks leave an error to the operator; leaving the check means "not there".
+int DB_Dll::respuestaVerificaCampos(const vb::VbError& e, bool& resultado)
+{
+    const int respuesta = TratamientoErrores(e, 18, QStringLiteral("VerificaCampos"));
+    if (respuesta != vb::RetryStep && respuesta != vb::NextStep)
+        resultado = false;
+    return respuesta;
 }
 
 void DB_Dll::AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,
                       const QVariant& ValorDefault)
 {
     QString sentencia;
-    correrPasos(
-        2,
-        [&](int paso) {
-            if (paso == 0) {
-                sentencia = QStringLiteral("ALTER TABLE dbo.") + Tabla + QStringLiteral(" ADD ") + Campo + u' ' + Tipo
-                    + (PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null "));
-                if (ValorDefault.isValid())
-                    sentencia += QStringLiteral(" CONSTRAINT DF_") + Tabla.trimmed() + u'_' + Campo.trimmed()
-                        + QStringLiteral(" DEFAULT (") + textoDe(ValorDefault) + u')';
-                return true;
-            }
-            // The server's refusal comes back here, to the operator.
-            EjecutaConsulta(sentencia, QVariantList(), nullptr, nullptr, Modo::Propagar);
-            return true;
-        },
-        [&](const vb::VbError& e, int) {
-            return segunRespuesta(gDB().TratamientoErrores(e, 18, QStringLiteral("errAddField")));
-        });
+    vb::StepRunner pasos([this](const vb::VbError& e, int, const QString&) {
+        return TratamientoErrores(e, 18, QStringLiteral("errAddField"));
+    });
+    pasos
+        .Step([&] {
+            sentencia = QStringLiteral("ALTER TABLE dbo.") + Tabla + QStringLiteral(" ADD ") + Campo + u' ' + Tipo
+                + (PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null "));
+            if (ValorDefault.isValid())
+                sentencia += QStringLiteral(" CONSTRAINT DF_") + Tabla.trimmed() + u'_' + Campo.trimmed()
+                    + QStringLiteral(" DEFAULT (") + textoDe(ValorDefault) + u')';
+        })
+        // The server's refusal comes back here, to the operator.
+        .Step([&] { EjecutaConsulta(sentencia, QVariantList(), nullptr, nullptr, Modo::Propagar); })
+        .Run();
 }
 
 bool DB_Dll::VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar, const QString& Tipo,

@@ -4,6 +4,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/maker/DialogoComun.h"
+#include "platform/vb/StepRunner.h"
 #include "platform/vb/VbError.h"
 
 #include <QString>
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace data {
-
-// What a trapped error leads to: the failing step again, the next step, or out of the routine.
-enum class PasoError { Repetir, Siguiente, Salir };
 
 // The one data-access class: every statement the program sends to the database goes through an
 // instance of it. Public fields keep their declaration order.
@@ -154,12 +152,13 @@ private:
     void RegistrarAbandono(const vb::VbError& error, const QString& rutina, const QString& sentencia);
     // Answer of a row look-up to an error: a lost server connection (native error 11) is
     // reconnected, anything else goes to the operator.
-    PasoError RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste);
+    vb::ErrorAnswer RecuperarBusqueda(const vb::VbError& error, int& contador, bool estiloExiste);
     bool ErrorNativo11() const;
-    // ExisteEnTabla (rewritten, translated on its own recordset, on this instance's connection)
-    // and ExisteEnTablaST (as written, on gDB's connection) differ in nothing else.
-    bool ExisteFila(const std::function<QString()>& sentencia, bool reescribir, ado::Connection& cnn,
-                    ado::Recordset* Lrcs, bool SoloLectura);
+    int respuestaVerificaCampos(const vb::VbError& e, bool& resultado);
+    // ExisteEnTabla (rewritten, translated on its own recordset) and ExisteEnTablaST (as
+    // written) differ in nothing else.
+    bool ExisteFila(const std::function<QString()>& sentencia, bool reescribir, ado::Recordset* Lrcs,
+                    bool SoloLectura);
     void CuadroConexionPerdida();
     // Reconnects until it succeeds; from the third failure on, each failure first asks the
     // operator, whose No ends the program.

@@ -2,6 +2,7 @@
 
 #include "data/RegionalHelpers.h"
 #include "data/SqlLiterals.h"
+#include "platform/ado/SqlTokens.h"
 #include "platform/vb/VbError.h"
 
 #include <cmath>
@@ -15,21 +16,13 @@ namespace {
     throw vb::VbError(13, QStringLiteral("No coinciden los tipos"));
 }
 
-// A single-quoted literal whose inner quotes are all doubled.
+// A single-quoted literal whose inner quotes are all doubled, and nothing else.
 bool esLiteralBienFormado(const QString& v)
 {
-    if (v.size() < 2 || !v.startsWith(u'\'') || !v.endsWith(u'\''))
+    if (!v.startsWith(u'\''))
         return false;
-    const QString inner = v.mid(1, v.size() - 2);
-    for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] == u'\'') {
-            if (i + 1 < inner.size() && inner[i + 1] == u'\'')
-                ++i;
-            else
-                return false;
-        }
-    }
-    return true;
+    const ado::SqlScan scan = ado::scanSql(v);
+    return scan.complete && scan.tokens.size() == 1 && scan.tokens[0].kind == ado::SqlToken::Literal;
 }
 
 } // namespace

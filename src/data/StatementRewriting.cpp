@@ -1,6 +1,7 @@
 #include "data/StatementRewriting.h"
 
 #include "data/RegionalHelpers.h"
+#include "platform/ado/SqlTokens.h"
 #include "platform/vb/VbError.h"
 
 #include <QList>
@@ -15,82 +16,51 @@ namespace {
 
 constexpr Qt::CaseSensitivity CI = Qt::CaseInsensitive;
 
-// Marks, for each character, whether it lies inside a quoted literal (the quotes included).
-// A doubled quote inside a literal closes and reopens it, which leaves the same marks.
+using ado::SqlToken;
+
+// Marks, for each character, whether it lies inside a quoted literal (the quotes included). A
+// literal that is never closed runs to the end of the text.
 QList<bool> marcasLiteral(const QString& s)
 {
     QList<bool> inLit(s.size(), false);
-    bool open = false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == u'\'') {
-            inLit[i] = true;
-            open = !open;
-        } else {
-            inLit[i] = open;
-        }
-    }
+    for (const SqlToken& t : ado::scanSql(s).tokens)
+        if (t.kind == SqlToken::Literal)
+            std::fill(inLit.begin() + t.position, inLit.begin() + t.position + t.text.size(), true);
     return inLit;
 }
 
 const QString kAdmin = QStringLiteral("@Admin_");
 
-bool limiteAntes(QChar c)
-{
-    return c == u' ' || c == u'(' || c == u',' || c == u'{' || c == u'\r' || c == u'\n'
-        || c == u'\t' || c == u'[';
-}
-
-bool limiteDespues(QChar c)
-{
-    return c == u' ' || c == u'.' || c == u')' || c == u']' || c == u'\r' || c == u'\n'
-        || c == u'\t' || c == u',';
-}
-
-// Replaces `name` by `view` wherever it stands as a whole name outside the quoted literals: a
-// value that happens to spell a table's name is data, not a name.
+// Replaces the table or view `name` by `view` wherever it stands as a whole name: a word, or a
+// name between brackets. A value that happens to spell a table's name is data, not a name, and
+// so is a text between double quotes (in a report's selection formula it is a text).
 QString reemplazarNombre(const QString& sql, const QString& name, const QString& view)
 {
-    const QList<bool> lit = marcasLiteral(sql);
+    const QString up = name.toUpper();
     QString out;
     out.reserve(sql.size() + 16);
-    qsizetype from = 0;
-    qsizetype pos = 0;
-    while ((pos = sql.indexOf(name, pos, CI)) >= 0) {
-        const qsizetype end = pos + name.size();
-        const bool before = pos == 0 || limiteAntes(sql[pos - 1]);
-        const bool after = end == sql.size() || limiteDespues(sql[end]);
-        if (before && after && !lit[pos]) {
-            out += QStringView(sql).mid(from, pos - from);
+    for (const SqlToken& t : ado::scanSql(sql).tokens) {
+        if (t.kind == SqlToken::Word && t.up == up)
             out += view;
-            from = end;
-            pos = end;
-        } else {
-            ++pos;
-        }
+        else if (t.kind == SqlToken::QuotedName && t.closed && t.text.startsWith(u'[') && t.up == up)
+            out += u'[' + view + u']';
+        else
+            out += t.text;
     }
-    out += QStringView(sql).mid(from);
     return out;
 }
 
 // Replaces every occurrence of `text` (any case) outside the quoted literals.
 QString reemplazarTexto(const QString& sql, const QString& text, const QString& by)
 {
-    const QList<bool> lit = marcasLiteral(sql);
     QString out;
     out.reserve(sql.size());
-    qsizetype from = 0;
-    qsizetype pos = 0;
-    while ((pos = sql.indexOf(text, pos, CI)) >= 0) {
-        if (!lit[pos]) {
-            out += QStringView(sql).mid(from, pos - from);
-            out += by;
-            from = pos + text.size();
-            pos = from;
-        } else {
-            ++pos;
-        }
+    for (const SqlToken& t : ado::scanSql(sql).tokens) {
+        if (t.kind == SqlToken::Literal)
+            out += t.text;
+        else
+            out += QString(t.text).replace(text, by, CI);
     }
-    out += QStringView(sql).mid(from);
     return out;
 }
 
@@ -103,13 +73,9 @@ struct Vista {
 
 bool ContienePrefijoAdmin(const QString& sql)
 {
-    const QList<bool> lit = marcasLiteral(sql);
-    qsizetype pos = 0;
-    while ((pos = sql.indexOf(kAdmin, pos, CI)) >= 0) {
-        if (!lit[pos])
+    for (const SqlToken& t : ado::scanSql(sql).tokens)
+        if (t.kind != SqlToken::Literal && t.text.contains(kAdmin, CI))
             return true;
-        ++pos;
-    }
     return false;
 }
 
@@ -120,12 +86,7 @@ QString QuitarPrefijoAdmin(const QString& sql)
 
 int ContarMarcadores(const QString& sql)
 {
-    const QList<bool> lit = marcasLiteral(sql);
-    int n = 0;
-    for (qsizetype i = 0; i < sql.size(); ++i)
-        if (sql[i] == u'?' && !lit[i])
-            ++n;
-    return n;
+    return ado::scanSql(sql).markerCount();
 }
 
 bool ProgramaSinVistaDeposito(const QString& programa)
@@ -210,20 +171,20 @@ QString traducirFechas(const QString& s, const OracleContext& ctx)
 {
     QString out = s;
     // Collect the literals first: each distinct date literal is replaced wherever it occurs.
-    QStringList literales;
-    qsizetype pos = 0;
-    while ((pos = s.indexOf(u'\'', pos)) >= 0) {
-        const qsizetype close = s.indexOf(u'\'', pos + 1);
-        if (close < 0)
+    std::vector<SqlToken> literales;
+    for (SqlToken& t : ado::scanSql(s).tokens) {
+        if (t.kind != SqlToken::Literal)
+            continue;
+        if (!t.closed)
             throw vb::VbError(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"),
                               QStringLiteral("ORACLE_Dicc"));
-        literales << s.mid(pos, close - pos + 1);
-        pos = close + 1;
+        literales.push_back(std::move(t));
     }
     const LectorFecha leer = ctx.leerFecha ? ctx.leerFecha : LectorFecha(&LeerFechaRegional);
     const QString sep(ctx.separadorFecha);
-    for (const QString& lit : literales) {
-        const QString content = lit.mid(1, lit.size() - 2);
+    for (const SqlToken& literal : literales) {
+        const QString& lit = literal.text;
+        const QString content = literal.literalValue();
         QDateTime dt;
         if (content.trimmed().isEmpty() || !leer(content, dt) || !dt.isValid())
             continue;

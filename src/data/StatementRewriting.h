@@ -23,7 +23,8 @@ QString SS_TSinonimos(const QString& sql, const RestrictedContext& ctx);
 bool ContienePrefijoAdmin(const QString& sql);
 // Removes every "@Admin_" (any case) that stands outside the quoted literals.
 QString QuitarPrefijoAdmin(const QString& sql);
-// How many "?" markers for bound values stand outside the quoted literals of the statement.
+// How many "?" markers for bound values the statement holds: one inside a quoted literal, a
+// quoted name or a comment is text.
 int ContarMarcadores(const QString& sql);
 
 // The programs of the suite for which one of the restricted views does not apply.

@@ -231,7 +231,7 @@ void Lib_ClsCons3::ConsultaSearch(const QString& Sql, Coleccion* CmpsDevueltos, 
             w->StkNivel4 = StkNivel4;
             w->MuestraStock = MuestraStock;
             w->CfgUsaConsultaLIKE = mUsaConsultaLike;
-            w->OrdenarPorLwv = !sentencia.contains(QStringLiteral("ORDER BY"), CI);
+            w->OrdenarPorLwv = !TieneOrden(sentencia);
             w->FiltroInicial = clave;
             w->CampoBusqueda = campo;
             if (gConnString.isEmpty())

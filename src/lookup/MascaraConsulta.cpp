@@ -1,5 +1,6 @@
 #include "lookup/MascaraConsulta.h"
 
+#include "platform/ado/SqlTokens.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbFiles.h"
@@ -53,32 +54,25 @@ bool esNombre(const QString& texto)
     return re.match(texto).hasMatch();
 }
 
-// A condition whose quotes, brackets and parentheses close, with no ";" that would end it.
+// A condition whose literals, quoted names and parentheses close, with no ";" that would end it
+// nor a "--" comment that would hide the rest of the statement it goes into.
 bool esCondicion(const QString& texto)
 {
+    const ado::SqlScan scan = ado::scanSql(texto);
+    if (!scan.complete)
+        return false;
     int parentesis = 0;
-    bool literal = false, corchete = false;
-    for (QChar c : texto) {
-        if (literal) {
-            literal = c != u'\'';   // a doubled quote closes and opens again
-            continue;
-        }
-        if (corchete) {
-            corchete = c != u']';
-            continue;
-        }
-        if (c == u'\'')
-            literal = true;
-        else if (c == u'[')
-            corchete = true;
-        else if (c == u'(')
+    for (const ado::SqlToken& t : scan.tokens) {
+        if (t.isOperator(QLatin1String("(")))
             ++parentesis;
-        else if (c == u')' && --parentesis < 0)
+        else if (t.isOperator(QLatin1String(")")) && --parentesis < 0)
             return false;
-        else if (c == u';')
+        else if (t.kind == ado::SqlToken::Semicolon)
+            return false;
+        else if (t.kind == ado::SqlToken::Comment && t.text.startsWith(QLatin1String("--")))
             return false;
     }
-    return !literal && !corchete && parentesis == 0;
+    return parentesis == 0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lookup/SentenciasConsulta.h"
 
+#include "platform/ado/SqlTokens.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbStrings.h"
@@ -21,6 +22,36 @@ QString reemplazar(const QString& texto, const QString& buscado, const QString& 
 {
     QString r = texto;
     return r.replace(buscado, reemplazo, CI);
+}
+
+// Where the clause that begins with `palabras` stands in the statement's outer query; -1 when it
+// has none. Words inside literals, quoted names, comments or a sub-query are not the clause.
+qsizetype posicionClausula(const QString& sql, std::initializer_list<QLatin1String> palabras)
+{
+    const ado::SqlScan scan = ado::scanSql(sql);
+    const int k = scan.find(palabras);
+    return k < 0 ? -1 : scan.tokens[size_t(k)].position;
+}
+
+qsizetype posicionOrden(const QString& sql)
+{
+    return posicionClausula(sql, {QLatin1String("ORDER"), QLatin1String("BY")});
+}
+
+// Cuts the statement where its ORDER BY begins: `cuerpo` gets what stands before it, `orden` the
+// clause. Both stay as they are when there is none.
+void partirEnOrden(const QString& sql, QString& cuerpo, QString& orden)
+{
+    const qsizetype p = posicionOrden(sql);
+    if (p >= 0) {
+        orden = sql.mid(p);
+        cuerpo = sql.left(p);
+    }
+}
+
+bool tieneWhere(const QString& sql)
+{
+    return posicionClausula(sql, {QLatin1String("WHERE")}) >= 0;
 }
 
 } // namespace
@@ -61,7 +92,7 @@ QString SentenciaTerminada(const QString& sql, QString& where)
     if (sentencia.contains(QStringLiteral("V_MA_ARTICULOS"), CI))
         sentencia = reemplazar(sentencia, QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("VT_MA_ARTICULOS"));
     if (!enBlanco(where)) {
-        if (!where.contains(QStringLiteral("WHERE"), CI))
+        if (!tieneWhere(where))
             where = QStringLiteral(" WHERE ") + where;
         sentencia += where;
     }
@@ -175,7 +206,7 @@ QString SentenciaIncorporada(const QString& sql, const ColumnasIncorporadas& col
 QString ClaveDeSentencia(const QString& sql)
 {
     const QString s = sql + u' ';
-    const qsizetype p = s.indexOf(QStringLiteral("from"), 0, CI);
+    const qsizetype p = posicionClausula(sql, {QLatin1String("FROM")});
     if (p < 0)
         return {};
     // VB positions: p + 4 is the blank after "from", the word ends at the first blank from p + 5.
@@ -191,12 +222,8 @@ Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, 
 {
     Estrechamiento r;
     r.sqlCuerpo = sqlCuerpo;
-    const qsizetype orden = sql.indexOf(QStringLiteral("order by"), 0, CI);
-    if (sql.contains(QStringLiteral("order"), CI) && orden >= 0) {
-        r.sqlCola = sql.mid(orden);
-        r.sqlCuerpo = sql.left(orden);
-    }
-    const qsizetype grupo = sql.indexOf(QStringLiteral("group by"), 0, CI);
+    partirEnOrden(sql, r.sqlCuerpo, r.sqlCola);
+    const qsizetype grupo = posicionClausula(sql, {QLatin1String("GROUP"), QLatin1String("BY")});
     if (grupo >= 0) {
         const QString s = sql.mid(grupo);
         if (!enBlanco(s))
@@ -208,7 +235,7 @@ Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, 
         calificador = QStringLiteral("stk_ma_articulos.");
     if (r.sqlCuerpo.contains(QStringLiteral("v_ma_articulos."), CI))
         calificador = QStringLiteral("v_ma_articulos.");
-    const QString union_ = sql.contains(QStringLiteral("where"), CI) ? QStringLiteral(" and ") : QStringLiteral(" where ");
+    const QString union_ = tieneWhere(sql) ? QStringLiteral(" and ") : QStringLiteral(" where ");
     if (usaLike) {
         QString palabras = texto;
         palabras.replace(u' ', u'%');
@@ -223,9 +250,11 @@ Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, 
     return r;
 }
 
+bool TieneOrden(const QString& sql) { return posicionOrden(sql) >= 0; }
+
 QString OrdenarSentenciaPorFecha(const QString& sql, const QString& columna, bool* ordenada)
 {
-    if (sql.contains(QStringLiteral("order"), CI)) {
+    if (TieneOrden(sql)) {
         if (ordenada)
             *ordenada = false;
         return sql;
@@ -242,12 +271,8 @@ FiltroArbol FiltrarArbol(const QString& sql, const QString& texto)
 {
     FiltroArbol r;
     r.base = sql;
-    const qsizetype orden = sql.indexOf(QStringLiteral("order by"), 0, CI);
-    if (sql.contains(QStringLiteral("order"), CI) && orden >= 0) {
-        r.orden = sql.mid(orden);
-        r.base = sql.left(orden);
-    }
-    const QString union_ = sql.contains(QStringLiteral("where"), CI) ? QStringLiteral(" and ") : QStringLiteral(" where ");
+    partirEnOrden(sql, r.base, r.orden);
+    const QString union_ = tieneWhere(sql) ? QStringLiteral(" and ") : QStringLiteral(" where ");
     r.sql = r.base + union_ + QStringLiteral("Descripcion like ? ") + r.orden;
     r.valor = u'%' + texto + u'%';
     r.base = r.sql;
@@ -256,24 +281,7 @@ FiltroArbol FiltrarArbol(const QString& sql, const QString& texto)
 
 int ContarMarcadores(const QString& sql)
 {
-    int n = 0;
-    QChar cierre;
-    for (QChar c : sql) {
-        if (!cierre.isNull()) {
-            if (c == cierre)
-                cierre = QChar();
-            continue;
-        }
-        if (c == u'\'')
-            cierre = u'\'';
-        else if (c == u'"')
-            cierre = u'"';
-        else if (c == u'[')
-            cierre = u']';
-        else if (c == u'?')
-            ++n;
-    }
-    return n;
+    return ado::scanSql(sql).markerCount();
 }
 
 } // namespace lookup

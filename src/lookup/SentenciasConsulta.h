@@ -28,8 +28,8 @@ int LimiteFilas(const QString& topConsArt);
 bool EsSentenciaTerminada(const QString& sql);
 
 // A finished statement with the caller's condition appended: V_MA_ARTICULOS read as
-// VT_MA_ARTICULOS; a condition that is not blank gets " WHERE " in front unless it holds
-// "WHERE" already (the caller's `where` is rewritten so).
+// VT_MA_ARTICULOS; a condition that is not blank gets " WHERE " in front unless it has a WHERE
+// of its own already, outside its literals and sub-queries (the caller's `where` is rewritten so).
 QString SentenciaTerminada(const QString& sql, QString& where);
 
 // The statement built from a definitions record.
@@ -60,7 +60,7 @@ bool TieneColumnasFijas(const QString& sql);
 // The statement over a table without a definition.
 QString SentenciaIncorporada(const QString& sql, const ColumnasIncorporadas& columnas, int top, const QString& where);
 
-// The window's key: the word after the first "from" of the statement.
+// The window's key: the word after the FROM of the statement's outer query.
 QString ClaveDeSentencia(const QString& sql);
 
 // A narrowing of the list window's statement by the text typed into a column's search box.
@@ -75,6 +75,9 @@ struct Estrechamiento {
 Estrechamiento EstrecharSentencia(const QString& sql, const QString& sqlCuerpo, const QString& campo,
                                   const QString& texto, bool usaLike);
 
+// Whether the statement's outer query has an ORDER BY of its own.
+bool TieneOrden(const QString& sql);
+
 // The statement of the list window ordered by a date column, or unchanged when it has an
 // ORDER BY already (then `ordenada` is false).
 QString OrdenarSentenciaPorFecha(const QString& sql, const QString& columna, bool* ordenada = nullptr);
@@ -88,7 +91,7 @@ struct FiltroArbol {
 };
 FiltroArbol FiltrarArbol(const QString& sql, const QString& texto);
 
-// The number of "?" markers outside quoted literals and bracketed names.
+// The number of "?" markers outside quoted literals, quoted names and comments.
 int ContarMarcadores(const QString& sql);
 
 } // namespace lookup

@@ -155,28 +155,6 @@ void Lbc_Asiento::GeneraAuxiliarSubdiarios(QString& Fecha_Desde, const QString& 
 {
     ado::Connection& cn = db().gCnn;
     AvanceSubdiarios& av = avance();
-    // The fill's transaction, while a run of it goes on.
-    ado::TransactionGuard* transaccion = nullptr;
-    const auto seguirEnLaTransaccion = [&] {
-        if (transaccion)
-            transaccion->RequireIntact();
-    };
-    const vb::StepErrorHandler convencion = [&, base = Convencion(QStringLiteral("GeneraAuxiliarSubdiarios"))](
-                                                const vb::VbError& e, int indice, const QString& nombre) {
-        const int respuesta = base(e, indice, nombre);
-        // No statement runs again, nor goes on, once the transaction went with the connection.
-        if (respuesta == vb::RetryStep || respuesta == vb::NextStep)
-            seguirEnLaTransaccion();
-        return respuesta;
-    };
-    // One step under the error convention; false when the operator leaves the routine.
-    const auto paso = [&](std::function<void()> f) {
-        const bool siguio = vb::RunSteps(convencion, {vb::RoutineStep(std::move(f))}) != vb::RunOutcome::Left;
-        if (siguio)
-            seguirEnLaTransaccion();
-        return siguio;
-    };
-
     // One run of the fill, from its first statement.
     const auto llenar = [&] {
         // Whatever way the build ends, the progress window and the wait pointer go, and a
@@ -184,7 +162,6 @@ void Lbc_Asiento::GeneraAuxiliarSubdiarios(QString& Fecha_Desde, const QString& 
         ado::TransactionGuard guarda(cn);
         struct Estado {
             AvanceSubdiarios& av;
-            ado::TransactionGuard*& transaccion;
             bool ventana = false;
             bool espera = false;
             ~Estado()
@@ -193,31 +170,29 @@ void Lbc_Asiento::GeneraAuxiliarSubdiarios(QString& Fecha_Desde, const QString& 
                     av.ModoEspera(false);
                 if (ventana)
                     av.Cerrar();
-                transaccion = nullptr;
             }
-        } estado{av, transaccion};
+        } estado{av};
+        // No statement runs again, nor goes on, once the transaction went with the connection.
+        vb::StepRunner paso(Convencion(QStringLiteral("GeneraAuxiliarSubdiarios")));
+        paso.BeforeGoingOn([&guarda] { guarda.RequireIntact(); });
+        try {
+            paso([&] { guarda.Begin(); });
 
-        if (!paso([&] {
-                guarda.Begin();
-                transaccion = &guarda;
-            }))
-            return;
-
-        // Rows whose user differs only by blanks around it are this user's rows too.
-        if (!paso([&] {
+            // Rows whose user differs only by blanks around it are this user's rows too.
+            paso([&] {
                 cn.Execute(QStringLiteral("DELETE AUX_SUBDIARIOS WHERE RTRIM(LTRIM(USUARIO)) = ?"),
-                           QVariantList{vb::Trim(app::gUsuarioLogeado)}, nullptr, long(ado::adCmdText) + long(ado::adExecuteNoRecords));
-            }))
-            return;
+                           QVariantList{vb::Trim(app::gUsuarioLogeado)}, nullptr,
+                           long(ado::adCmdText) + long(ado::adExecuteNoRecords));
+            });
 
-        if (vb::Trim(Fecha_Desde).isEmpty())
-            Fecha_Desde = QStringLiteral("01/01/1990");
+            if (vb::Trim(Fecha_Desde).isEmpty())
+                Fecha_Desde = QStringLiteral("01/01/1990");
 
-        // Every line of the register of each entry that has a line of the register dated in the
-        // range, in one pass: entries in the order of month and number, and within an entry the
-        // debit lines, then the credit lines, each side in account order.
-        ado::Recordset rs;
-        if (!paso([&] {
+            // Every line of the register of each entry that has a line of the register dated in the
+            // range, in one pass: entries in the order of month and number, and within an entry the
+            // debit lines, then the credit lines, each side in account order.
+            ado::Recordset rs;
+            paso([&] {
                 const QString registro = data::ComillasSQL(vb::Trim(TipoSub));
                 const QString sentencia =
                     QStringLiteral("SELECT L.PERIODO AS PERIODO, L.MES_OPERATIVO AS MES_OPERATIVO, "
@@ -239,102 +214,98 @@ void Lbc_Asiento::GeneraAuxiliarSubdiarios(QString& Fecha_Desde, const QString& 
                                      "ORDER BY L.MES_OPERATIVO, L.[NUMERO ASIENTO], L.PERIODO, L.[DEBE-HABER], "
                                      "L.CUENTA, L.ID");
                 db().AbrirRecordset(sentencia, rs, &cn, 0, 1, -1, true);
-            }))
-            return;
-        // The data layer asked the operator about a list that could not be read; he chose to stop
-        // (or it reopened the connection under the fill, which then starts again).
-        if (rs.State() == 0) {
-            seguirEnLaTransaccion();
-            return;
-        }
+            });
+            // The data layer asked the operator about a list that could not be read; he chose to stop
+            // (or it reopened the connection under the fill, which then starts again).
+            if (rs.State() == 0) {
+                guarda.RequireIntact();
+                return;
+            }
 
-        bool hayLinea = false;
-        if (!paso([&] { hayLinea = !rs.Eof(); }))
-            return;
+            bool hayLinea = !rs.Eof();
 
-        if (hayLinea) {
-            const QString titulo = FlagVerdadero(EsArchivoLegal) ? QStringLiteral("Archivo Legal de Información")
-                                                                 : QStringLiteral("Generando Reporte de Subdiarios");
-            av.Abrir(titulo);
-            estado.ventana = true;
-            av.ModoEspera(true);
-            estado.espera = true;
+            if (hayLinea) {
+                const QString titulo = FlagVerdadero(EsArchivoLegal) ? QStringLiteral("Archivo Legal de Información")
+                                                                     : QStringLiteral("Generando Reporte de Subdiarios");
+                av.Abrir(titulo);
+                estado.ventana = true;
+                av.ModoEspera(true);
+                estado.espera = true;
 
-            const QString usuario = app::gUsuarioLogeado;
-            bool detener = false;
-            Linea actual;
-            bool leida = false;
-            if (!paso([&] {
+                const QString usuario = app::gUsuarioLogeado;
+                bool detener = false;
+                Linea actual;
+                bool leida = false;
+                paso([&] {
                     actual = LeerLinea(rs);
                     leida = true;
-                }))
-                return;
-            hayLinea = leida;
+                });
+                hayLinea = leida;
 
-            while (hayLinea) {
-                const Clave clave = ClaveDe(actual);
-                const QString detalle = vb::Format(QVariant(clave.mes), QStringLiteral("0000")) + QLatin1Char('-')
-                                        + vb::Format(QVariant(clave.numero), QStringLiteral("0000000"));
-                av.Avanzar(detener, QStringLiteral("Generando el Reporte"), detalle);
-                if (detener) {
-                    av.Mostrar(false);
-                    if (ui::MsgBox(QStringLiteral("¿Realmente desea abortar el proceso?"), ui::vbYesNo + ui::vbQuestion)
-                        == ui::vbYes)
-                        break;
-                    detener = true;
-                    av.Cerrar();
-                    av.Abrir(titulo);
-                    av.Avanzar(detener, QStringLiteral("Generando el Reporte "), detalle);
-                    av.Mostrar(true);
-                }
+                while (hayLinea) {
+                    const Clave clave = ClaveDe(actual);
+                    const QString detalle = vb::Format(QVariant(clave.mes), QStringLiteral("0000")) + QLatin1Char('-')
+                                            + vb::Format(QVariant(clave.numero), QStringLiteral("0000000"));
+                    av.Avanzar(detener, QStringLiteral("Generando el Reporte"), detalle);
+                    if (detener) {
+                        av.Mostrar(false);
+                        if (ui::MsgBox(QStringLiteral("¿Realmente desea abortar el proceso?"),
+                                       ui::vbYesNo + ui::vbQuestion)
+                            == ui::vbYes)
+                            break;
+                        detener = true;
+                        av.Cerrar();
+                        av.Abrir(titulo);
+                        av.Avanzar(detener, QStringLiteral("Generando el Reporte "), detalle);
+                        av.Mostrar(true);
+                    }
 
-                std::vector<Linea> debe;
-                std::vector<Linea> haber;
-                while (hayLinea && ClaveDe(actual) == clave) {
-                    (actual.debe ? debe : haber).push_back(actual);
-                    bool leida = false;
-                    if (!paso([&] {
+                    std::vector<Linea> debe;
+                    std::vector<Linea> haber;
+                    while (hayLinea && ClaveDe(actual) == clave) {
+                        (actual.debe ? debe : haber).push_back(actual);
+                        bool leida = false;
+                        paso([&] {
                             rs.MoveNext();
                             hayLinea = !rs.Eof();
                             if (hayLinea)
                                 actual = LeerLinea(rs);
                             leida = true;
-                        }))
-                        return;
-                    // A line the operator passed over ends the reading: the same line is never
-                    // taken twice.
-                    if (!leida)
-                        hayLinea = false;
+                        });
+                        // A line the operator passed over ends the reading: the same line is never
+                        // taken twice.
+                        if (!leida)
+                            hayLinea = false;
+                    }
+
+                    if (debe.size() >= haber.size()) {
+                        for (size_t i = 0; i < debe.size(); ++i) {
+                            const Linea* h = i < haber.size() ? &haber[i] : nullptr;
+                            paso([&] { AgregarFila(cn, usuario, debe[i], &debe[i], h); });
+                        }
+                    } else {
+                        for (size_t i = 0; i < haber.size(); ++i) {
+                            const Linea* d = i < debe.size() ? &debe[i] : nullptr;
+                            paso([&] { AgregarFila(cn, usuario, haber[i], d, &haber[i]); });
+                        }
+                    }
                 }
 
-                if (debe.size() >= haber.size()) {
-                    for (size_t i = 0; i < debe.size(); ++i) {
-                        const Linea* h = i < haber.size() ? &haber[i] : nullptr;
-                        if (!paso([&] { AgregarFila(cn, usuario, debe[i], &debe[i], h); }))
-                            return;
-                    }
-                } else {
-                    for (size_t i = 0; i < haber.size(); ++i) {
-                        const Linea* d = i < debe.size() ? &debe[i] : nullptr;
-                        if (!paso([&] { AgregarFila(cn, usuario, haber[i], d, &haber[i]); }))
-                            return;
-                    }
-                }
+                av.ModoEspera(false);
+                estado.espera = false;
+                av.Cerrar();
+                estado.ventana = false;
             }
 
-            av.ModoEspera(false);
-            estado.espera = false;
-            av.Cerrar();
-            estado.ventana = false;
+            try {
+                if (rs.State() != 0)
+                    rs.Close();
+            } catch (const vb::VbError&) {
+            }
+            paso([&] { guarda.Commit(); });
+        } catch (const vb::RoutineLeft&) {
+            // The operator left the fill; the guard rolls back what it wrote.
         }
-
-        try {
-            if (rs.State() != 0)
-                rs.Close();
-        } catch (const vb::VbError&) {
-        }
-        if (!paso([&] { guarda.Commit(); }))
-            return;
     };
 
     // A connection lost under the fill takes its transaction with it: the fill starts again

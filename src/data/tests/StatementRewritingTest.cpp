@@ -114,6 +114,30 @@ TEST(Marcadores, CountedOnlyOutsideLiterals)
     }
 }
 
+// The names are found as the statement's own tokens: an apostrophe in a comment opens no
+// literal, and a name stands whole after "=", "." or before ";" as after a blank.
+const SinonimoCase kSinonimosPorPalabras[] = {
+    {"apostrophe_in_comment_opens_no_literal", false, false, "reportes",
+     "SELECT * -- the accounts' view\r\nFROM MA_CUENTAS WHERE A = '1'",
+     "SELECT * -- the accounts' view\r\nFROM SS_MA_CUENTAS WHERE A = '1'"},
+    {"owner_before_the_name", false, false, "reportes", "SELECT * FROM dbo.MA_CUENTAS, [dbo].[V_TA_CAJAS]",
+     "SELECT * FROM dbo.SS_MA_CUENTAS, [dbo].[SS_V_TA_CAJAS]"},
+    {"qualified_column_after_equals", false, false, "reportes",
+     "SELECT * FROM MV_ASIENTOS a, MA_CUENTAS WHERE a.CUENTA=MA_CUENTAS.CODIGO;",
+     "SELECT * FROM MV_ASIENTOS a, SS_MA_CUENTAS WHERE a.CUENTA=SS_MA_CUENTAS.CODIGO;"},
+    {"double_quoted_text_of_a_formula_untouched", false, false, "reportes",
+     "{MA_CUENTAS.NOMBRE} = \"MA_CUENTAS\"", "{SS_MA_CUENTAS.NOMBRE} = \"MA_CUENTAS\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(PorPalabras, SinonimosTest, ::testing::ValuesIn(kSinonimosPorPalabras),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Marcadores, AMarkerInAQuotedNameOrACommentIsText)
+{
+    EXPECT_EQ(ContarMarcadores("SELECT [a?] FROM T -- ?\r\nWHERE A = ? /* ? */"), 1);
+    EXPECT_EQ(ContarMarcadores("SELECT * FROM T -- it's\nWHERE A = ? AND B = ?"), 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 const QString kOracle = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=CONTAB;User Id=u;Password=p;");
@@ -166,6 +190,18 @@ const OracleCase kOracleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, OracleDiccTest, ::testing::ValuesIn(kOracleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The literals are the statement's own: an apostrophe in a comment opens none, and a date
+// written with N is one literal.
+const OracleCase kOracleLiterales[] = {
+    {"apostrophe_in_comment", "SELECT * FROM T -- it's\r\nWHERE F >= '31/12/2024'",
+     "SELECT * FROM T -- it's\r\nWHERE F >= TO_DATE('31/12/2024','DD/MM/YYYY')"},
+    {"national_date_literal", "SELECT * FROM T WHERE F >= N'31/12/2024'",
+     "SELECT * FROM T WHERE F >= TO_DATE('31/12/2024','DD/MM/YYYY')"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Literales, OracleDiccTest, ::testing::ValuesIn(kOracleLiterales),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OracleDicc, SqlServerConnectionLeavesStatement)

@@ -2,6 +2,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/ado/TransactionGuard.h"
+#include "platform/vb/StepRunner.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,10 +11,6 @@
 #include <functional>
 
 namespace docdata::detail {
-
-// Thrown when the operator leaves the build (or cancels it): it unwinds to the frame, which
-// rolls the station's rows back.
-struct SalirDelConstructor {};
 
 // A row being assembled for AUX_MV_CPTE: its columns in order, each value bound to its marker.
 class FilaNueva {
@@ -31,10 +28,10 @@ private:
 // The state of one build and the means its sections share.
 class ConstructorComprobantes {
 public:
-    ConstructorComprobantes(const QString& tc, qint16 filasTitulo, const QString& idTarea)
-        : TC(tc), IdTarea(idTarea), FilasTitulo(filasTitulo)
-    {
-    }
+    ConstructorComprobantes(const QString& tc, qint16 filasTitulo, const QString& idTarea);
+    // Its statements' error handling refers to it.
+    ConstructorComprobantes(const ConstructorComprobantes&) = delete;
+    ConstructorComprobantes& operator=(const ConstructorComprobantes&) = delete;
 
     // --- the build ---
     // The build's transaction while it is open: once it is gone (a lost connection, a
@@ -64,11 +61,11 @@ public:
     // "HOST|user", as the library gives it at the moment of the call.
     static QString claveEstacion();
 
-    // One statement under the build's error handling: retried on answer 4, passed over on 5
-    // (and for errors 6 and 401), leaving the build on any other answer. Throws
-    // ado::TransactionLost where the statement, or the next one, would run outside the build's
-    // transaction.
-    void paso(const std::function<void()>& sentencia) const;
+    // Each statement of the build under its error handling: retried on answer 4, passed over on
+    // 5 (and for errors 6 and 401), leaving the build (vb::RoutineLeft, which unwinds to the
+    // frame; so does a cancellation) on any other answer. Throws ado::TransactionLost where the
+    // statement, or the next one, would run outside the build's transaction.
+    mutable vb::StepRunner pasos;
     void seguirEnLaTransaccion() const;
     // A statement on the shared connection; a provider error it leaves is raised as the
     // statement's error.

@@ -1,6 +1,6 @@
 #include "documents/data/CuentasRecibo.h"
 
-#include "documents/data/PasosConError.h"
+#include "platform/vb/StepRunner.h"
 
 #include "app/Configuracion.h"
 #include "app/ConsultasContables.h"
@@ -95,46 +95,43 @@ void CuentaIVADF(QString& cuentaRetIva, QString& cuentaRetIB, QString& cuentaRet
 {
     const QString rutina = QStringLiteral("CuentaIVADF");
     ado::Recordset rs;
-    const auto paso = [&rutina](const std::function<void()>& f) { return detail::PasoTratado(rutina, f); };
-    // The first row counts: the table is read in the order of its key.
-    if (!paso([&] {
+    vb::StepRunner pasos([&rutina](const vb::VbError& e, int, const QString&) {
+        return data::gDB().TratamientoErrores(e, 18, rutina);
+    });
+    try {
+        // The first row counts: the table is read in the order of its key.
+        pasos([&] {
             data::gDB().AbrirRecordset(QStringLiteral("SELECT * FROM TA_CUENTASIVA with(nolock)  ORDER BY ID"), rs,
                                        nullptr, 0, 1, -1, true);
-        }))
-        return;
-    bool hayFila = false;
-    if (!paso([&] { hayFila = rs.State() != 0 && !rs.Eof(); }))
-        return;
-
-    const QString prefijo = cobranza ? QStringLiteral("CB_") : QStringLiteral("PG_");
-    auto leer = [&](QString& destino, const QString& columna, const QString& respaldo) {
-        return paso([&] {
-            destino = campoRecortado(rs, prefijo + columna);
-            if (destino.isEmpty())
-                destino = campoRecortado(rs, respaldo);
         });
-    };
-    if (hayFila) {
-        if (!leer(cuentaRetIva, QStringLiteral("RETIVA"), QStringLiteral("CFI_RETPERC")))
-            return;
-        if (!leer(cuentaRetGanancias, QStringLiteral("RETGAN"), QStringLiteral("CFI_RETIGAN")))
-            return;
-        if (!leer(cuentaRetIB, QStringLiteral("RETIB"), QStringLiteral("CFI_RETIBTOS")))
-            return;
-        if (!paso([&] {
+        const bool hayFila = rs.State() != 0 && !rs.Eof();
+
+        const QString prefijo = cobranza ? QStringLiteral("CB_") : QStringLiteral("PG_");
+        auto leer = [&](QString& destino, const QString& columna, const QString& respaldo) {
+            pasos([&] {
+                destino = campoRecortado(rs, prefijo + columna);
+                if (destino.isEmpty())
+                    destino = campoRecortado(rs, respaldo);
+            });
+        };
+        if (hayFila) {
+            leer(cuentaRetIva, QStringLiteral("RETIVA"), QStringLiteral("CFI_RETPERC"));
+            leer(cuentaRetGanancias, QStringLiteral("RETGAN"), QStringLiteral("CFI_RETIGAN"));
+            leer(cuentaRetIB, QStringLiteral("RETIB"), QStringLiteral("CFI_RETIBTOS"));
+            pasos([&] {
                 cuentaDescuento = campoRecortado(rs, prefijo + QStringLiteral("DESCUENTO"));
                 if (cuentaDescuento.isEmpty())
                     cuentaDescuento = app::Cfg(QStringLiteral("CuentaDesCuentosObtenidos"));
-            }))
-            return;
-    } else {
-        cuentaRetIva.clear();
-        cuentaRetIB.clear();
-        cuentaRetGanancias.clear();
-        if (!paso([&] { cuentaDescuento = app::Cfg(QStringLiteral("CuentaDesCuentosObtenidos")); }))
-            return;
+            });
+        } else {
+            cuentaRetIva.clear();
+            cuentaRetIB.clear();
+            cuentaRetGanancias.clear();
+            pasos([&] { cuentaDescuento = app::Cfg(QStringLiteral("CuentaDesCuentosObtenidos")); });
+        }
+        pasos([&] { cerrar(rs); });
+    } catch (const vb::RoutineLeft&) {
     }
-    paso([&] { cerrar(rs); });
 }
 
 bool EsCuentaBancoCheque(const QString& codigoAlternativo, QString& codigo, const QString&, QString& descripcion)

@@ -7,9 +7,11 @@
 #include "app/SentenciasSQL.h"
 #include "data/DB_Dll.h"
 #include "data/SqlLiterals.h"
+#include "platform/ado/SqlTokens.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/ServiciosSistema.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/StepRunner.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbStrings.h"
 
@@ -59,53 +61,40 @@ QVariant numeroInicial(const QString& texto)
     return QVariant(t.toDouble());
 }
 
-// The identifiers of a list that writes each between apostrophes (a doubled apostrophe inside
-// stands for one) and separates them by commas; an entry without apostrophes is taken trimmed.
+// The identifiers of a list written as SQL writes one: each between apostrophes (a doubled
+// apostrophe inside stands for one), separated by commas; an entry without apostrophes is taken
+// as written, trimmed. A comment between the entries is no part of them.
 QVariantList identificadoresDeLista(const QString& lista)
 {
+    const ado::SqlScan scan = ado::scanSql(lista);
+    if (!scan.complete)
+        tiposNoCoinciden(lista);
     QVariantList ids;
-    qsizetype i = 0;
-    const qsizetype n = lista.size();
-    auto saltarBlancos = [&] {
-        while (i < n && lista[i].isSpace())
-            ++i;
-    };
-    for (;;) {
-        saltarBlancos();
-        QString id;
-        if (i < n && lista[i] == u'\'') {
-            ++i;
-            bool cerrado = false;
-            while (i < n) {
-                if (lista[i] == u'\'') {
-                    if (i + 1 < n && lista[i + 1] == u'\'') {
-                        id += u'\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    cerrado = true;
-                    break;
-                }
-                id += lista[i++];
-            }
-            if (!cerrado)
-                tiposNoCoinciden(lista);
-            saltarBlancos();
-        } else {
-            while (i < n && lista[i] != u',')
-                id += lista[i++];
-            id = id.trimmed();
-            if (id.isEmpty())
-                tiposNoCoinciden(lista);
-        }
-        ids << id;
-        if (i >= n)
-            return ids;
-        if (lista[i] != u',')
+    std::vector<const ado::SqlToken*> entrada;   // the significant tokens of one entry
+    auto terminar = [&] {
+        if (entrada.empty())
             tiposNoCoinciden(lista);
-        ++i;
+        const ado::SqlToken& primera = *entrada.front();
+        if (primera.kind == ado::SqlToken::Literal) {
+            if (entrada.size() != 1)
+                tiposNoCoinciden(lista);
+            ids << primera.literalValue();
+        } else {
+            const ado::SqlToken& ultima = *entrada.back();
+            ids << lista.mid(primera.position, ultima.position + ultima.text.size() - primera.position);
+        }
+        entrada.clear();
+    };
+    for (const ado::SqlToken& t : scan.tokens) {
+        if (!t.significant())
+            continue;
+        if (t.isOperator(QLatin1String(",")))
+            terminar();
+        else
+            entrada.push_back(&t);
     }
+    terminar();
+    return ids;
 }
 
 QString marcas(qsizetype n)
@@ -153,6 +142,15 @@ QString FilaNueva::sentencia() const
     return sql;
 }
 
+ConstructorComprobantes::ConstructorComprobantes(const QString& tc, qint16 filasTitulo, const QString& idTarea)
+    : TC(tc), IdTarea(idTarea), FilasTitulo(filasTitulo),
+      pasos([](const vb::VbError& e, int, const QString&) { return app::ManejarError(e, 18, kRutina); })
+{
+    // An overflow and a call the object does not take go on unasked; nothing goes on once the
+    // build's transaction is gone.
+    pasos.PassingOver({6, 401}).BeforeGoingOn([this] { seguirEnLaTransaccion(); });
+}
+
 QString ConstructorComprobantes::claveEstacion()
 {
     return maker::gSistema().NombreEquipo() + u'|' + maker::gSistema().UsuarioWindows();
@@ -162,32 +160,6 @@ void ConstructorComprobantes::seguirEnLaTransaccion() const
 {
     if (transaccion)
         transaccion->RequireIntact();
-}
-
-void ConstructorComprobantes::paso(const std::function<void()>& sentencia) const
-{
-    for (;;) {
-        try {
-            sentencia();
-            seguirEnLaTransaccion();
-            return;
-        } catch (const vb::VbError& e) {
-            if (e.Number == 6 || e.Number == 401) {
-                seguirEnLaTransaccion();
-                return;
-            }
-            const int respuesta = app::ManejarError(e, 18, kRutina);
-            if (respuesta == ui::vbRetry) {
-                seguirEnLaTransaccion();
-                continue;
-            }
-            if (respuesta == ui::vbIgnore) {
-                seguirEnLaTransaccion();
-                return;
-            }
-            throw SalirDelConstructor{};
-        }
-    }
 }
 
 void ConstructorComprobantes::ejecutar(const QString& sql, const QVariantList& valores) const
@@ -218,13 +190,13 @@ void ConstructorComprobantes::abrir(const QString& sql, const QVariantList& valo
 bool ConstructorComprobantes::fin(ado::Recordset& rs) const
 {
     bool resultado = true;
-    paso([&] { resultado = rs.State() == 0 || rs.Eof(); });
+    pasos([&] { resultado = rs.State() == 0 || rs.Eof(); });
     return resultado;
 }
 
 void ConstructorComprobantes::siguiente(ado::Recordset& rs) const
 {
-    paso([&] { rs.MoveNext(); });
+    pasos([&] { rs.MoveNext(); });
 }
 
 void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& columnas) const
@@ -232,7 +204,7 @@ void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& co
     FilaNueva fila;
     columnas(fila);
     const QString sql = fila.sentencia();
-    paso([&] { ejecutar(sql, fila.valores()); });
+    pasos([&] { ejecutar(sql, fila.valores()); });
 }
 
 QVariant ConstructorComprobantes::valor(ado::Recordset& rs, const QString& campo)
@@ -251,13 +223,13 @@ void ConstructorComprobantes::bloqueTitulo(const QString& titulo) const
     int i = 0;
     do {
         if (i == mitad) {
-            paso([&] {
+            pasos([&] {
                 ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario, TC , IdComprobante , IdComplemento , Tipo , "
                                         "Seccion) VALUES (?,?,?,?,'M',?)"),
                          {claveEstacion(), TC, idComprobante(), complemento, titulo});
             });
         } else {
-            paso([&] {
+            pasos([&] {
                 ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte(Usuario,TC,IdComprobante,IdComplemento,Tipo) VALUES "
                                         "(?,?,?,?,'3')"),
                          {claveEstacion(), TC, idComprobante(), complemento});
@@ -270,7 +242,7 @@ void ConstructorComprobantes::bloqueTitulo(const QString& titulo) const
 
 void ConstructorComprobantes::filaLotes(const QString& lotes) const
 {
-    paso([&] {
+    pasos([&] {
         ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte(Usuario,TC,IdComprobante,IdComplemento,Tipo,SECCION) VALUES "
                                 "(?,?,?,?,'ZZ',?)"),
                  {claveEstacion(), TC, idComprobante(), complemento, lotes});
@@ -285,7 +257,7 @@ void ConstructorComprobantes::puntoCancelacion() const
     const int r = ui::MsgBox(QStringLiteral("-Desea Cancelar el Proceso?"), ui::vbYesNo + ui::vbQuestion,
                              QStringLiteral("Cancelado por el Usuario"));
     if (r == ui::vbYes)
-        throw SalirDelConstructor{};
+        throw vb::RoutineLeft{};
 }
 
 QString ConstructorComprobantes::condicionFilas(QVariantList& valores) const
@@ -324,14 +296,14 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
         } enCurso{c};
 
         try {
-            c.paso([&] {
+            c.pasos([&] {
                 transaccion.Begin();
                 c.transaccion = &transaccion;
             });
-            c.paso([&] {
+            c.pasos([&] {
                 c.ocultarImportesOT = app::Cfg(QStringLiteral("NoMostrarImportesEnOT")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
             });
-            c.paso([&] {
+            c.pasos([&] {
                 TC = f.CodigoParaConsulta(TC, 4);
                 c.TC = TC;
             });
@@ -340,7 +312,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
             QString condicion;
             QVariantList valores;
             bool hayCondicion = false;
-            c.paso([&] {
+            c.pasos([&] {
                 valores = {c.TC};
                 if (!ListaComprobantes.isEmpty()) {
                     const QVariantList ids = identificadoresDeLista(ListaComprobantes);
@@ -374,18 +346,18 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
 
             ado::Recordset documentos;
             if (hayCondicion)
-                c.paso([&] {
+                c.pasos([&] {
                     c.abrir(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion + QStringLiteral(" ORDER BY ID"), valores,
                             documentos);
                 });
 
             bool conservar = false;
-            c.paso([&] { conservar = verdadero(ConservarFilas); });
+            c.pasos([&] { conservar = verdadero(ConservarFilas); });
             if (!conservar) {
-                c.paso([&] {
+                c.pasos([&] {
                     c.ejecutar(QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
                 });
-                c.paso([&] {
+                c.pasos([&] {
                     c.ejecutar(QStringLiteral("DELETE Aux_MV_CpteQR where USUARIO = ? "), {vb::Trim(c.claveEstacion())});
                 });
             }
@@ -395,7 +367,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
             while (!terminado) {
                 c.datosElectronicos();
                 c.calcularImporteEnLetras();
-                c.paso([&] {
+                c.pasos([&] {
                     const QString id = vb::Trim(vb::CStr(c.valor(documentos, QStringLiteral("IdComprobante"))));
                     c.sucursal = vb::Mid(id, 1, 4);
                     c.numero = vb::Mid(id, 5, 8);
@@ -417,7 +389,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
                 if (c.IdTarea.isEmpty())
                     c.filasInsumos();
                 bool pendientes = false;
-                c.paso([&] {
+                c.pasos([&] {
                     pendientes = c.TC.compare(QStringLiteral("RM"), Qt::CaseInsensitive) == 0
                         && app::Cfg(QStringLiteral("RETAIL")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
                 });
@@ -434,7 +406,7 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
                 c.siguiente(documentos);
                 terminado = c.fin(documentos);
             }
-            c.paso([&] {
+            c.pasos([&] {
                 if (documentos.State() != 0)
                     documentos.Close();
             });
@@ -444,12 +416,12 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
             // already stored.
             bool guardado = !transaccion.Begun();
             if (transaccion.Begun())
-                c.paso([&] {
+                c.pasos([&] {
                     transaccion.Commit();
                     guardado = true;
                 });
             return guardado;
-        } catch (const SalirDelConstructor&) {
+        } catch (const vb::RoutineLeft&) {
             return false;
         }
     };

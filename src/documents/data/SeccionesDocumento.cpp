@@ -64,7 +64,7 @@ void ConstructorComprobantes::datosElectronicos()
     cae.clear();
     electronico = false;
     facturaCredito = false;
-    paso([&] {
+    pasos([&] {
         const QString id = vb::Trim(texto(cpte, QStringLiteral("IdComprobante")));
         cae = vb::CStr(data::gDB().DatosTabla(
             QStringLiteral("V_MV_CPTE_ELECTRONICOS"), id, QStringLiteral("CAE"), QStringLiteral("IDCOMPROBANTE"), 8,
@@ -72,13 +72,13 @@ void ConstructorComprobantes::datosElectronicos()
             true, false));
     });
     electronico = !vb::Trim(cae).isEmpty();
-    paso([&] { facturaCredito = esCodigoFacturaCredito(data::ValNumero(texto(cpte, QStringLiteral("CodCpteAfip")))); });
+    pasos([&] { facturaCredito = esCodigoFacturaCredito(data::ValNumero(texto(cpte, QStringLiteral("CodCpteAfip")))); });
 }
 
 void ConstructorComprobantes::calcularImporteEnLetras()
 {
     importeEnLetras.clear();
-    paso([&] {
+    pasos([&] {
         const maker::Funciones& f = maker::gFunciones();
         const QString moneda = texto(cpte, QStringLiteral("Moneda"));
         const QString importe = texto(cpte, QStringLiteral("Importe"));
@@ -96,7 +96,7 @@ void ConstructorComprobantes::calcularImporteEnLetras()
 void ConstructorComprobantes::filaEncabezado()
 {
     ado::Recordset rs;
-    paso([&] {
+    pasos([&] {
         abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
                   + QStringLiteral(" AND Tipo_Obs = 'EN'  ORDER BY ID"),
               valoresCondicion, rs);
@@ -104,38 +104,38 @@ void ConstructorComprobantes::filaEncabezado()
     // Only the first header observation counts; a document without one shows ".".
     QString encabezado = QStringLiteral(".");
     if (!fin(rs))
-        paso([&] { encabezado = texto(rs, QStringLiteral("Observacion")); });
-    paso([&] {
+        pasos([&] { encabezado = texto(rs, QStringLiteral("Observacion")); });
+    pasos([&] {
         ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario,TC,IdComprobante,IdComplemento,Tipo,Encabezado ) "
                                 "VALUES (?,?,?,?,'',?)"),
                  {claveEstacion(), TC, idComprobante(), complemento, encabezado});
     });
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 void ConstructorComprobantes::filaPie()
 {
     ado::Recordset rs;
-    paso([&] {
+    pasos([&] {
         abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
                   + QStringLiteral(" AND (Tipo_Obs = 'PP') ORDER BY ID"),
               valoresCondicion, rs);
     });
     if (!fin(rs)) {
         QString pie;
-        paso([&] { pie = texto(rs, QStringLiteral("Observacion")); });
-        paso([&] {
+        pasos([&] { pie = texto(rs, QStringLiteral("Observacion")); });
+        pasos([&] {
             ejecutar(QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario,TC,IdComprobante,IdComplemento,Tipo,PieDePagina) "
                                     "VALUES (?,?,?,?,'',?)"),
                      {claveEstacion(), TC, idComprobante(), complemento, pie});
         });
     }
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 void ConstructorComprobantes::importeEnLetrasEnFilas()
 {
-    paso([&] {
+    pasos([&] {
         QVariantList valores;
         const QString donde = condicionFilas(valores);
         valores.prepend(QString(u' ' + importeEnLetras));
@@ -146,21 +146,21 @@ void ConstructorComprobantes::importeEnLetrasEnFilas()
 void ConstructorComprobantes::encabezadoEnFilas()
 {
     ado::Recordset rs;
-    paso([&] {
+    pasos([&] {
         abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
                   + QStringLiteral(" AND Tipo_Obs = 'EN'  ORDER BY ID"),
               valoresCondicion, rs);
     });
     QString encabezado = QStringLiteral(".");
     if (!fin(rs))
-        paso([&] { encabezado = texto(rs, QStringLiteral("Observacion")); });
-    paso([&] {
+        pasos([&] { encabezado = texto(rs, QStringLiteral("Observacion")); });
+    pasos([&] {
         QVariantList valores;
         const QString donde = condicionFilas(valores);
         valores.prepend(encabezado);
         ejecutar(QStringLiteral("UPDATE Aux_MV_Cpte SET Encabezado=?") + donde, valores);
     });
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 void ConstructorComprobantes::registroQR()
@@ -176,7 +176,7 @@ void ConstructorComprobantes::registroQR()
                 QFile::remove(ruta);
         }
     } borrar{ruta};
-    paso([&] { ruta = componente.crearArchivo(); });
+    pasos([&] { ruta = componente.crearArchivo(); });
 
     qr::DatosQRFiscal d;
     d.version = qint16(1);
@@ -185,21 +185,21 @@ void ConstructorComprobantes::registroQR()
     d.tipoCodAutorizacion = QStringLiteral("E");
     d.codAutorizacion = cae;
     QVariant fecha;
-    paso([&] {
+    pasos([&] {
         fecha = valor(cpte, QStringLiteral("fecha"));
         d.fecha = vb::Format(fecha, QStringLiteral("yyyy-mm-dd"));
     });
-    paso([&] { d.cuit = sinSeparadores(app::Cfg(QStringLiteral("CUIT"))); });
-    paso([&] { d.puntoVenta = vb::CLng(QVariant(sucursal)); });
-    paso([&] { d.tipoComprobante = qint32(CodigoComprobanteQR(TC, letra, facturaCredito)); });
-    paso([&] { d.numeroComprobante = vb::CLng(QVariant(numero)); });
-    paso([&] { d.importe = FmtNumeroFijo(texto(cpte, QStringLiteral("Importe")), 13, 2); });
+    pasos([&] { d.cuit = sinSeparadores(app::Cfg(QStringLiteral("CUIT"))); });
+    pasos([&] { d.puntoVenta = vb::CLng(QVariant(sucursal)); });
+    pasos([&] { d.tipoComprobante = qint32(CodigoComprobanteQR(TC, letra, facturaCredito)); });
+    pasos([&] { d.numeroComprobante = vb::CLng(QVariant(numero)); });
+    pasos([&] { d.importe = FmtNumeroFijo(texto(cpte, QStringLiteral("Importe")), 13, 2); });
 
     d.moneda = QStringLiteral("PES");
     d.cotizacion = qint16(1);
     QString moneda;
     bool extranjera = false;
-    paso([&] {
+    pasos([&] {
         moneda = vb::Trim(texto(cpte, QStringLiteral("Moneda")));
         extranjera = esMonedaExtranjera(moneda);
     });
@@ -208,7 +208,7 @@ void ConstructorComprobantes::registroQR()
         // for it; one without a code is taken for the dollar. The rate is the last of the
         // document's day.
         d.moneda = QStringLiteral("DOL");
-        paso([&] {
+        pasos([&] {
             const QString propio = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(data::gDB().DatosTabla(
                 QStringLiteral("ta_monedas"), maker::gFunciones().CodigoParaConsulta(moneda, 4),
                 QStringLiteral("CodigoAfip"), QStringLiteral("Codigo")))));
@@ -216,7 +216,7 @@ void ConstructorComprobantes::registroQR()
                 d.moneda = vb::UCase(propio);
         });
         ado::Recordset cotizacion;
-        paso([&] {
+        pasos([&] {
             const QVariant dia = fecha.typeId() == QMetaType::QDateTime || fecha.typeId() == QMetaType::QDate
                 ? QVariant(vb::ToVbDate(vb::CDate(fecha).date()))
                 : fecha;
@@ -226,25 +226,25 @@ void ConstructorComprobantes::registroQR()
                   {dia, dia}, cotizacion);
         });
         if (!fin(cotizacion))
-            paso([&] {
+            pasos([&] {
                 d.cotizacion = FmtNumeroFijo(texto(cotizacion, QStringLiteral("MONEDA") + moneda), 13, 6);
             });
-        paso([&] { data::gDB().CierraRecordset(cotizacion); });
+        pasos([&] { data::gDB().CierraRecordset(cotizacion); });
     }
 
-    paso([&] { d.tipoDocReceptor = CodigoDocumentoQR(texto(cpte, QStringLiteral("documentotipo"))); });
-    paso([&] { d.nroDocReceptor = soloCifras(texto(cpte, QStringLiteral("DOCUMENTONUMERO"))); });
-    paso([&] { componente.GenerarImagen(d); });
+    pasos([&] { d.tipoDocReceptor = CodigoDocumentoQR(texto(cpte, QStringLiteral("documentotipo"))); });
+    pasos([&] { d.nroDocReceptor = soloCifras(texto(cpte, QStringLiteral("DOCUMENTONUMERO"))); });
+    pasos([&] { componente.GenerarImagen(d); });
 
     ado::Recordset rs;
-    paso([&] { abrir(QStringLiteral("SELECT TOP 0 * FROM AUX_MV_CPTEQR"), {}, rs, true); });
-    paso([&] { rs.AddNew(); });
-    paso([&] { rs.Fields(QStringLiteral("Usuario")).setValue(claveEstacion()); });
-    paso([&] { rs.Fields(QStringLiteral("TC")).setValue(TC); });
-    paso([&] { rs.Fields(QStringLiteral("IdComprobante")).setValue(idComprobante()); });
-    paso([&] { maker::gCampoBinario().CargarArchivo(rs.Fields(QStringLiteral("QR_AFIP")), ruta); });
-    paso([&] { rs.Update(); });
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { abrir(QStringLiteral("SELECT TOP 0 * FROM AUX_MV_CPTEQR"), {}, rs, true); });
+    pasos([&] { rs.AddNew(); });
+    pasos([&] { rs.Fields(QStringLiteral("Usuario")).setValue(claveEstacion()); });
+    pasos([&] { rs.Fields(QStringLiteral("TC")).setValue(TC); });
+    pasos([&] { rs.Fields(QStringLiteral("IdComprobante")).setValue(idComprobante()); });
+    pasos([&] { maker::gCampoBinario().CargarArchivo(rs.Fields(QStringLiteral("QR_AFIP")), ruta); });
+    pasos([&] { rs.Update(); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 } // namespace docdata::detail

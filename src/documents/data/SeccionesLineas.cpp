@@ -82,18 +82,18 @@ void ConstructorComprobantes::filasTareas()
         valores << IdTarea;
     }
     sql += QStringLiteral(" ORDER BY ID ");
-    paso([&] { abrir(sql, valores, rs); });
+    pasos([&] { abrir(sql, valores, rs); });
     if (!fin(rs)) {
         listarTareas(rs, false);
     } else if (!IdTarea.isEmpty()) {
         // A task asked for alone that is not listed on the document: its time-log entries.
-        paso([&] {
+        pasos([&] {
             abrir(QStringLiteral("SELECT * FROM V_MV_DIARIOS ") + condicion + QStringLiteral(" and idtarea = ? ORDER BY ID "),
                   valores, rs);
         });
         listarTareas(rs, true);
     }
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
@@ -107,13 +107,13 @@ void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
 
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
-            paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-            paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
-            paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-            paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-            paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("TA")); });
-            paso([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IDTAREA")))); });
-            paso([&] {
+            pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+            pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
+            pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+            pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+            pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("TA")); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IDTAREA")))); });
+            pasos([&] {
                 const QString descripcion = vb::Trim(texto(rs, QStringLiteral("Descripcion")));
                 const QString adicional = texto(rs, campoAdicional);
                 // The additional text (often rich text) follows the description on a line of its own.
@@ -123,20 +123,20 @@ void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
                     fila.agregar(QStringLiteral("Columna2"),
                                  kCabeceraRtf + descripcion + kSaltoLinea + QStringLiteral(" ") + adicional);
             });
-            paso([&] { fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" ")); });
-            paso([&] {
+            pasos([&] { fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" ")); });
+            pasos([&] {
                 fila.agregar(QStringLiteral("Columna4"),
                              ocultarHoras ? QString(6, u' ') : FmtHoras(valor(rs, campoTiempo)));
             });
-            paso([&] {
+            pasos([&] {
                 fila.agregar(QStringLiteral("Columna5"),
                              diarios ? QStringLiteral("0") : moneda(texto(rs, QStringLiteral("ValorHora"))));
             });
-            paso([&] {
+            pasos([&] {
                 fila.agregar(QStringLiteral("Columna6"),
                              diarios ? QStringLiteral("0") : moneda(texto(rs, QStringLiteral("Total"))));
             });
-            paso([&] {
+            pasos([&] {
                 fila.agregar(QStringLiteral("Columna7"),
                              diarios ? QStringLiteral("0") : moneda(texto(rs, QStringLiteral("ValorHora_s_iva"))));
             });
@@ -155,7 +155,7 @@ void ConstructorComprobantes::filasInsumos()
         return;
     QString lotes;
     ado::Recordset rs;
-    paso([&] { abrir(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS ") + condicion + QStringLiteral(" ORDER BY ID"),
+    pasos([&] { abrir(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS ") + condicion + QStringLiteral(" ORDER BY ID"),
                      valoresCondicion, rs); });
     if (!fin(rs)) {
         const QString tipo = vb::Trim(TC);
@@ -164,22 +164,22 @@ void ConstructorComprobantes::filasInsumos()
                          : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
         while (!fin(rs)) {
             insertar([&](FilaNueva& fila) {
-                paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-                paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
-                paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-                paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-                paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
-                paso([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+                pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
+                pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+                pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+                pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna2"),
                                  fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")));
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna4"), texto(rs, QStringLiteral("Cantidad"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna4"), texto(rs, QStringLiteral("Cantidad"))); });
 
                 // Pro-forma lines stored without VAT show it added, where the installation asks.
                 bool sumarIva = false;
-                paso([&] {
+                pasos([&] {
                     bool sumar = esSi(QStringLiteral("RobaIvaProforma"));
                     if (sumar) {
                         const QString tipoLinea = texto(rs, QStringLiteral("TC"));
@@ -194,7 +194,7 @@ void ConstructorComprobantes::filasInsumos()
                             && vb::CCur(rs.Fields(QStringLiteral("AlicIVA")).Value()) > vb::Currency();
                     sumarIva = sumar;
                 });
-                paso([&] {
+                pasos([&] {
                     if (sumarIva)
                         fila.agregar(QStringLiteral("Columna5"),
                                      moneda(conIva(vb::CCur(rs.Fields(QStringLiteral("Importe")).Value()),
@@ -203,7 +203,7 @@ void ConstructorComprobantes::filasInsumos()
                     else
                         fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe"))));
                 });
-                paso([&] {
+                pasos([&] {
                     if (sumarIva)
                         fila.agregar(QStringLiteral("Columna6"),
                                      moneda(conIva(vb::CCur(rs.Fields(QStringLiteral("Total")).Value()),
@@ -212,8 +212,8 @@ void ConstructorComprobantes::filasInsumos()
                     else
                         fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total"))));
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
+                pasos([&] {
                     QString lote;
                     if (iguales(TC, "NC")) {
                         lote = fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Lote")), vb::Chr(255), QStringLiteral("|"));
@@ -226,30 +226,30 @@ void ConstructorComprobantes::filasInsumos()
                     fila.agregar(QStringLiteral("Columna8"), vb::Trim(lote));
                     lotes += u' ' + vb::Trim(lote);
                 });
-                paso([&] {
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna9"),
                                  fn().LimpiarTexto(fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Serie")), QStringLiteral("|"))));
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna10"), texto(rs, QStringLiteral("PorcDto"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna11"), texto(rs, QStringLiteral("Impuestos"))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Columna10"), texto(rs, QStringLiteral("PorcDto"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna11"), texto(rs, QStringLiteral("Impuestos"))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna12"),
                                  fn().TextoAMoneda(texto(rs, QStringLiteral("ControladoPor"))).toString());
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna13"), texto(rs, QStringLiteral("CantidadUd"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna14"), texto(rs, QStringLiteral("IdUnidadBase"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna15"), texto(rs, QStringLiteral("Equiv_UDBase"))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Columna13"), texto(rs, QStringLiteral("CantidadUd"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna14"), texto(rs, QStringLiteral("IdUnidadBase"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna15"), texto(rs, QStringLiteral("Equiv_UDBase"))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("CANTIDAD_ORIGEN"), numeroSql(valor(rs, QStringLiteral("CANTIDAD_ORIGEN"))));
                 });
-                paso([&] { fila.agregar(QStringLiteral("COLUMNA17"), numeroSql(valor(rs, QStringLiteral("AlicIVA")))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("COLUMNA17"), numeroSql(valor(rs, QStringLiteral("AlicIVA")))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna16"),
                                  fn().AlinearIzquierda(
                                      fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")),
                                      50));
                 });
-                paso([&] {
+                pasos([&] {
                     const QString articulo = vb::Trim(texto(rs, QStringLiteral("IdArticulo")));
                     fila.agregar(QStringLiteral("PiedePagina"),
                                  vb::Trim(vb::CStr(data::gDB().DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo,
@@ -260,7 +260,7 @@ void ConstructorComprobantes::filasInsumos()
             siguiente(rs);
         }
     }
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
     lotes = vb::Trim(lotes);
     if (!lotes.isEmpty())
         filaLotes(lotes);
@@ -273,7 +273,7 @@ void ConstructorComprobantes::filasPendientes()
 {
     QVariant origen;
     bool desdePedido = false;
-    paso([&] {
+    pasos([&] {
         origen = cpte.Fields(QStringLiteral("ComprobanteOrigen")).Value();
         desdePedido = !origen.isNull() && iguales(texto(cpte, QStringLiteral("TcOrigen")), "NP");
     });
@@ -281,19 +281,19 @@ void ConstructorComprobantes::filasPendientes()
         return;
 
     ado::Recordset rs;
-    paso([&] {
+    pasos([&] {
         abrir(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = 'NP' AND IDCOMPROBANTE = ?  ORDER BY ID"),
               {vb::CStr(origen)}, rs);
     });
     if (fin(rs)) {
-        paso([&] { data::gDB().CierraRecordset(rs); });
+        pasos([&] { data::gDB().CierraRecordset(rs); });
         return;
     }
     // The heading goes first, also when no line turns out to be pending.
     bloqueTitulo(QStringLiteral("Insumos - Materiales Utilizados - Productos (Sin Preparación)"));
     while (!fin(rs)) {
         bool pendiente = false;
-        paso([&] {
+        pasos([&] {
             const QString condicionPendiente = QStringLiteral(" TC = 'NP' AND IDCOMPROBANTE = ")
                 + data::ComillasSQL(texto(rs, QStringLiteral("IdComprobante"))) + QStringLiteral(" AND IDARTICULO = ")
                 + data::ComillasSQL(texto(rs, QStringLiteral("IdArticulo")));
@@ -302,47 +302,47 @@ void ConstructorComprobantes::filasPendientes()
         });
         if (pendiente) {
             insertar([&](FilaNueva& fila) {
-                paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-                paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
-                paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-                paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-                paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
-                paso([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+                pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
+                pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+                pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+                pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna2"),
                                  fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")));
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0")); });
-                paso([&] { fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe")))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total")))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0")); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe")))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total")))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna8"),
                                  vb::Trim(fn().LimpiarTexto(
                                      fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Lote")), QStringLiteral("|")))));
                 });
-                paso([&] {
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna9"),
                                  fn().LimpiarTexto(fn().QuitarTexto(texto(rs, QStringLiteral("Nro_Serie")), QStringLiteral("|"))));
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna10"), texto(rs, QStringLiteral("PorcDto"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna11"), texto(rs, QStringLiteral("Impuestos"))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Columna10"), texto(rs, QStringLiteral("PorcDto"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna11"), texto(rs, QStringLiteral("Impuestos"))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("Columna12"),
                                  fn().TextoAMoneda(texto(rs, QStringLiteral("ControladoPor"))).toString());
                 });
-                paso([&] { fila.agregar(QStringLiteral("Columna13"), texto(rs, QStringLiteral("CantidadUd"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna14"), texto(rs, QStringLiteral("IdUnidadBase"))); });
-                paso([&] { fila.agregar(QStringLiteral("Columna15"), texto(rs, QStringLiteral("Equiv_UDBase"))); });
-                paso([&] {
+                pasos([&] { fila.agregar(QStringLiteral("Columna13"), texto(rs, QStringLiteral("CantidadUd"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna14"), texto(rs, QStringLiteral("IdUnidadBase"))); });
+                pasos([&] { fila.agregar(QStringLiteral("Columna15"), texto(rs, QStringLiteral("Equiv_UDBase"))); });
+                pasos([&] {
                     fila.agregar(QStringLiteral("CANTIDAD_ORIGEN"), numeroSql(valor(rs, QStringLiteral("Cantidad"))));
                 });
             });
         }
         siguiente(rs);
     }
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,16 +353,16 @@ void ConstructorComprobantes::filasOtrosConceptos()
     if (!IdTarea.isEmpty())
         return;
     bool sinCeros = false;
-    paso([&] { sinCeros = esSi(QStringLiteral("IgnoraImportesCeroEnOC")); });
+    pasos([&] { sinCeros = esSi(QStringLiteral("IgnoraImportesCeroEnOC")); });
 
     ado::Recordset rs;
-    paso([&] {
+    pasos([&] {
         abrir(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + condicion
                   + QStringLiteral(" AND Tipo_Obs = 'OC'  ORDER BY ID"),
               valoresCondicion, rs);
     });
     if (fin(rs)) {
-        paso([&] { data::gDB().CierraRecordset(rs); });
+        pasos([&] { data::gDB().CierraRecordset(rs); });
         return;
     }
     bloqueTitulo(QStringLiteral("Otros Conceptos - Observaciones - Comentarios"));
@@ -383,34 +383,34 @@ void ConstructorComprobantes::filasOtrosConceptos()
 
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
-            paso([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-            paso([&] { fila.agregar(QStringLiteral("TC"), TC); });
-            paso([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-            paso([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-            paso([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("OC")); });
-            paso([&] { fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String(""))); });
-            paso([&] {
+            pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
+            pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
+            pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
+            pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
+            pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("OC")); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String(""))); });
+            pasos([&] {
                 fila.agregar(QStringLiteral("Columna2"),
                              fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Observacion"))), QStringLiteral("'")));
             });
-            paso([&] { fila.agregar(QStringLiteral("Columna3"), cero); });
-            paso([&] { fila.agregar(QStringLiteral("Columna4"), cero); });
-            paso([&] { fila.agregar(QStringLiteral("Columna5"), cero); });
-            paso([&] {
+            pasos([&] { fila.agregar(QStringLiteral("Columna3"), cero); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna4"), cero); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna5"), cero); });
+            pasos([&] {
                 const QVariant id = rs.Fields(QStringLiteral("IdComprobante")).Value();
                 const QString letraObs = id.isNull() ? QString() : vb::Right(vb::CStr(id), 1);
                 fila.agregar(QStringLiteral("Columna6"),
                              importe(iguales(letraObs, "A") ? QStringLiteral("Importe_S_IVA") : QStringLiteral("Importe")));
             });
-            paso([&] { fila.agregar(QStringLiteral("Columna7"), importe(QStringLiteral("Importe_S_IVA"))); });
-            paso([&] { fila.agregar(QStringLiteral("Columna8"), cero); });
-            paso([&] { fila.agregar(QStringLiteral("Columna12"), textoONulo(QStringLiteral("fechavj"))); });
-            paso([&] { fila.agregar(QStringLiteral("Columna13"), textoONulo(QStringLiteral("NroViaje"))); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna7"), importe(QStringLiteral("Importe_S_IVA"))); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna8"), cero); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna12"), textoONulo(QStringLiteral("fechavj"))); });
+            pasos([&] { fila.agregar(QStringLiteral("Columna13"), textoONulo(QStringLiteral("NroViaje"))); });
         });
         puntoCancelacion();
         siguiente(rs);
     }
-    paso([&] { data::gDB().CierraRecordset(rs); });
+    pasos([&] { data::gDB().CierraRecordset(rs); });
 }
 
 } // namespace docdata::detail

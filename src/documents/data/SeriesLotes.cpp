@@ -1,7 +1,8 @@
 #include "documents/data/SeriesLotes.h"
 
-#include "documents/data/PasosConError.h"
+#include "data/DB_Dll.h"
 #include "platform/maker/Funciones.h"
+#include "platform/vb/StepRunner.h"
 #include "platform/vb/VbStrings.h"
 
 namespace docdata {
@@ -11,19 +12,27 @@ namespace {
 // Entry indexes are 16-bit: the last index of a list is at most 32767.
 constexpr qsizetype kMaximoEntradas = 32768;
 
+// The routines trap their errors through the data-access error dialog.
+vb::StepErrorHandler tratamiento(const QString& rutina)
+{
+    return [rutina](const vb::VbError& e, int, const QString&) { return data::gDB().TratamientoErrores(e, 18, rutina); };
+}
+
 } // namespace
 
 void Cuenta_Series_Y_Lotes(const QString& texto, QStringList& lista)
 {
-    const QString rutina = QStringLiteral("Cuenta_Series_Y_Lotes%");
     lista = QStringList{QString()};
+    vb::StepRunner pasos(tratamiento(QStringLiteral("Cuenta_Series_Y_Lotes%")));
+    // False when the operator left the routine.
     auto guardar = [&](const QString& entrada) {
-        return detail::PasoTratado(rutina, [&] {
-            if (lista.size() >= kMaximoEntradas)
-                throw vb::VbError(6, QStringLiteral("Desbordamiento"), QStringLiteral("Cuenta_Series_Y_Lotes"));
-            lista.last() = vb::Trim(entrada);
-            lista.append(QString());
-        });
+        return pasos.Statement([&] {
+                   if (lista.size() >= kMaximoEntradas)
+                       throw vb::VbError(6, QStringLiteral("Desbordamiento"), QStringLiteral("Cuenta_Series_Y_Lotes"));
+                   lista.last() = vb::Trim(entrada);
+                   lista.append(QString());
+               })
+            != vb::RunOutcome::Left;
     };
 
     QString resto = vb::Trim(texto);
@@ -49,25 +58,23 @@ void Cuenta_Series_Y_Lotes(const QString& texto, QStringList& lista)
 
 QString Cuenta_Series_Lotes(QString& identificadores, const QString& cantidades)
 {
-    const QString rutina = QStringLiteral("Cuenta_Series_Lotes");
     const maker::Funciones& f = maker::gFunciones();
     QStringList listaCantidades;
     QStringList listaIds;
     QString resultado;
-    if (!detail::PasoTratado(rutina, [&] { identificadores = f.QuitarTexto(identificadores, vb::Chr(255)); }))
-        return {};
-    if (!detail::PasoTratado(rutina, [&] { Cuenta_Series_Y_Lotes(cantidades, listaCantidades); }))
-        return {};
-    if (!detail::PasoTratado(rutina, [&] { Cuenta_Series_Y_Lotes(identificadores, listaIds); }))
-        return {};
+    // The lists trap their own errors.
+    identificadores = f.QuitarTexto(identificadores, vb::Chr(255));
+    Cuenta_Series_Y_Lotes(cantidades, listaCantidades);
+    Cuenta_Series_Y_Lotes(identificadores, listaIds);
+    vb::StepRunner pasos(tratamiento(QStringLiteral("Cuenta_Series_Lotes")));
     for (qsizetype k = 0; k < listaIds.size(); ++k) {
         if (k >= listaCantidades.size())
             continue;
-        const bool seguir = detail::PasoTratado(rutina, [&] {
+        const vb::RunOutcome fin = pasos.Statement([&] {
             if (f.TextoAMoneda(listaCantidades[k]) > vb::Currency())
                 resultado += listaIds[k] + u' ';
         });
-        if (!seguir)
+        if (fin == vb::RunOutcome::Left)
             return {};
     }
     return resultado;

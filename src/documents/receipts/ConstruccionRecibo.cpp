@@ -101,21 +101,10 @@ ConstruccionRecibo::ConstruccionRecibo(const QString& tc, const QString& sucursa
                                        const QString& letra, const QString& cuenta, QStringList& formulas,
                                        qint32 copias, qint32 items)
     : tc_(tc), sucursal_(sucursal), numero_(numero), letra_(letra), cuenta_(cuenta), formulas_(formulas),
-      copias_(copias), items_(items), cnn_(data::gDB().gCnn)
+      copias_(copias), items_(items), cnn_(data::gDB().gCnn),
+      pasos_([](const vb::VbError& e, int, const QString&) { return app::ManejarError(e, 18, kRutina); })
 {
-}
-
-void ConstruccionRecibo::Paso(const std::function<void()>& sentencia)
-{
-    const vb::RunOutcome fin = vb::RunSteps(
-        [](const vb::VbError& e, int, const QString&) {
-            if (e.Number == kErrorFormaNoValida || e.Number == ado::hresult::ErrorsInCommand)
-                return int(vb::NextStep);
-            return app::ManejarError(e, 18, kRutina);
-        },
-        {vb::RoutineStep(sentencia)});
-    if (fin == vb::RunOutcome::Left)
-        throw Abandono{};
+    pasos_.PassingOver({kErrorFormaNoValida, ado::hresult::ErrorsInCommand});
 }
 
 bool ConstruccionRecibo::EsCobranza() const
@@ -127,23 +116,21 @@ bool ConstruccionRecibo::Ejecutar()
 {
     Transaccion transaccion{cnn_};
     try {
-        Paso([&] {
-            clave_ = app::gUsuarioAux;
-            idComprobante_ = sucursal_ + numero_ + letra_;
-            codigoTc_ = maker::gFunciones().CodigoParaConsulta(QVariant(vb::Trim(tc_)), 4);
-        });
-        Paso([&] { incluirCuitLibrador_ = Igual(app::Cfg(QStringLiteral("IncluirCuitLibrador")), QStringLiteral("SI")); });
-        Paso([&] {
+        clave_ = app::gUsuarioAux;
+        idComprobante_ = sucursal_ + numero_ + letra_;
+        codigoTc_ = maker::gFunciones().CodigoParaConsulta(QVariant(vb::Trim(tc_)), 4);
+        pasos_([&] { incluirCuitLibrador_ = Igual(app::Cfg(QStringLiteral("IncluirCuitLibrador")), QStringLiteral("SI")); });
+        pasos_([&] {
             QString iva, ibrutos, ganancias;
             docdata::CuentaIVADF(iva, ibrutos, ganancias, cuentaDescuento_, EsCobranza());
         });
 
         // The station's rows are replaced as a whole or not at all.
-        Paso([&] {
+        pasos_([&] {
             cnn_.BeginTrans();
             transaccion.abierta = true;
         });
-        Paso([&] {
+        pasos_([&] {
             data::DB_Dll& db = data::gDB();
             db.EjecutaConsultaSQL(QStringLiteral("DELETE AUX_MV_CPTE WHERE USUARIO = ?"), QVariantList{clave_});
             // The data layer keeps the provider's errors in the connection; rows of an earlier
@@ -154,7 +141,7 @@ bool ConstruccionRecibo::Ejecutar()
 
         AbrirListas();
         if (cantAplicados_ == 0 && cantLineas_ == 0) {
-            Paso([&] {
+            pasos_([&] {
                 cnn_.CommitTrans();
                 transaccion.abierta = false;
             });
@@ -169,12 +156,12 @@ bool ConstruccionRecibo::Ejecutar()
             Copias();
         TotalesDelComprobante();
         Formulas();
-        Paso([&] {
+        pasos_([&] {
             cnn_.CommitTrans();
             transaccion.abierta = false;
         });
         return !transaccion.abierta;
-    } catch (const Abandono&) {
+    } catch (const vb::RoutineLeft&) {
         return false;
     }
 }
@@ -202,11 +189,11 @@ long ConstruccionRecibo::Contar(ado::Recordset& rs)
 void ConstruccionRecibo::AbrirListas()
 {
     data::DB_Dll& db = data::gDB();
-    Paso([&] { db.AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM AUX_MV_CPTE "), filas_, nullptr, 2, 3, -1, true); });
+    pasos_([&] { db.AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM AUX_MV_CPTE "), filas_, nullptr, 2, 3, -1, true); });
 
     // Every application printed under the receipt, whatever its applying document, one row per
     // settled document and account.
-    Paso([&] {
+    pasos_([&] {
         db.AbrirRecordset(
             QStringLiteral("SELECT CUENTA,TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, SUM(IMPORTE) AS IMPORTE, TC_PRINT, "
                            "IDCOMPROBANTE_PRINT, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN From MV_APLICACION "
@@ -215,25 +202,25 @@ void ConstruccionRecibo::AbrirListas()
                            "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN ORDER BY TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, CUENTA"),
             QVariantList{codigoTc_, idComprobante_}, aplicados_, nullptr, 0, 1, -1, true);
     });
-    Paso([&] { cantAplicados_ = Contar(aplicados_); });
+    pasos_([&] { cantAplicados_ = Contar(aplicados_); });
 
     // The receipt's journal lines, in the order they were written.
-    Paso([&] {
+    pasos_([&] {
         db.AbrirRecordset(QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? "
                                          "AND LETRA = ? ORDER BY ID"),
                           QVariantList{codigoTc_, sucursal_, numero_, letra_}, lineas_, nullptr, 0, 1, -1, true);
     });
-    Paso([&] { cantLineas_ = Contar(lineas_); });
+    pasos_([&] { cantLineas_ = Contar(lineas_); });
 }
 
 void ConstruccionRecibo::FilaNueva()
 {
-    Paso([&] { filas_.AddNew(); });
-    Paso([&] { filas_.Fields(QStringLiteral("Usuario")).setValue(clave_); });
-    Paso([&] { filas_.Fields(QStringLiteral("TC")).setValue(tc_); });
-    Paso([&] { filas_.Fields(QStringLiteral("IdComprobante")).setValue(idComprobante_); });
-    Paso([&] { filas_.Fields(QStringLiteral("IdComplemento")).setValue(QStringLiteral("0")); });
-    Paso([&] { filas_.Fields(QStringLiteral("Tipo")).setValue(QStringLiteral("1")); });
+    pasos_([&] { filas_.AddNew(); });
+    pasos_([&] { filas_.Fields(QStringLiteral("Usuario")).setValue(clave_); });
+    pasos_([&] { filas_.Fields(QStringLiteral("TC")).setValue(tc_); });
+    pasos_([&] { filas_.Fields(QStringLiteral("IdComprobante")).setValue(idComprobante_); });
+    pasos_([&] { filas_.Fields(QStringLiteral("IdComplemento")).setValue(QStringLiteral("0")); });
+    pasos_([&] { filas_.Fields(QStringLiteral("Tipo")).setValue(QStringLiteral("1")); });
 }
 
 void ConstruccionRecibo::FilasRecibo()
@@ -249,7 +236,7 @@ void ConstruccionRecibo::FilasRecibo()
         FilaNueva();
         if (!alFinal(aplicados_))
             CargarDocumentoAplicado();
-        Paso([&] {
+        pasos_([&] {
             maker::Funciones& f = maker::gFunciones();
             totalImporteCpte_ += f.TextoAMoneda(TextoDe(filas_, QStringLiteral("COLUMNA9")));
             totalImporteAplicado_ += f.TextoAMoneda(TextoDe(filas_, QStringLiteral("COLUMNA3")));
@@ -257,8 +244,8 @@ void ConstruccionRecibo::FilasRecibo()
         });
         if (!alFinal(lineas_))
             CargarMedioDePago();
-        Paso([&] { filas_.Update(); });
-        Paso([&] {
+        pasos_([&] { filas_.Update(); });
+        pasos_([&] {
             if (!alFinal(guia))
                 guia.MoveNext();
             if (!alFinal(guia)) {

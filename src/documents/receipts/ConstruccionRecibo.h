@@ -3,6 +3,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Currency.h"
+#include "platform/vb/StepRunner.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +13,6 @@
 #include <functional>
 
 namespace receipts::detail {
-
-// The operator ended the build from the error dialog.
-struct Abandono {};
 
 // Fields of a row set read as the builder reads them: Null (and no current row) as empty.
 QVariant NoNulo(ado::Recordset& rs, const QString& campo);
@@ -41,10 +39,6 @@ public:
     bool Ejecutar();
 
 private:
-    // One statement under the builder's error handler: retried, passed over, or the build left
-    // (Abandono).
-    void Paso(const std::function<void()>& sentencia);
-
     void CargarCabecera();
     void AbrirListas();
     static long Contar(ado::Recordset& rs);
@@ -88,6 +82,9 @@ private:
     QString codigoTc_;       // the type as the statements quote it
 
     ado::Connection& cnn_;
+    // Each statement of the build under its error handler: retried, passed over, or the build
+    // left (vb::RoutineLeft).
+    vb::StepRunner pasos_;
 
     bool incluirCuitLibrador_ = false;
     QString cuentaDescuento_;

@@ -41,16 +41,16 @@ void ConstruccionRecibo::FilasEnBlanco()
     data::DB_Dll& db = data::gDB();
     ado::Recordset rs;
     long cantidad = 0;
-    Paso([&] {
+    pasos_([&] {
         db.AbrirRecordset(QStringLiteral("SELECT COUNT(*) FROM AUX_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ? "
                                          "AND USUARIO = ?"),
                           QVariantList{tc_, idComprobante_, clave_}, rs, nullptr, 0, 1, -1, true);
     });
-    Paso([&] { cantidad = vb::CLng(rs.Fields(0).Value()); });
+    pasos_([&] { cantidad = vb::CLng(rs.Fields(0).Value()); });
     if (cantidad >= items_ || cantidad == 0)
         return;
     for (long i = cantidad; i < items_; ++i) {
-        Paso([&] {
+        pasos_([&] {
             cnn_.Execute(QStringLiteral(" INSERT INTO AUX_MV_CPTE (TC,IDCOMPROBANTE,IDCOMPLEMENTO, USUARIO,COLUMNA4,TIPO) "
                                         "VALUES (?,?,0,?,'  ','1')"),
                          QVariantList{tc_, idComprobante_, clave_}, nullptr, -1);
@@ -62,7 +62,7 @@ void ConstruccionRecibo::Copias()
 {
     for (qint32 copia = 2; copia <= copias_; ++copia) {
         // Each copy is made from the rows of the first one, in their order.
-        Paso([&] {
+        pasos_([&] {
             cnn_.Execute(QStringLiteral("INSERT INTO AUX_MV_CPTE (TC, USUARIO, TIPO, SECCION, IDCOMPROBANTE, IDCOMPLEMENTO, "
                                         "COLUMNA1, COLUMNA2, COLUMNA3, COLUMNA4, COLUMNA5, COLUMNA6, COLUMNA7, COLUMNA8, "
                                         "Encabezado, PieDePagina, COLUMNA9, COLUMNA10, COLUMNA11) "
@@ -80,7 +80,7 @@ void ConstruccionRecibo::TotalesDelComprobante()
     data::DB_Dll& db = data::gDB();
     ado::Recordset rs;
     const auto abrir = [&] {
-        Paso([&] {
+        pasos_([&] {
             db.AbrirRecordset(QStringLiteral("SELECT * From V_MV_CPTE  WHERE TC = ? AND IDCOMPROBANTE = ?"),
                               QVariantList{codigoTc_, idComprobante_}, rs, nullptr, 0, 1, -1, true);
         });
@@ -90,13 +90,13 @@ void ConstruccionRecibo::TotalesDelComprobante()
     if ((totalRetGanancias_ + totalRetIVA_ + totalRetIBrutos_ + totalDescuentos_).isZero() && cantLineas_ == 0) {
         abrir();
         if (ConFila(rs)) {
-            Paso([&] { totalRetGanancias_ = MonedaDe(rs, QStringLiteral("RetGan_Importe")); });
-            Paso([&] { totalRetIVA_ = MonedaDe(rs, QStringLiteral("RetIVA_importe")); });
-            Paso([&] { totalRetIBrutos_ = MonedaDe(rs, QStringLiteral("RETIBR_Importe")); });
-            Paso([&] { totalDescuentos_ = MonedaDe(rs, QStringLiteral("ImpDescuento1")); });
-            Paso([&] { totalRetSUSS_ = MonedaDe(rs, QStringLiteral("retsuss_importe")); });
+            pasos_([&] { totalRetGanancias_ = MonedaDe(rs, QStringLiteral("RetGan_Importe")); });
+            pasos_([&] { totalRetIVA_ = MonedaDe(rs, QStringLiteral("RetIVA_importe")); });
+            pasos_([&] { totalRetIBrutos_ = MonedaDe(rs, QStringLiteral("RETIBR_Importe")); });
+            pasos_([&] { totalDescuentos_ = MonedaDe(rs, QStringLiteral("ImpDescuento1")); });
+            pasos_([&] { totalRetSUSS_ = MonedaDe(rs, QStringLiteral("retsuss_importe")); });
         }
-        Paso([&] { db.CierraRecordset(rs); });
+        pasos_([&] { db.CierraRecordset(rs); });
     }
     if (totalRetSUSS_.isZero()) {
         abrir();
@@ -104,49 +104,49 @@ void ConstruccionRecibo::TotalesDelComprobante()
         // withholdings whose account is not marked "SU" already holds that withholding, so only
         // what the lines did not count comes from the voucher.
         if (ConFila(rs))
-            Paso([&] {
+            pasos_([&] {
                 const vb::Currency delComprobante = MonedaDe(rs, QStringLiteral("retsuss_importe"));
                 const vb::Currency resto = delComprobante - totalRetOtras_;
                 totalRetSUSS_ = totalRetOtras_.isZero() ? delComprobante
                                 : resto > vb::Currency() ? resto
                                                          : vb::Currency();
             });
-        Paso([&] { db.CierraRecordset(rs); });
+        pasos_([&] { db.CierraRecordset(rs); });
     }
 }
 
 void ConstruccionRecibo::Formulas()
 {
     vb::Currency anticipo;
-    Paso([&] {
+    pasos_([&] {
         anticipo = totalMediosPago_ + totalDescuentos_ + totalRetGanancias_ + totalRetIBrutos_ + totalRetIVA_
             + totalRetOtras_ + totalRetSUSS_ - totalImporteAplicado_;
     });
 
-    Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteCpte = '") + TextoFormula(totalImporteCpte_) + u'\''); });
-    Paso([&] {
+    pasos_([&] { AgregarFormula(QStringLiteral("Prm_ImporteCpte = '") + TextoFormula(totalImporteCpte_) + u'\''); });
+    pasos_([&] {
         // In the regional form, as every other amount of the receipt.
         AgregarFormula(QStringLiteral("Prm_ImporteAplicado = '") + TextoFormula(totalImporteAplicado_) + u'\'');
     });
-    Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteSaldo = '") + TextoFormula(totalImporteSaldo_) + u'\''); });
-    Paso([&] {
+    pasos_([&] { AgregarFormula(QStringLiteral("Prm_ImporteSaldo = '") + TextoFormula(totalImporteSaldo_) + u'\''); });
+    pasos_([&] {
         const QString letras = docdata::ImporteEnLetras(totalMediosPago_.toString(), 0, QStringLiteral(" Pesos "));
         AgregarFormula(QStringLiteral("Prm_ImporteEnLetras = '") + PalabrasConMayuscula(letras) + u'\'');
     });
-    Paso([&] { AgregarFormula(QStringLiteral("Prm_ImporteMP = '") + TextoFormula(totalMediosPago_) + u'\''); });
-    Paso([&] { AgregarFormula(QStringLiteral("Prm_RetGanancias = '") + TextoFormula(totalRetGanancias_) + u'\''); });
-    Paso([&] {
+    pasos_([&] { AgregarFormula(QStringLiteral("Prm_ImporteMP = '") + TextoFormula(totalMediosPago_) + u'\''); });
+    pasos_([&] { AgregarFormula(QStringLiteral("Prm_RetGanancias = '") + TextoFormula(totalRetGanancias_) + u'\''); });
+    pasos_([&] {
         AgregarFormula(QStringLiteral("Prm_RetIVA = '") + TextoFormula(totalRetIVA_ + totalRetOtras_) + u'\'');
     });
-    Paso([&] { AgregarFormula(QStringLiteral("Prm_RetIBrtos = '") + TextoFormula(totalRetIBrutos_) + u'\''); });
-    Paso([&] { AgregarFormula(QStringLiteral("Prm_RetSUSS = '") + TextoFormula(totalRetSUSS_) + u'\''); });
-    Paso([&] {
+    pasos_([&] { AgregarFormula(QStringLiteral("Prm_RetIBrtos = '") + TextoFormula(totalRetIBrutos_) + u'\''); });
+    pasos_([&] { AgregarFormula(QStringLiteral("Prm_RetSUSS = '") + TextoFormula(totalRetSUSS_) + u'\''); });
+    pasos_([&] {
         AgregarFormula(QStringLiteral("Prm_DescuentosOtorgados = '") + TextoFormula(totalDescuentos_) + u'\'');
     });
-    Paso([&] {
+    pasos_([&] {
         AgregarFormula(QStringLiteral("Prm_Concepto = '") + maker::gFunciones().LimpiarTexto(textoConcepto_) + u'\'');
     });
-    Paso([&] {
+    pasos_([&] {
         if (tc_.startsWith(QStringLiteral("CB"), Qt::CaseInsensitive))
             AgregarFormula(QStringLiteral("TOTAL =  '") + TextoFormula(anticipo) + u'\'');
         else if (anticipo > vb::Currency())

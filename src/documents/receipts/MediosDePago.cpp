@@ -50,35 +50,35 @@ void ConstruccionRecibo::CargarMedioDePago()
 {
     for (;;) {
         QString cuentaLinea;
-        Paso([&] { cuentaLinea = TextoDe(lineas_, QStringLiteral("Cuenta")); });
+        pasos_([&] { cuentaLinea = TextoDe(lineas_, QStringLiteral("Cuenta")); });
 
         // The line of the receipt's own account (the customer's or supplier's) is no payment.
         bool propia = false;
-        Paso([&] {
+        pasos_([&] {
             propia = !cuenta_.isEmpty() && Igual(cuentaLinea, cuenta_) && ConFila(aplicados_)
                 && Igual(TextoDe(aplicados_, QStringLiteral("Cuenta")), cuentaLinea);
         });
         if (!propia) {
-            Paso([&] {
+            pasos_([&] {
                 QString descripcion;
                 propia = EfectivoRetencion(cuentaLinea, descripcion) && Igual(cuenta_, cuentaLinea);
             });
         }
-        Paso([&] {
+        pasos_([&] {
             if (!propia && Igual(cuentaDescuento_, cuenta_))
                 cuentaDescuento_.clear();
         });
-        Paso([&] {
+        pasos_([&] {
             if (vb::Trim(textoConcepto_).isEmpty())
                 textoConcepto_ = vb::Trim(TextoDe(lineas_, QStringLiteral("Detalle")));
         });
 
         vb::Currency importe;
-        Paso([&] { importe = MonedaDe(lineas_, QStringLiteral("Importe")); });
+        pasos_([&] { importe = MonedaDe(lineas_, QStringLiteral("Importe")); });
 
         QString descripcion;
         Clase clase = Clase::Ninguna;
-        Paso([&] {
+        pasos_([&] {
             if (CuentaRetencionOtra(cuentaLinea) == cuentaLinea) {
                 SumarRetencionOtra(cuentaLinea, importe);
                 clase = Clase::Retencion;
@@ -128,7 +128,7 @@ void ConstruccionRecibo::CargarMedioDePago()
         }
 
         bool otra = false;
-        Paso([&] {
+        pasos_([&] {
             lineas_.MoveNext();
             otra = !lineas_.Eof();
         });
@@ -148,9 +148,9 @@ void ConstruccionRecibo::SumarRetencionOtra(const QString& cuentaLinea, vb::Curr
 
 void ConstruccionRecibo::FilaEfectivo(const QString& descripcion)
 {
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA4")).setValue(descripcion); });
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA4")).setValue(descripcion); });
     bool negativo = false;
-    Paso([&] {
+    pasos_([&] {
         const QString lado = TextoDe(lineas_, QStringLiteral("Debe-Haber"));
         const bool cobroAlHaber = EsUno(tc_, {"CB", "CBFP"}) && Igual(lado, QStringLiteral("H"));
         if (porDocumentos_)
@@ -159,18 +159,18 @@ void ConstruccionRecibo::FilaEfectivo(const QString& descripcion)
             negativo = cobroAlHaber;
     });
     vb::Currency importe;
-    Paso([&] {
+    pasos_([&] {
         importe = MonedaDe(lineas_, QStringLiteral("Importe"));
         if (negativo)
             importe = -importe;
         filas_.Fields(QStringLiteral("COLUMNA8")).setValue(TextoMedioPago(importe));
     });
-    Paso([&] { totalMediosPago_ += importe; });
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(TextoDe(lineas_, QStringLiteral("Moneda"))); });
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA12")).setValue(TextoDe(lineas_, QStringLiteral("Cotizacion"))); });
+    pasos_([&] { totalMediosPago_ += importe; });
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(TextoDe(lineas_, QStringLiteral("Moneda"))); });
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA12")).setValue(TextoDe(lineas_, QStringLiteral("Cotizacion"))); });
     if (porDocumentos_)
         return;
-    Paso([&] {
+    pasos_([&] {
         const QVariant monto = NoNulo(lineas_, QStringLiteral("Importe"));
         const QVariant cotizacion = NoNulo(lineas_, QStringLiteral("Cotizacion"));
         const bool extranjera = maker::gFunciones().TextoAMoneda(TextoDe(lineas_, QStringLiteral("Moneda")))
@@ -190,13 +190,13 @@ void ConstruccionRecibo::FilaEfectivo(const QString& descripcion)
 
 void ConstruccionRecibo::FilaChequeBanco(const QString& descripcion)
 {
-    Paso([&] {
+    pasos_([&] {
         const QVariant propio = lineas_.Fields(QStringLiteral("ChPropio")).Value();
         const bool esPropio = !vb::IsNull(propio) && !vb::IsEmpty(propio) && vb::CBool(propio);
         filas_.Fields(QStringLiteral("COLUMNA4"))
             .setValue(esPropio ? descripcion + QStringLiteral("(Propio)") : descripcion);
     });
-    Paso([&] {
+    pasos_([&] {
         QString numero = vb::UCase(TextoDe(lineas_, QStringLiteral("NROCOMPROBANTEBANCARIO")));
         const QString observaciones = vb::Trim(TextoDe(lineas_, QStringLiteral("tj_observaciones")));
         // The drawer's tax id, digits only, after the cheque's number.
@@ -206,43 +206,43 @@ void ConstruccionRecibo::FilaChequeBanco(const QString& descripcion)
                 + QLatin1Char(')');
         filas_.Fields(QStringLiteral("COLUMNA5")).setValue(numero);
     });
-    Paso([&] {
+    pasos_([&] {
         const QString banco = TextoDe(lineas_, QStringLiteral("IdBanco"));
         const QString nombre = vb::CStr(data::gDB().DatosTabla(QStringLiteral("V_TA_BANCOS"), banco,
                                                                 QStringLiteral("DESCRIPCION"), QStringLiteral("IDBANCO"),
                                                                 8, QString(), true, false));
         filas_.Fields(QStringLiteral("COLUMNA6")).setValue(banco + QLatin1Char('-') + nombre);
     });
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA7")).setValue(TextoDe(lineas_, QStringLiteral("vencimiento"))); });
-    Paso([&] {
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA7")).setValue(TextoDe(lineas_, QStringLiteral("vencimiento"))); });
+    pasos_([&] {
         filas_.Fields(QStringLiteral("COLUMNA8")).setValue(TextoMedioPago(MonedaDe(lineas_, QStringLiteral("Importe"))));
     });
-    Paso([&] { totalMediosPago_ += MonedaDe(lineas_, QStringLiteral("Importe")); });
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(QStringLiteral("   1")); });
+    pasos_([&] { totalMediosPago_ += MonedaDe(lineas_, QStringLiteral("Importe")); });
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(QStringLiteral("   1")); });
 }
 
 void ConstruccionRecibo::FilaTarjeta(const QString& descripcion)
 {
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA4")).setValue(descripcion + QStringLiteral("(Propio)")); });
-    Paso([&] {
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA4")).setValue(descripcion + QStringLiteral("(Propio)")); });
+    pasos_([&] {
         filas_.Fields(QStringLiteral("COLUMNA5")).setValue(vb::UCase(TextoDe(lineas_, QStringLiteral("TJ_NroCupon"))));
     });
-    Paso([&] {
+    pasos_([&] {
         // A card without a member number leaves the column empty.
         const QVariant socio = lineas_.Fields(QStringLiteral("TJ_NroSocio")).Value();
         filas_.Fields(QStringLiteral("COLUMNA6"))
             .setValue(vb::IsNull(socio) ? QVariant(QMetaType::fromType<QString>())
                                         : QVariant(QStringLiteral("Socio: ") + vb::CStr(socio)));
     });
-    Paso([&] {
+    pasos_([&] {
         filas_.Fields(QStringLiteral("COLUMNA7"))
             .setValue(QStringLiteral(" Nº Cuotas ") + TextoDe(lineas_, QStringLiteral("TJ_cuotas")));
     });
-    Paso([&] {
+    pasos_([&] {
         filas_.Fields(QStringLiteral("COLUMNA8")).setValue(TextoMedioPago(MonedaDe(lineas_, QStringLiteral("Importe"))));
     });
-    Paso([&] { totalMediosPago_ += MonedaDe(lineas_, QStringLiteral("Importe")); });
-    Paso([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(QStringLiteral("   1")); });
+    pasos_([&] { totalMediosPago_ += MonedaDe(lineas_, QStringLiteral("Importe")); });
+    pasos_([&] { filas_.Fields(QStringLiteral("COLUMNA10")).setValue(QStringLiteral("   1")); });
 }
 
 } // namespace receipts::detail

@@ -118,6 +118,16 @@ TEST_F(DefinitionsFile, ADamagedRecordIsRefusedAndNeverReachesTheStatement)
         EXPECT_TRUE(RegistroMascaraValido(LeerRegistroMascara(r))) << r.left(120).toStdString();
 }
 
+TEST(DefinitionsRecord, AConditionIsReadAsTheStatementsTokens)
+{
+    // A "--" would hide the ORDER BY the statement puts after the condition.
+    EXPECT_FALSE(RegistroMascaraValido(LeerRegistroMascara(registro("MA_CUENTAS", "CODIGO", "NIVEL > 1 -- nivel"))));
+    EXPECT_FALSE(RegistroMascaraValido(LeerRegistroMascara(registro("MA_CUENTAS", "CODIGO", "NIVEL > 1 /* abierto"))));
+    // Inside a literal or a quoted name they are text.
+    EXPECT_TRUE(RegistroMascaraValido(
+        LeerRegistroMascara(registro("MA_CUENTAS", "CODIGO", "NOTA <> '-- x' AND [a;b] = 1 /* ; */"))));
+}
+
 TEST(DefinitionsRecord, ColumnsAndConditionAreCleanedAsTheStatementNeedsThem)
 {
     struct Caso {

@@ -208,3 +208,25 @@ TEST(LookupStatements, OrderingByADateColumnAndTheTreeFilter)
     EXPECT_EQ(f.valor.toString(), "%a'b%");
     EXPECT_EQ(ContarMarcadores("SELECT '?' , [a?], ? FROM T WHERE X = ?"), 2);
 }
+
+TEST(LookupStatements, ClausesAreTheOuterQuerysOwnWords)
+{
+    // A WHERE inside a derived table is not the outer query's, and ORDER BY may take any blanks.
+    const FiltroArbol f = FiltrarArbol(
+        "SELECT CODIGO, DESCRIPCION FROM (SELECT * FROM TA_CCOSTO WHERE NIVEL = 1) c ORDER  BY CODIGO", "x");
+    EXPECT_EQ(f.sql, "SELECT CODIGO, DESCRIPCION FROM (SELECT * FROM TA_CCOSTO WHERE NIVEL = 1) c  where Descripcion "
+                     "like ? ORDER  BY CODIGO");
+    // Words inside a literal, or inside a longer name, are no clause.
+    const Estrechamiento e = EstrecharSentencia("SELECT NOMBRE FROM T WHERE NOTA <> 'order by' ",
+                                                "SELECT NOMBRE FROM T WHERE NOTA <> 'order by' ", "NOMBRE", "x", false);
+    EXPECT_EQ(e.sql, "SELECT NOMBRE FROM T WHERE NOTA <> 'order by'  and [NOMBRE] like ? ");
+    EXPECT_EQ(e.sqlCola, "");
+    EXPECT_EQ(OrdenarSentenciaPorFecha("SELECT * FROM ORDERS ", "Fecha"), "SELECT * FROM ORDERS  order by [Fecha]");
+    EXPECT_EQ(ClaveDeSentencia("SELECT desde_from, 'from x' FROM VT_CLIENTES WHERE 1=1"), "VT_CLIENTES");
+    EXPECT_EQ(ContarMarcadores("SELECT * FROM T -- ?\nWHERE A = ?"), 1);
+    // A caller's condition whose only "where" is text gets its WHERE.
+    QString where = QStringLiteral("NOTA <> 'nowhere'");
+    EXPECT_EQ(SentenciaTerminada("SELECT CODIGO FROM X", where), "SELECT CODIGO FROM X WHERE NOTA <> 'nowhere'");
+    EXPECT_FALSE(TieneOrden("SELECT * FROM (SELECT TOP 5 * FROM T ORDER BY A) x"));
+    EXPECT_TRUE(TieneOrden("SELECT * FROM T order\r\nby A"));
+}

@@ -2,6 +2,7 @@
 
 #include "platform/ado/Command.h"
 #include "platform/ado/Internals.h"
+#include "platform/ado/SqlTokens.h"
 
 #include <QRegularExpression>
 
@@ -28,75 +29,36 @@ bool isTableName(const QString& source)
 // The one table a SELECT reads, when it reads one only (no join, no list of tables).
 QString singleTable(const QString& sql)
 {
-    // A light scan: quoted literals skipped, parentheses counted.
-    struct Word {
-        QString text;   // capitals for words; a bracketed or quoted name as written inside
-        int depth;
-        bool name;
-        bool op;
-    };
-    QList<Word> words;
-    int depth = 0;
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = sql[i];
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == QLatin1Char('\'')) {
-            ++i;
-            while (i < n) {
-                if (sql[i] == QLatin1Char('\'') && !(i + 1 < n && sql[i + 1] == QLatin1Char('\''))) {
-                    ++i;
-                    break;
-                }
-                i += sql[i] == QLatin1Char('\'') ? 2 : 1;
-            }
-        } else if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
-            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
-            const qsizetype end = sql.indexOf(close, i + 1);
-            if (end < 0)
-                return {};
-            words.append({sql.mid(i + 1, end - i - 1), depth, true, false});
-            i = end + 1;
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('@') || c == QLatin1Char('#')) {
-            qsizetype j = i;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') || sql[j] == QLatin1Char('@')
-                             || sql[j] == QLatin1Char('#') || sql[j] == QLatin1Char('$')))
-                ++j;
-            words.append({sql.mid(i, j - i), depth, true, false});
-            i = j;
-        } else {
-            if (c == QLatin1Char('('))
-                ++depth;
-            words.append({QString(c), c == QLatin1Char(')') ? depth - 1 : depth, false, true});
-            if (c == QLatin1Char(')'))
-                --depth;
-            ++i;
-        }
-    }
-    qsizetype from = -1;
-    for (qsizetype k = 0; k < words.size(); ++k)
-        if (words[k].depth == 0 && words[k].name && words[k].text.compare(QLatin1String("FROM"), Qt::CaseInsensitive) == 0) {
-            from = k;
-            break;
-        }
-    if (from < 0 || from + 1 >= words.size() || !words[from + 1].name)
+    const SqlScan scan = scanSql(sql);
+    if (!scan.complete)
         return {};
-    qsizetype k = from + 1;
-    QString table = words[k].text;
-    while (k + 2 < words.size() && words[k + 1].op && words[k + 1].text == QLatin1String(".") && words[k + 2].name) {
+    std::vector<const SqlToken*> words;   // the significant tokens
+    for (const SqlToken& t : scan.tokens)
+        if (t.significant())
+            words.push_back(&t);
+    auto isName = [&](size_t k) {
+        return k < words.size() && (words[k]->kind == SqlToken::Word || words[k]->kind == SqlToken::QuotedName);
+    };
+    size_t from = 0;
+    while (from < words.size() && !(words[from]->depth == 0 && words[from]->isWord(QLatin1String("FROM"))))
+        ++from;
+    if (!isName(from + 1))
+        return {};
+    size_t k = from + 1;
+    QString table = words[k]->name();
+    while (k + 2 < words.size() && words[k + 1]->isOperator(QLatin1String(".")) && isName(k + 2)) {
         k += 2;
-        table = words[k].text;
+        table = words[k]->name();
     }
     static const QStringList ends = {QStringLiteral("WHERE"), QStringLiteral("ORDER"), QStringLiteral("GROUP"),
                                      QStringLiteral("HAVING"), QStringLiteral("UNION"), QStringLiteral("LIMIT")};
     for (++k; k < words.size(); ++k) {
-        const Word& w = words[k];
+        const SqlToken& w = *words[k];
         if (w.depth != 0)
             continue;
-        if (w.name && ends.contains(w.text, Qt::CaseInsensitive))
+        if (w.kind == SqlToken::Word && ends.contains(w.up))
             break;
-        if ((w.op && w.text == QLatin1String(",")) || (w.name && w.text.compare(QLatin1String("JOIN"), Qt::CaseInsensitive) == 0))
+        if (w.isOperator(QLatin1String(",")) || w.isWord(QLatin1String("JOIN")))
             return {};
     }
     return table;

@@ -1,5 +1,6 @@
 #include "platform/report/ReportEngine.h"
 
+#include "platform/ado/SqlTokens.h"
 #include "platform/report/SelectionFormula.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -125,52 +126,33 @@ SqlFragment conditionParameter(const QueryParamDef& p, const QString& text, cons
     }
 }
 
-// Replaces the @NAME parameters of the query outside its quoted texts, in order.
+// Replaces the @NAME parameters of the query, in order. A name inside a literal, a quoted name
+// or a comment is text.
 SqlFragment bindQuery(const SourceDef& src, const std::vector<ParameterField>& given, const QString& report)
 {
     SqlFragment out;
-    const QString& sql = src.sql;
-    for (int i = 0; i < sql.size();) {
-        const QChar c = sql[i];
-        if (c == '\'') {
-            const int end = sql.indexOf('\'', i + 1);
-            const int stop = end < 0 ? sql.size() : end + 1;
-            out.sql += sql.mid(i, stop - i);
-            i = stop;
-            continue;
-        }
-        if (c == '@' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == '_')
-            && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == '@'))) {
-            int j = i + 1;
-            while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == '_'))
-                ++j;
-            const QString name = sql.mid(i, j - i);
-            const QueryParamDef* def = nullptr;
+    for (const ado::SqlToken& t : ado::scanSql(src.sql).tokens) {
+        const QueryParamDef* def = nullptr;
+        if (t.kind == ado::SqlToken::Variable && !t.text.startsWith(QLatin1String("@@")))
             for (const QueryParamDef& p : src.params)
-                if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+                if (p.name.compare(t.text, Qt::CaseInsensitive) == 0)
                     def = &p;
-            if (!def) {
-                out.sql += name;
-                i = j;
-                continue;
-            }
-            QString value = def->defaultValue;
-            for (const ParameterField& g : given)
-                if (g.name.compare(name, Qt::CaseInsensitive) == 0)
-                    value = g.value;
-            if (def->type == QLatin1String("condition")) {
-                const SqlFragment f = conditionParameter(*def, value, report);
-                out.sql += f.sql;
-                out.values += f.values;
-            } else {
-                out.sql += '?';
-                out.values << parameterValue(*def, value, report);
-            }
-            i = j;
+        if (!def) {
+            out.sql += t.text;
             continue;
         }
-        out.sql += c;
-        ++i;
+        QString value = def->defaultValue;
+        for (const ParameterField& g : given)
+            if (g.name.compare(t.text, Qt::CaseInsensitive) == 0)
+                value = g.value;
+        if (def->type == QLatin1String("condition")) {
+            const SqlFragment f = conditionParameter(*def, value, report);
+            out.sql += f.sql;
+            out.values += f.values;
+        } else {
+            out.sql += '?';
+            out.values << parameterValue(*def, value, report);
+        }
     }
     return out;
 }

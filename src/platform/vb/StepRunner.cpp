@@ -1,41 +1,82 @@
 #include "platform/vb/StepRunner.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace vb {
 
 RunOutcome StepRunner::Run()
 {
-    return run(false);
+    return run(steps_.data(), steps_.size(), false);
 }
 
 RunOutcome StepRunner::RunOrThrow()
 {
-    return run(true);
+    return run(steps_.data(), steps_.size(), true);
 }
 
-RunOutcome StepRunner::run(bool rethrow)
+RunOutcome StepRunner::Statement(const RoutineStep& step)
+{
+    return run(&step, 1, false);
+}
+
+bool StepRunner::operator()(const RoutineStep& step)
+{
+    if (Statement(step) == RunOutcome::Left)
+        throw RoutineLeft{};
+    return skipped_.empty();
+}
+
+bool StepRunner::passesOver(long number) const
+{
+    return std::find(passOver_.begin(), passOver_.end(), number) != passOver_.end();
+}
+
+size_t StepRunner::resumeIndex(const RoutineStep* steps, size_t count, const QString& name) const
+{
+    for (size_t i = 0; i < count; ++i)
+        if (steps[i].name() == name)
+            return i;
+    // A label the routine does not have is a fault of the routine, not of the data.
+    throw std::invalid_argument("StepRunner: no step named " + name.toStdString());
+}
+
+RunOutcome StepRunner::run(const RoutineStep* steps, size_t count, bool rethrow)
 {
     lastError_.reset();
     lastAnswer_ = 0;
     skipped_.clear();
-    for (size_t i = 0; i < steps_.size();) {
+    for (size_t i = 0; i < count;) {
         try {
-            if (steps_[i]() == StepResult::Exit)
+            if (steps[i]() == StepResult::Exit)
                 return RunOutcome::Exited;
-            ++i;
         } catch (const VbError& e) {
             lastError_ = e;
-            lastAnswer_ = handler_ ? handler_(e, int(i), steps_[i].name()) : int(LeaveRoutine);
-            if (lastAnswer_ == RetryStep)
-                continue;
-            if (lastAnswer_ == NextStep) {
-                skipped_.push_back(int(i));
-                ++i;
-                continue;
+            if (passesOver(e.Number)) {
+                lastAnswer_ = NextStep;
+            } else {
+                const StepAnswer answer = handler_ ? handler_(e, int(i), steps[i].name()) : StepAnswer(LeaveRoutine);
+                lastAnswer_ = answer.Code();
+                if (answer.Resumes()) {
+                    const size_t target = resumeIndex(steps, count, answer.ResumeStep());
+                    goingOn();
+                    i = target;
+                    continue;
+                }
+                if (lastAnswer_ == RetryStep) {
+                    goingOn();
+                    continue;
+                }
+                if (lastAnswer_ != NextStep) {
+                    if (rethrow)
+                        throw;
+                    return RunOutcome::Left;
+                }
             }
-            if (rethrow)
-                throw;
-            return RunOutcome::Left;
+            skipped_.push_back(int(i));
         }
+        goingOn();
+        ++i;
     }
     return RunOutcome::Completed;
 }

@@ -16,14 +16,40 @@
 // a VbError the handler answers with a message-box code:
 //   4 (retry)  runs the failing step again,
 //   5 (ignore) goes on with the next step,
-//   anything else (3, abort, by default) leaves the routine.
+//   anything else (3, abort, by default) leaves the routine;
+// or, as `Resume <label>` does, names the step to go on with.
 // The runner never limits retries: the operator decides, through the handler.
 namespace vb {
 
+// The answers of the error dialog, as its buttons number them. Every routine's handler speaks
+// in these codes, whatever box or rule it answers from.
 enum ErrorAnswer : int {
     LeaveRoutine = 3,
     RetryStep = 4,
     NextStep = 5,
+};
+
+// What a handler answers: a code (any number the error dialog gives; one that is neither 4 nor
+// 5 leaves), or the step to resume at.
+class StepAnswer {
+public:
+    StepAnswer(int code) : code_(code) {}
+    StepAnswer(ErrorAnswer code) : code_(int(code)) {}
+    // `Resume <label>`: the run goes on at the first step of that name.
+    static StepAnswer ResumeAt(QString step)
+    {
+        StepAnswer a(0);
+        a.resumeAt_ = std::move(step);
+        return a;
+    }
+
+    int Code() const { return code_; }
+    bool Resumes() const { return !resumeAt_.isNull(); }
+    const QString& ResumeStep() const { return resumeAt_; }
+
+private:
+    int code_;
+    QString resumeAt_;
 };
 
 // A step may also leave the routine on purpose (Exit Sub) by returning Exit.
@@ -31,13 +57,17 @@ enum class StepResult { Next, Exit };
 
 // How a run ended.
 enum class RunOutcome {
-    Completed,   // every step ran or was passed over by answer 5
+    Completed,   // every step ran or was passed over
     Exited,      // a step returned StepResult::Exit
-    Left,        // the handler answered something other than 4 or 5
+    Left,        // the handler answered something other than 4, 5 or a step to resume at
 };
 
+// Thrown by a statement run with StepRunner::operator() when the handler leaves: the routine
+// catches it at its top, as `Exit Sub` after the handler would end it.
+struct RoutineLeft {};
+
 // The handler: the error, the failing step's index (from 0) and name; returns the answer.
-using StepErrorHandler = std::function<int(const VbError& error, int stepIndex, const QString& stepName)>;
+using StepErrorHandler = std::function<StepAnswer(const VbError& error, int stepIndex, const QString& stepName)>;
 
 // One step: any callable returning void or StepResult, with an optional name for the handler.
 class RoutineStep {
@@ -85,21 +115,54 @@ public:
         return *this;
     }
 
+    // Errors of these numbers go on with the next step without asking the handler, as a
+    // handler's `If Err = n Then Resume Next` does.
+    StepRunner& PassingOver(std::initializer_list<long> numbers)
+    {
+        passOver_.insert(passOver_.end(), numbers.begin(), numbers.end());
+        return *this;
+    }
+    // Called whenever the routine is about to go on: after a step that ran, and after an
+    // answer (or a number passed over) that retries, goes on or resumes, before anything else
+    // runs. What it throws goes to the caller: it is how a routine stops when what its steps
+    // need (a transaction, say) is gone.
+    StepRunner& BeforeGoingOn(std::function<void()> check)
+    {
+        check_ = std::move(check);
+        return *this;
+    }
+
     // Runs the steps; after a leave answer returns Left and keeps the error in LastError().
     RunOutcome Run();
     // As Run, but a leave answer throws the error on to the caller.
     RunOutcome RunOrThrow();
+    // One statement of a routine that is not written as a list, under this runner's handler,
+    // numbers passed over and check: Completed when it ran or its error was passed over (then
+    // SkippedSteps() holds 0), Exited, or Left. The list of steps is not touched.
+    RunOutcome Statement(const RoutineStep& step);
+    // The same, for a routine whose statements stand one after another: leaving throws
+    // RoutineLeft. True when the statement ran, false when its error was passed over.
+    bool operator()(const RoutineStep& step);
 
     const std::optional<VbError>& LastError() const { return lastError_; }
     int LastAnswer() const { return lastAnswer_; }
-    // The steps whose errors were passed over by answer 5, in order.
+    // The steps whose errors were passed over (answer 5 or a number passed over), in order.
     const std::vector<int>& SkippedSteps() const { return skipped_; }
 
 private:
-    RunOutcome run(bool rethrow);
+    RunOutcome run(const RoutineStep* steps, size_t count, bool rethrow);
+    bool passesOver(long number) const;
+    size_t resumeIndex(const RoutineStep* steps, size_t count, const QString& name) const;
+    void goingOn() const
+    {
+        if (check_)
+            check_();
+    }
 
     StepErrorHandler handler_;
     std::vector<RoutineStep> steps_;
+    std::vector<long> passOver_;
+    std::function<void()> check_;
     std::optional<VbError> lastError_;
     int lastAnswer_ = 0;
     std::vector<int> skipped_;

@@ -11,7 +11,6 @@
 #include "platform/vb/VbStrings.h"
 
 #include <functional>
-#include <vector>
 
 namespace balances {
 
@@ -21,45 +20,14 @@ using Crystal = report::CrystalReport;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// What a routine's handler does with the error of a step.
-struct Respuesta {
-    enum Accion { Repetir, Seguir, Salir, SaltarA } accion = Salir;
-    int destino = 0;  // SaltarA: the step to go on with
-};
-
-using Paso = std::function<vb::StepResult()>;
-using Manejador = std::function<Respuesta(const vb::VbError& error, int paso)>;
-
-// A routine under its own error trap: the steps in order, each one statement; the handler says
-// whether the failing step runs again, the next one follows, the routine leaves or goes on at a
-// label further down.
-void Ejecutar(const std::vector<Paso>& pasos, const Manejador& manejador)
+// The operator's answer to an error of the print routines (abort, retry, ignore).
+int PreguntarError(const QString& texto)
 {
-    for (int i = 0; i < int(pasos.size());) {
-        try {
-            if (pasos[size_t(i)]() == vb::StepResult::Exit)
-                return;
-            ++i;
-        } catch (const vb::VbError& e) {
-            const Respuesta r = manejador(e, i);
-            switch (r.accion) {
-            case Respuesta::Repetir: break;
-            case Respuesta::Seguir: ++i; break;
-            case Respuesta::Salir: return;
-            case Respuesta::SaltarA: i = r.destino; break;
-            }
-        }
-    }
+    return ui::MsgBox(texto, ui::vbAbortRetryIgnore + ui::vbCritical, QStringLiteral("Aviso al operador"));
 }
 
-Respuesta PorBoton(int boton)
-{
-    if (boton == ui::vbRetry)
-        return {Respuesta::Repetir};
-    if (boton == ui::vbIgnore)
-        return {Respuesta::Seguir};
-    return {Respuesta::Salir};
-}
+// The clean-up of the output settings, where a cancelled print resumes.
+const QString kLimpieza = QStringLiteral("limpieza");
 
 int BuscarSinCaso(const QString& texto, const QString& buscado)
 {
@@ -153,14 +121,20 @@ void ImpresionEnControl::Reporte(const QString& NombreRep, const QStringList& Or
                                  const QString& SR1, const QString& SR2, const QString& SR3)
 {
     impreso_ = false;
-    QString carpeta;
-    std::vector<Paso> pasos;
-    auto paso = [&pasos](std::function<void()> f) {
-        pasos.push_back([f = std::move(f)] {
-            f();
-            return vb::StepResult::Next;
-        });
-    };
+    QString carpeta = report::gDllPrint().pPathSistema;
+    if (vb::Trim(carpeta).isEmpty()) {
+        ui::MsgBox(TextoSinCarpetaReportes(), ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador"));
+        return;
+    }
+    // The folder as the library's callers write it ends in "\"; a folder of this system in "/".
+    if (!carpeta.endsWith(QLatin1Char('\\')) && !carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+
+    vb::StepRunner pasos([](const vb::VbError& e, int, const QString&) {
+        return PreguntarError(QStringLiteral("Ha ocurrido el siguiente error: ") + QString::number(e.Number)
+                              + QLatin1Char(' ') + e.Description + QStringLiteral(" ContErr% = ") + QStringLiteral("0"));
+    });
+    auto paso = [&pasos](std::function<void()> f) { pasos.Step(vb::RoutineStep(std::move(f))); };
     auto conexion = [&](bool siempre) {
         auto aplica = [&gConnString, siempre] { return siempre || !vb::Trim(gConnString).isEmpty(); };
         paso([this, &gConnString, aplica] {
@@ -181,18 +155,6 @@ void ImpresionEnControl::Reporte(const QString& NombreRep, const QStringList& Or
         });
     };
 
-    paso([&carpeta] { carpeta = report::gDllPrint().pPathSistema; });
-    pasos.push_back([&carpeta] {
-        if (!vb::Trim(carpeta).isEmpty())
-            return vb::StepResult::Next;
-        ui::MsgBox(TextoSinCarpetaReportes(), ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador"));
-        return vb::StepResult::Exit;
-    });
-    // The folder as the library's callers write it ends in "\"; a folder of this system in "/".
-    paso([&carpeta] {
-        if (!carpeta.endsWith(QLatin1Char('\\')) && !carpeta.endsWith(QLatin1Char('/')))
-            carpeta += QLatin1Char('/');
-    });
     conexion(false);
     paso([this, &carpeta, &NombreRep] {
         const bool ruta = NombreRep.contains(QLatin1Char('\\')) || NombreRep.contains(QLatin1Char('/'));
@@ -218,35 +180,35 @@ void ImpresionEnControl::Reporte(const QString& NombreRep, const QStringList& Or
     }
     paso([this] { control().setProperty(Crystal::SubreportToChange, QString()); });
     paso([this] { EjecutarReporte(); });
-
-    Ejecutar(pasos, [](const vb::VbError& e, int) {
-        const QString texto = QStringLiteral("Ha ocurrido el siguiente error: ") + QString::number(e.Number)
-                              + QLatin1Char(' ') + e.Description + QStringLiteral(" ContErr% = ") + QStringLiteral("0");
-        return PorBoton(ui::MsgBox(texto, ui::vbAbortRetryIgnore + ui::vbCritical, QStringLiteral("Aviso al operador")));
-    });
+    pasos.Run();
 }
 
 void ImpresionEnControl::EjecutarReporte()
 {
-    int destino = 0;
-    bool pedirImpresora = false;
-    std::vector<Paso> pasos;
-    auto paso = [&pasos](std::function<void()> f) {
-        pasos.push_back([f = std::move(f)] {
-            f();
-            return vb::StepResult::Next;
-        });
-    };
-    auto alImprimir = [&] { return destino == 1; };
-    auto enVentana = [&] { return destino == 0; };
+    const report::DLL_Print& impresion = report::gDllPrint();
+    const int destino = impresion.Destino();
+    const bool pedirImpresora = impresion.PedirImpresora;
+    const bool alImprimir = destino == 1;
+    const bool enVentana = destino == 0;
+    DialogoImpresora().ErrorAlCancelar(true);
 
-    paso([&] {
-        report::DLL_Print& impresion = report::gDllPrint();
-        destino = impresion.Destino();
-        pedirImpresora = impresion.PedirImpresora;
+    vb::StepRunner pasos([](const vb::VbError& e, int, const QString& paso) -> vb::StepAnswer {
+        // A cancelled print (by the report or in the printer dialog) still clears the settings.
+        const bool cancelado = e.Number == 20000 || e.Number == maker::DialogoComun::kErrorCancelado;
+        if (e.Number == 20000)
+            ui::MsgBox(TextoReporteCancelado(), ui::vbInformation + ui::vbOKOnly, ui::App.Title());
+        if (cancelado)
+            return paso == kLimpieza ? vb::StepAnswer(vb::NextStep) : vb::StepAnswer::ResumeAt(kLimpieza);
+        return PreguntarError(QStringLiteral("Ha ocurrido el siguiente error: ") + QString::number(e.Number)
+                              + QLatin1Char(' ') + e.Description + QStringLiteral(" Nro Intero: ContErr% = ")
+                              + QStringLiteral("0") + kCrLf + QStringLiteral(" ORIGEN POSIBLE DEL ERROR: ") + kCrLf
+                              + QStringLiteral(" La Impresora no esta en Linea ") + kCrLf
+                              + QStringLiteral(" Falta Crear el Origen de Datos ODBC "));
     });
-    paso([this] { DialogoImpresora().ErrorAlCancelar(true); });
-    paso([this, &destino] {
+    auto paso = [&pasos](std::function<void()> f) { pasos.Step(vb::RoutineStep(std::move(f))); };
+    auto limpieza = [&pasos](std::function<void()> f) { pasos.Step(kLimpieza, std::move(f)); };
+
+    paso([this, destino] {
         control().setProperty(Crystal::Destination, Long(destino));
         // The file and e-mail destinations get no action: the control writes them on this setting.
         impreso_ = destino == 2 || destino == 3;
@@ -255,37 +217,37 @@ void ImpresionEnControl::EjecutarReporte()
     // The printer.
     bool mostrado = false;
     paso([&] {
-        if (alImprimir() && pedirImpresora) {
+        if (alImprimir && pedirImpresora) {
             DialogoImpresora().MostrarImpresora();
             mostrado = true;
         }
     });
-    pasos.push_back([&] {
-        if (!(alImprimir() && pedirImpresora) || !DialogoImpresora().Cancelado())
+    pasos.Step([&] {
+        if (!(alImprimir && pedirImpresora) || !DialogoImpresora().Cancelado())
             return vb::StepResult::Next;
         ui::MsgBox(TextoReporteCancelado(), ui::vbInformation + ui::vbOKOnly, ui::App.Title());
         return vb::StepResult::Exit;
     });
     paso([&] {
-        if (alImprimir() && pedirImpresora)
+        if (alImprimir && pedirImpresora)
             control().setProperty(Crystal::CopiesToPrinter, Integer(DialogoImpresora().Copias()));
     });
     paso([&] {
-        if (alImprimir())
+        if (alImprimir)
             control().setProperty(Crystal::PrinterStartPage, Integer(DialogoImpresora().DesdePagina()));
     });
     paso([&] {
-        if (alImprimir())
+        if (alImprimir)
             control().setProperty(Crystal::PrinterStopPage, Integer(DialogoImpresora().HastaPagina()));
     });
     // The printer the operator chose in the dialog is the one the report goes to, as choosing it
     // made it the system's printer where the dialog comes from.
     paso([&] {
-        if (alImprimir() && mostrado)
+        if (alImprimir && mostrado)
             report::gDllPrint().ImpresoraNombre(DialogoImpresora().Impresora());
     });
     paso([&] {
-        if (!alImprimir())
+        if (!alImprimir)
             return;
         control().setProperty(Crystal::Action, Integer(1));
         impreso_ = true;
@@ -293,45 +255,30 @@ void ImpresionEnControl::EjecutarReporte()
 
     // The window.
     paso([&] {
-        if (enVentana())
+        if (enVentana)
             control().setProperty(Crystal::PreviewSetting5, Integer(0));
     });
     paso([&] {
-        if (enVentana())
+        if (enVentana)
             control().setProperty(Crystal::PreviewSetting67, Long(2));
     });
     paso([&] {
-        if (!enVentana())
+        if (!enVentana)
             return;
         control().setProperty(Crystal::Action, Integer(1));
         impreso_ = true;
     });
 
-    // Clean-up of the output settings, in the order the control has always had them cleared.
-    const int limpieza = int(pasos.size());
-    for (Crystal::Id id : {Crystal::OutputSetting48, Crystal::OutputSetting47, Crystal::OutputSetting49})
-        paso([this, id] { control().setProperty(id, QString()); });
-    paso([this] { control().setProperty(Crystal::CopiesToPrinter, Integer(1)); });
-    paso([this] { control().setProperty(Crystal::OutputSetting12, QString()); });
-    paso([this] { control().setProperty(Crystal::OutputSetting25, Long(0)); });
-    for (Crystal::Id id : {Crystal::OutputSetting53, Crystal::OutputSetting52, Crystal::OutputSetting38,
-                           Crystal::OutputSetting35, Crystal::OutputSetting37, Crystal::OutputSetting36})
-        paso([this, id] { control().setProperty(id, QString()); });
+    // Clean-up of the output settings.
+    for (int id : {48, 47, 49})
+        limpieza([this, id] { control().setProperty(id, QString()); });
+    limpieza([this] { control().setProperty(Crystal::CopiesToPrinter, Integer(1)); });
+    limpieza([this] { control().setProperty(12, QString()); });
+    limpieza([this] { control().setProperty(25, Long(0)); });
+    for (int id : {53, 52, 38, 35, 37, 36})
+        limpieza([this, id] { control().setProperty(id, QString()); });
 
-    Ejecutar(pasos, [limpieza](const vb::VbError& e, int paso) -> Respuesta {
-        if (e.Number == 20000) {
-            ui::MsgBox(TextoReporteCancelado(), ui::vbInformation + ui::vbOKOnly, ui::App.Title());
-            return paso < limpieza ? Respuesta{Respuesta::SaltarA, limpieza} : Respuesta{Respuesta::Seguir};
-        }
-        if (e.Number == maker::DialogoComun::kErrorCancelado)
-            return paso < limpieza ? Respuesta{Respuesta::SaltarA, limpieza} : Respuesta{Respuesta::Seguir};
-        const QString texto = QStringLiteral("Ha ocurrido el siguiente error: ") + QString::number(e.Number)
-                              + QLatin1Char(' ') + e.Description + QStringLiteral(" Nro Intero: ContErr% = ")
-                              + QStringLiteral("0") + kCrLf + QStringLiteral(" ORIGEN POSIBLE DEL ERROR: ") + kCrLf
-                              + QStringLiteral(" La Impresora no esta en Linea ") + kCrLf
-                              + QStringLiteral(" Falta Crear el Origen de Datos ODBC ");
-        return PorBoton(ui::MsgBox(texto, ui::vbAbortRetryIgnore + ui::vbCritical, QStringLiteral("Aviso al operador")));
-    });
+    pasos.Run();
 }
 
 } // namespace balances

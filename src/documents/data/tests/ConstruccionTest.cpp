@@ -272,4 +272,12 @@ TEST_F(ConstruccionTest, TextsTravelAsValuesNeverAsStatementText)
         EXPECT_FALSE(sql.contains(QStringLiteral("DELETE FROM MV_CPTE"))) << sql.toStdString();
 }
 
+TEST_F(ConstruccionTest, AListOfIdentifiersIsReadAsSqlReadsIt)
+{
+    // A literal written with N, and a comment between the entries, as the server reads them.
+    ASSERT_TRUE(ConstruirFC({}, {}, {}, QStringLiteral("0"), {}, {}, {}, {}, {},
+                            QStringLiteral("N'000100000012A', -- y el otro\r\n'000100000013A'")));
+    EXPECT_EQ(Documentos(), (QStringList{QStringLiteral("000100000012A/0"), QStringLiteral("000100000013A/0")}));
+}
+
 } // namespace

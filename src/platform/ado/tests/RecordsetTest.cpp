@@ -358,6 +358,18 @@ TEST_F(RecordsetTest, EditsThatFail)
     joined.CancelUpdate();
 }
 
+TEST_F(RecordsetTest, TheTableWrittenIsTheOneTheStatementReads)
+{
+    // A table named in a comment or a literal is no table the statement reads.
+    Recordset rs = open(QStringLiteral("SELECT * -- FROM SINCLAVE\nFROM MOV /* , SINCLAVE */ "
+                                       "WHERE CUENTA <> 'x, y JOIN z' AND ID = 3"),
+                        adOpenDynamic, adLockOptimistic);
+    rs["IMPORTE"] = 33;
+    rs.Update();
+    EXPECT_EQ(column(open(QStringLiteral("SELECT IMPORTE FROM MOV ORDER BY ID")), "IMPORTE"),
+              (QStringList{"10", "20", "33", "40"}));
+}
+
 TEST_F(RecordsetTest, DeleteRemovesTheCurrentRow)
 {
     Recordset rs = open(QStringLiteral("SELECT * FROM MOV ORDER BY ID"), adOpenKeyset, adLockOptimistic);

@@ -222,6 +222,27 @@ TEST_F(DatabaseReport, QueriesUseTheServersFunctions)
     EXPECT_EQ(cn.State(), ado::adStateOpen);
 }
 
+TEST_F(DatabaseReport, AParameterNamedInACommentIsText)
+{
+    // The comment's apostrophe opens no literal, and the @LARGO it names takes no value.
+    writeReport("CTAS_NOTAS.rpt", "source query CTAS\n"
+                                  "param @LARGO integer default \"10\"\n"
+                                  "sql\n"
+                                  "  SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS -- the code's length, @LARGO\n"
+                                  "  WHERE LEN(CODIGO) = @LARGO AND CHARINDEX('PLATA', DESCRIPCION) > 0\n"
+                                  "end\n"
+                                  "column {CTAS.CODIGO} width 30\n");
+    FixedMeasurer m;
+    PrintRequest req;
+    req.report = "CTAS_NOTAS";
+    req.connect = connectTo(kDemo);
+    req.parameters = {"@LARGO;10;TRUE"};
+    const int rows = runReport(req, folder_->path(), &m).info.rowCount;
+    EXPECT_GE(rows, 1);
+    req.report = "CTAS_PLATA";
+    EXPECT_EQ(runReport(req, folder_->path(), &m).info.rowCount, rows);
+}
+
 // The row of totals a statement brings itself is known by its field's value and prints as the
 // report's totals do; no other row does.
 TEST_F(DatabaseReport, TheStatementsOwnTotalRowPrintsAsATotal)

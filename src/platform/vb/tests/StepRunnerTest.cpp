@@ -105,6 +105,145 @@ TEST(StepRunner, IgnoringErrorsRunsEveryStep)
     EXPECT_EQ(trace, QStringList({"a", "b", "c"}));
 }
 
+// What the routines written on the runner need of it: numbers passed over without asking,
+// `Resume <label>`, a check before going on, and one statement run on its own. Each step fails
+// the given number of times (with its error number) before it runs; the trace shows every try
+// of a step and, as "+", every call of the check.
+TEST(StepRunner, PassesOverResumesAndChecksAsTheRoutinesNeed)
+{
+    struct Paso {
+        const char* name;
+        int failures;
+        long number;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Paso> steps;
+        std::vector<long> passOver;   // {6, 401} or none
+        std::vector<StepAnswer> answers;
+        RunOutcome outcome;
+        const char* trace;
+        std::vector<int> skipped;
+        int handlerCalls;
+    };
+    const std::vector<Case> cases = {
+        {"every step runs, the check after each", {{"a", 0, 0}, {"b", 0, 0}}, {}, {}, RunOutcome::Completed,
+         "a + b +", {}, 0},
+        {"a number passed over goes on unasked", {{"a", 1, 401}, {"b", 0, 0}}, {6, 401}, {}, RunOutcome::Completed,
+         "a + b +", {0}, 0},
+        {"other numbers still ask", {{"a", 1, 13}, {"b", 0, 0}}, {6, 401}, {NextStep}, RunOutcome::Completed,
+         "a + b +", {0}, 1},
+        {"a retry is checked before it runs", {{"a", 2, 13}, {"b", 0, 0}}, {}, {RetryStep, RetryStep},
+         RunOutcome::Completed, "a + a + a + b +", {}, 2},
+        {"resume skips forward to the label", {{"a", 1, 20000}, {"b", 0, 0}, {"limpieza", 0, 0}, {"c", 0, 0}}, {},
+         {StepAnswer::ResumeAt("limpieza")}, RunOutcome::Completed, "a + limpieza + c +", {}, 1},
+        {"resume can go back", {{"inicio", 0, 0}, {"b", 1, 53}, {"c", 0, 0}}, {}, {StepAnswer::ResumeAt("inicio")},
+         RunOutcome::Completed, "inicio + b + inicio + b + c +", {}, 1},
+        {"leaving runs no check", {{"a", 0, 0}, {"b", 1, 5}, {"c", 0, 0}}, {}, {LeaveRoutine}, RunOutcome::Left,
+         "a + b", {}, 1},
+    };
+    for (const Case& c : cases) {
+        QStringList trace;
+        std::vector<int> left;
+        for (const Paso& p : c.steps)
+            left.push_back(p.failures);
+        size_t answer = 0;
+        StepRunner runner([&](const VbError&, int, const QString&) {
+            return answer < c.answers.size() ? c.answers[answer++] : StepAnswer(LeaveRoutine);
+        });
+        runner.BeforeGoingOn([&] { trace << "+"; });
+        if (!c.passOver.empty())
+            runner.PassingOver({6, 401});
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            runner.Step(QString::fromLatin1(c.steps[i].name), [&, i] {
+                trace << QString::fromLatin1(c.steps[i].name);
+                if (left[i] > 0) {
+                    --left[i];
+                    Raise(int(c.steps[i].number));
+                }
+            });
+        EXPECT_EQ(runner.Run(), c.outcome) << c.what;
+        EXPECT_EQ(trace.join(' '), QString::fromLatin1(c.trace)) << c.what;
+        EXPECT_EQ(runner.SkippedSteps(), c.skipped) << c.what;
+        EXPECT_EQ(int(answer), c.handlerCalls) << c.what;
+    }
+}
+
+// One statement on its own, as the builders run theirs, under the same handler each time.
+TEST(StepRunner, OneStatementTellsRanPassedOverOrLeft)
+{
+    std::vector<int> answers;
+    StepRunner runner([&](const VbError&, int step, const QString&) {
+        EXPECT_EQ(step, 0);
+        const int a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    });
+    runner.PassingOver({401});
+    int runs = 0;
+    auto failing = [&](int times, long number) {
+        return [&runs, times, number]() mutable {
+            ++runs;
+            if (times-- > 0)
+                Raise(number);
+        };
+    };
+
+    EXPECT_EQ(runner.Statement(failing(0, 0)), RunOutcome::Completed);
+    EXPECT_TRUE(runner.SkippedSteps().empty());
+
+    answers = {RetryStep, RetryStep};
+    runs = 0;
+    EXPECT_EQ(runner.Statement(failing(2, 13)), RunOutcome::Completed);
+    EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(runner.SkippedSteps().empty());
+
+    answers = {NextStep};
+    EXPECT_EQ(runner.Statement(failing(1, 13)), RunOutcome::Completed);
+    EXPECT_EQ(runner.SkippedSteps(), std::vector<int>({0}));
+
+    EXPECT_EQ(runner.Statement(failing(1, 401)), RunOutcome::Completed);
+    EXPECT_EQ(runner.SkippedSteps(), std::vector<int>({0}));
+    EXPECT_EQ(runner.LastError()->Number, 401);
+
+    answers = {LeaveRoutine};
+    EXPECT_EQ(runner.Statement(failing(1, 75)), RunOutcome::Left);
+    EXPECT_EQ(runner.LastAnswer(), int(LeaveRoutine));
+
+    // Statements one after another: a leave answer unwinds to the routine's top.
+    EXPECT_TRUE(runner(failing(0, 0)));
+    answers = {NextStep};
+    EXPECT_FALSE(runner(failing(1, 13)));
+    EXPECT_FALSE(runner(failing(1, 401)));
+    answers = {LeaveRoutine};
+    EXPECT_THROW(runner(failing(1, 13)), RoutineLeft);
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST(StepRunner, ACheckThatThrowsStopsTheRunWhereItStands)
+{
+    struct Gone {};
+    bool gone = false;
+    QStringList trace;
+    StepRunner runner([&](const VbError&, int, const QString&) {
+        gone = true;   // the handler's repair took away what the steps need
+        return int(RetryStep);
+    });
+    runner.BeforeGoingOn([&] {
+        if (gone)
+            throw Gone{};
+    });
+    runner.Step([&] { trace << "a"; })
+        .Step([&] { trace << "b"; Raise(err::PathFileAccess); })
+        .Step([&] { trace << "c"; });
+    EXPECT_THROW(runner.Run(), Gone);
+    EXPECT_EQ(trace, QStringList({"a", "b"}));
+    // A label that is not there is the routine's own fault.
+    StepRunner sinEtiqueta([](const VbError&, int, const QString&) { return StepAnswer::ResumeAt("fin"); });
+    sinEtiqueta.Step("a", [] { Raise(err::Overflow); });
+    EXPECT_THROW(sinEtiqueta.Run(), std::invalid_argument);
+}
+
 TEST(VbError, StandardNumbersCarryTheRunTimeTexts)
 {
     const VbError e = MakeError(err::Overflow, "CInt");
