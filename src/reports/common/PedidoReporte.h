@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace reports {
+
+// A print request as a report dialog makes it of what its boxes say, before any window, report
+// control or runner is touched: the dialog reads its boxes into its options, a function of the
+// options alone gives this, and the dialog hands it on.
+struct PedidoReporte {
+    QString reporte;                   // the report's name, as the runner or the control takes it
+    QStringList orden{QString()};      // the sort list; one empty element for none
+    QString formula;                   // the selection formula
+    QString conexion;                  // the connect string
+    // The formula texts by slot from 0; std::nullopt leaves a slot as an earlier request left it.
+    std::vector<std::optional<QString>> formulas;
+    QStringList parametros;            // the stored-procedure parameters by slot from 0 ("@NAME;value;TRUE")
+    // Settings of the report control by number (report::CrystalReport::Id), in the order they are set.
+    std::vector<std::pair<int, QVariant>> propiedades;
+
+    // The formula of a slot; nothing for a slot the request leaves alone.
+    std::optional<QString> formulaEn(int slot) const
+    {
+        return slot >= 0 && slot < int(formulas.size()) ? formulas[size_t(slot)] : std::nullopt;
+    }
+};
+
+// A message box that stops a print before anything is printed.
+struct AvisoImpresion {
+    QString texto;
+    int botones = 0;   // buttons and icon, as ui::MsgBox takes them
+    QString titulo;
+    bool operator==(const AvisoImpresion&) const = default;
+};
+
+} // namespace reports
