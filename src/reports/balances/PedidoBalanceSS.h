@@ -12,12 +12,8 @@
 
 namespace balances {
 
-// An item of a list box of the dialogs: its text (the readable part, blanks, the code at its
-// end) and whether it is ticked.
-struct ItemLista {
-    QString texto;
-    bool marcado = false;
-};
+// The trial balance's list items: the readable part, blanks, the code at the end.
+using reports::ItemLista;
 
 // What the trial balance's print reads of its dialog. The check boxes keep their values
 // (0 unchecked, 1 checked, 2 greyed): some options count a greyed box as ticked, some not.

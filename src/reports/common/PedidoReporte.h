@@ -31,6 +31,12 @@ struct PedidoReporte {
     }
 };
 
+// An item of a dialog's list box: its text and whether it is ticked.
+struct ItemLista {
+    QString texto;
+    bool marcado = false;
+};
+
 // A message box that stops a print before anything is printed.
 struct AvisoImpresion {
     QString texto;
