@@ -242,7 +242,7 @@ ResultadoBalanceSS ArmarPedidoBalanceSS(const OpcionesBalanceSS& o)
         where += QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
     r.where = where;
 
-    reports::PedidoReporte& p = r.pedido;
+    reports::PedidoEnControl& p = r.pedido;
     // The stored procedures' parameters; the view reports take none.
     if (reporte != QLatin1String("rp_hv743a") && reporte != QLatin1String("rp_hv743_2Unidad")) {
         p.parametros << QStringLiteral("@FECHAD;") + o.fechaDesdeTecleada + QStringLiteral(";TRUE")

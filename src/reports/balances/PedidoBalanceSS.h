@@ -44,7 +44,7 @@ struct ResultadoBalanceSS {
     std::optional<std::vector<app::RangoSeleccion>> rangos;
     // The request: report, selection, the five formulas of the print and the header's in slot 5,
     // the stored procedures' parameters, the control's settings 124, 126 and 115.
-    reports::PedidoReporte pedido;
+    reports::PedidoEnControl pedido;
     QString where;                  // the condition text of the stored procedures (in @WHERE when they get it)
 };
 

@@ -35,7 +35,7 @@ QString CodigoDeComprobante(const QString& item)
     return item.mid(abre + 1, cierra - abre - 1);
 }
 
-reports::PedidoReporte ArmarPedidoBalances(const OpcionesBalances& o)
+reports::PedidoEnControl ArmarPedidoBalances(const OpcionesBalances& o)
 {
     const auto& largos = o.largos;
     const QString tipo =
@@ -114,7 +114,7 @@ reports::PedidoReporte ArmarPedidoBalances(const OpcionesBalances& o)
         partes << QStringLiteral("Clientes y proveedores cuenta por cuenta");
     partes << o.faltantes;
 
-    reports::PedidoReporte p;
+    reports::PedidoEnControl p;
     p.reporte = kReporte;
     p.conexion = o.conexion;
     p.formulas = {empresa,

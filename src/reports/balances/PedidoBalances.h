@@ -37,7 +37,7 @@ struct OpcionesBalances {
 
 // The balance sheet's request: the report, no selection, formula slots 0 to 8 (0 to 4 go through
 // the print, 5 to 7 and 8 onto the control before it), the six parameters, the setting 124.
-reports::PedidoReporte ArmarPedidoBalances(const OpcionesBalances& o);
+reports::PedidoEnControl ArmarPedidoBalances(const OpcionesBalances& o);
 
 // The voucher code of an item of LstCpte, written as the description, " (", the code and ")":
 // the last parenthesis holds the code, also when the description has one of its own.

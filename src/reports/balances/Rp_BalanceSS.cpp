@@ -580,7 +580,7 @@ void Rp_BalanceSS::ImprimirReporte()
     ui::DoEvents();
 
     // The parameters, the header's formula and the settings go onto the control, then the print.
-    const reports::PedidoReporte& p = r.pedido;
+    const reports::PedidoEnControl& p = r.pedido;
     ControlReporte& control = impresion_.control();
     for (int i = 0; i < int(p.parametros.size()); ++i)
         control.setIndexed(report::CrystalReport::ParameterFields, i, p.parametros[i]);

@@ -58,7 +58,7 @@ QString CodigoDeItem(const QString& item)
 }
 
 // The formula texts of slots `desde` to `hasta` of a request.
-QStringList Formulas(const reports::PedidoReporte& p, int desde, int hasta)
+QStringList Formulas(const reports::PedidoEnControl& p, int desde, int hasta)
 {
     QStringList textos;
     for (int i = desde; i <= hasta; ++i)
@@ -667,7 +667,7 @@ void Rp_Balances::ImprimirReporte()
     QString moneda;
     QString textoMoneda;
     QString faltantes;
-    reports::PedidoReporte pedido;
+    reports::PedidoEnControl pedido;
     // The first currency's name: the list's first item, else the first row of TA_MONEDAS.
     auto monedaLocal = [&] {
         QString nombre = CmbMoneda->ListCount() > 0 ? CmbMoneda->List(0) : QString();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 
 #include <optional>
 #include <utility>
@@ -10,10 +11,26 @@
 
 namespace reports {
 
-// A print request as a report dialog makes it of what its boxes say, before any window, report
-// control or runner is touched: the dialog reads its boxes into its options, a function of the
-// options alone gives this, and the dialog hands it on.
+// The requests a report dialog makes of what its boxes say, before any window, report control or
+// runner is touched: the dialog reads its boxes into its options, a function of the options alone
+// gives the request, and the dialog hands it on.
+
+// One print request of the report runner: report name, sort list, selection formula and up to
+// five formula assignments; `codigoFinal` is what DLL_Print.Finalizar gets.
 struct PedidoReporte {
+    QString reporte;
+    QStringList orden;
+    QString seleccion;
+    QVariantList formulas;  // up to five assignment texts
+    int codigoFinal = 10;
+    // What was asked for, in words (TextoRangos.h); the report prints it under its title as the
+    // formula "rangos".
+    QString rangos;
+};
+
+// One request loaded onto a dialog's own report control (the trial balance's and the balance
+// sheet's): besides the runner's parts, formula slots, stored-procedure parameters and settings.
+struct PedidoEnControl {
     QString reporte;                   // the report's name, as the runner or the control takes it
     QStringList orden{QString()};      // the sort list; one empty element for none
     QString formula;                   // the selection formula

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/common/PedidoReporte.h"
+
 #include "app/FormulaSeleccion.h"
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/ControlArray.h"
@@ -69,18 +71,8 @@ public:
         TrasLimpiar,   // after the boxes were cleared, before the access record
     };
 
-    // One print request of the report runner: report name, sort list, selection formula and up
-    // to five formula assignments; `codigoFinal` is what DLL_Print.Finalizar gets.
-    struct PedidoReporte {
-        QString reporte;
-        QStringList orden;
-        QString seleccion;
-        QVariantList formulas;  // up to five assignment texts
-        int codigoFinal = 10;
-        // What was asked for, in words (TextoRangos.h); the report prints it under its title as
-        // the formula "rangos".
-        QString rangos;
-    };
+    // One print request of the report runner (PedidoReporte.h).
+    using PedidoReporte = reports::PedidoReporte;
 
     // The window: name, caption, inner size in twips (no minimise or maximise button, key
     // preview on) and the toolbar's width (855 twips high, at the top).

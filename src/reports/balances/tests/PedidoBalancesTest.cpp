@@ -111,7 +111,7 @@ TEST(PedidoBalances, ElNivelYLaCondicionSalenDeLasOpciones)
         SCOPED_TRACE(c.nombre);
         OpcionesBalances o = Anio();
         c.opciones(o);
-        const reports::PedidoReporte p = ArmarPedidoBalances(o);
+        const reports::PedidoEnControl p = ArmarPedidoBalances(o);
         EXPECT_EQ(p.reporte, "RP_HV746_2_BYSTORE");
         EXPECT_EQ(p.formula, "");
         EXPECT_EQ(p.orden, QStringList{QString()});
@@ -144,7 +144,7 @@ TEST(PedidoBalances, OtraMonedaLeeLasFilasDeLaEstacion)
     o.textoMoneda = QStringLiteral(" Moneda: Dólares");
     o.moneda = QStringLiteral("Dólares");
     o.monedaLocal = QStringLiteral("PESOS ARGENTINOS");
-    reports::PedidoReporte p = ArmarPedidoBalances(o);
+    reports::PedidoEnControl p = ArmarPedidoBalances(o);
     EXPECT_EQ(p.parametros.value(4), "@USUARIO;;TRUE");
     EXPECT_EQ(p.formulaEn(7), "PARAMETROS = 'RESUMIDO DESDE 01/01/2025 HASTA 31/12/2025  Moneda: Dólares  '");
     EXPECT_TRUE(p.formulaEn(8)->contains("— Moneda: PESOS ARGENTINOS —")) << p.formulaEn(8)->toStdString();
