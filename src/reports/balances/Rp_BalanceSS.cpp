@@ -411,18 +411,13 @@ void Rp_BalanceSS::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_BalanceSS::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     QString desde;   // the from-date box, as a date read back as text
     data::DB_Dll& db = data::gDB();
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { DatoInvalido = false; },
-        [&] {
-            texto = vb::Trim(Texto->Text());
-            campo = vb::UCase(vb::Trim(Texto->DataField()));
-        },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("PERIODO"))
                 return vb::StepResult::Next;

@@ -430,13 +430,12 @@ void Rp_Balances::MostrarConsulta()
     }
 }
 
-void Rp_Balances::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_Balances::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
     data::DB_Dll& db = data::gDB();
     try {
-        QString valor = vb::Trim(Texto->Text());
-        const QString campo = vb::UCase(vb::Trim(Texto->DataField()));
-        DatoInvalido = false;
+        QString valor = c.texto;
+        const QString& campo = c.campo;
         if (campo == QLatin1String("PERIODO")) {
             if (valor.isEmpty()) {
                 Rechazar(Index, QStringLiteral("Debe ingresar el período a consultar"));

@@ -190,14 +190,11 @@ void Rp_SaldosMensuales::CmbMesesHasta_KeyPress(int& KeyAscii)
 
 // --- validation -----------------------------------------------------------------------------
 
-void Rp_SaldosMensuales::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_SaldosMensuales::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("ANIO") && campo != QLatin1String("ANIOHASTA"))
                 return vb::StepResult::Exit;

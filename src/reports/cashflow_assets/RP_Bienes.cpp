@@ -30,9 +30,9 @@ RP_Bienes::RP_Bienes() : ReportDialogFrame(QStringLiteral("RP_Bienes"), QStringL
                      {Frame3, 9}, {l5, 10}, {l6, 11}, {Frame2, 12}, {l3, 13}, {l4, 14}});
 }
 
-void RP_Bienes::CampoValida(int Index, ui::TextBox* Texto)
+void RP_Bienes::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    ValidarCuentasCodigosYFechas(Index, Texto, rsCuenta_, true);
+    ValidarCuentasCodigosYFechas(Index, Texto, c, rsCuenta_, true);
 }
 
 void RP_Bienes::ImprimirReporte()

@@ -121,14 +121,11 @@ void RP_CASHFLOW::Option1_Click(int Index)
 
 void RP_CASHFLOW::CmdGrafico_Click() {}
 
-void RP_CASHFLOW::CampoValida(int Index, ui::TextBox* Texto)
+void RP_CASHFLOW::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("CODIGO"))
                 return vb::StepResult::Exit;

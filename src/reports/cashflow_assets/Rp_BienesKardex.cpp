@@ -60,9 +60,9 @@ QString Rp_BienesKardex::SentenciaConsultaCuentas() const
                           "CODIGO_DEPREC_EJERCICIO as [C Deprec Ejercicio] FROM MA_CUENTAS WHERE BIENES=1");
 }
 
-void Rp_BienesKardex::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_BienesKardex::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    ValidarCuentasCodigosYFechas(Index, Texto, rsCuenta_, false);
+    ValidarCuentasCodigosYFechas(Index, Texto, c, rsCuenta_, false);
 }
 
 QString Rp_BienesKardex::FormulaTitulo(const QString& cuentaDesde, const QString& cuentaHasta,

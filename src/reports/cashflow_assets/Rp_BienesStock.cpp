@@ -98,14 +98,11 @@ void Rp_BienesStock::MostrarConsulta()
         });
 }
 
-void Rp_BienesStock::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_BienesStock::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("CUENTA_DESDE") && campo != QLatin1String("CUENTA_HASTA"))
                 return vb::StepResult::Exit;

@@ -230,8 +230,14 @@ void ReportDialogFrame::TBarRep1_click(const QString& Caption)
 
 void ReportDialogFrame::CampoValida(int Index, ui::TextBox* Texto)
 {
-    (void)Index, (void)Texto;
-    DatoInvalido = false;
+    CampoEnValidacion c;
+    const vb::RunOutcome leido = EjecutarPasos(QStringLiteral("Campo_Valida"), {
+        [&] { c.texto = vb::Trim(Texto->Text()); },
+        [&] { c.campo = vb::UCase(vb::Trim(Texto->DataField())); },
+        [&] { DatoInvalido = false; },
+    });
+    if (leido != vb::RunOutcome::Left)
+        ValidarCampo(Index, Texto, c);
 }
 
 bool ReportDialogFrame::Datos_Validos()
@@ -268,15 +274,12 @@ void ReportDialogFrame::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, ado::Recordset& rsCuenta,
-                                                     bool validaCodigos)
+void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, const CampoEnValidacion& c,
+                                                     ado::Recordset& rsCuenta, bool validaCodigos)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (texto.isEmpty())
                 return vb::StepResult::Exit;

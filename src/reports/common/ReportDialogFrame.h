@@ -43,8 +43,8 @@ namespace reports {
 //             AgregarCaja(2, f, 840, 1575, "ma_cuentas", "Cuenta_Desde", 15);
 //             ...
 //         }
-//         void CampoValida(int Index, ui::TextBox* Texto) override;   // the checks of its boxes
 //     protected:
+//         void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;   // its boxes' checks
 //         void ImprimirReporte() override;                            // ranges, formulas, print
 //     };
 //
@@ -99,7 +99,9 @@ public:
 
     // --- the dialog's procedures ------------------------------------------------------------
     // Validates one box: DatoInvalido tells the result; a failing box has shown its reason and
-    // holds the focus. Every box is valid unless the dialog says otherwise.
+    // holds the focus. Every box is valid unless the dialog says otherwise. The frame reads the
+    // box's trimmed text and its field key and clears DatoInvalido, as the routine
+    // "Campo_Valida" (EjecutarPasos), then the dialog checks the box in ValidarCampo.
     virtual void CampoValida(int Index, ui::TextBox* Texto);
     // Every box in index order; false at the first invalid one.
     virtual bool Datos_Validos();
@@ -116,6 +118,16 @@ public:
     QString Valor(const QString& campo);
 
 protected:
+    // What CampoValida read of the box it validates.
+    struct CampoEnValidacion {
+        QString texto;   // the text, trimmed
+        QString campo;   // the DataField, trimmed, in capitals
+    };
+    // The dialog's checks of one box, after the frame's reading of it; none by default.
+    virtual void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
+    {
+        (void)Index, (void)Texto, (void)c;
+    }
     // The look-up of the current box (IndiceActual), then the box validated as after Enter.
     virtual void MostrarConsulta();
     // Reads the boxes, builds ranges, sort list and formulas and prints.
@@ -153,7 +165,8 @@ protected:
     // "cuenta_hasta" an account ("Cuenta Inexistente"), with `validaCodigos` "codigo_desde" and
     // "codigo_hasta" an asset of MA_BIENES ("Codigo Inexistente"), "FECHA_DESDE" a date and
     // "FECHA_HASTA" a date not before the from-date box. A blank box is valid.
-    void ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, ado::Recordset& rsCuenta, bool validaCodigos);
+    void ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, const CampoEnValidacion& c, ado::Recordset& rsCuenta,
+                                      bool validaCodigos);
     // The look-ups: the value of `campo` in the row picked ("" when cancelled).
     QString ConsultarTabla(const QString& tablaOSentencia, const QString& campo);
     // The date chosen in the calendar, kept in gFechaElegida.

@@ -45,10 +45,9 @@ QString DialogoLibro::SentenciaConsultaCuentas() const
 
 // --- validation -----------------------------------------------------------------------------
 
-void DialogoLibro::CampoValida(int Index, ui::TextBox* Texto)
+void DialogoLibro::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    DatoInvalido = false;
-    const QString campo = vb::UCase(vb::Trim(Texto->DataField()));
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
         [&] {
             if (campo == QLatin1String("CUENTA_DESDE") || campo == QLatin1String("CUENTA_HASTA"))
