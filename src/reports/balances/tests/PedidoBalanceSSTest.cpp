@@ -6,6 +6,7 @@
 #include "platform/report/CrystalReport.h"
 #include "platform/ui/MsgBox.h"
 #include "support/Printers.h"
+#include "CondicionesEsperadas.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,8 @@ using balances::ResultadoBalanceSS;
 
 namespace {
 
-const QString kSinProformas = QStringLiteral(
-    " and NOT (TC = 'FP' OR TC = 'NCFP'  OR TC = 'NDFP'  OR TC = 'CBFP'  OR TC = 'FPC'  OR TC = 'NCCP'  OR TC = 'PGFP')");
-const QString kSinCierre = QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
+using balancestest::kSinCierre;
+const QString& kSinProformas = balancestest::kSinProformasSumas;
 const QString kFechas = QStringLiteral(
     " ({VE_SALDOSCTAFH.fecha}  >=Date(2025,1,1) AND {VE_SALDOSCTAFH.fecha}  <=Date(2025,12,31))");
 

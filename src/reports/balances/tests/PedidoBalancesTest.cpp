@@ -5,6 +5,7 @@
 
 #include "platform/report/CrystalReport.h"
 #include "support/Printers.h"
+#include "CondicionesEsperadas.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,9 @@ using balances::OpcionesBalances;
 
 namespace {
 
-const QString kSinClientes =
-    QStringLiteral(" and  ( NOT MA_CUENTAS.TIPOVISTA IN ('CL','PR','PE','MT','BN') OR MA_CUENTAS.TIPOVISTA IS NULL)");
-const QString kSinProformas = QStringLiteral(
-    " and NOT ( TC = 'FP' OR TC = 'NCFP' OR TC = 'NDFP' OR TC = 'CBFP' OR TC = 'FPC' OR TC = 'NCCP' OR TC = 'PGFP')");
-const QString kSinCierre = QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
+using balancestest::kSinCierre;
+using balancestest::kSinClientes;
+const QString& kSinProformas = balancestest::kSinProformasGeneral;
 
 // The whole exercise summarised at level 4, as the dialog opens, on a chart whose levels end at
 // 1, 2, 3, 5, 7 and 10 characters.
