@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FormulaSeleccion.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -61,5 +63,15 @@ struct AvisoImpresion {
     QString titulo;
     bool operator==(const AvisoImpresion&) const = default;
 };
+
+// The selection formula of a print's ranges, as the shared ranges leave them.
+struct Seleccion {
+    std::vector<app::RangoSeleccion> rangos;   // the shared ranges after the print (app::gRangos)
+    QString formula;
+    std::optional<AvisoImpresion> aviso;       // a refused range: its reason, and nothing is printed
+};
+// The formula of the ranges (app::ArmarFormulaSeleccion); a refused range gives the builder's
+// reason with the critical icon, titled "Aviso al operador".
+Seleccion SeleccionDeRangos(std::vector<app::RangoSeleccion> rangos);
 
 } // namespace reports

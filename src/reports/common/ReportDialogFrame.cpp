@@ -376,14 +376,22 @@ QString ReportDialogFrame::ConsultarFecha()
 
 bool ReportDialogFrame::ArmarSeleccion(const std::vector<app::RangoSeleccion>& rangos, QString& formula)
 {
-    QString error;
-    formula.clear();
-    app::ArmarFormulaSeleccion(rangos, formula, error);
-    if (!vb::Trim(error).isEmpty()) {
-        ui::MsgBox(error, ui::vbCritical, QStringLiteral("Aviso al operador"));
+    const Seleccion s = SeleccionDeRangos(rangos);
+    formula = s.formula;
+    if (s.aviso) {
+        ui::MsgBox(s.aviso->texto, s.aviso->botones, s.aviso->titulo);
         return false;
     }
     return true;
+}
+
+bool ReportDialogFrame::TomarSeleccion(const Seleccion& seleccion)
+{
+    app::gRangos = seleccion.rangos;
+    if (!seleccion.aviso)
+        return true;
+    ui::MsgBox(seleccion.aviso->texto, seleccion.aviso->botones, seleccion.aviso->titulo);
+    return false;
 }
 
 QString ReportDialogFrame::FormulaEmpresa() const

@@ -175,6 +175,9 @@ protected:
     // Builds the selection formula of the ranges; a refused range shows the builder's reason
     // (critical icon, "Aviso al operador") and gives false.
     bool ArmarSeleccion(const std::vector<app::RangoSeleccion>& rangos, QString& formula);
+    // A selection made apart from the window (SeleccionDeRangos) taken up: the shared ranges as it
+    // left them, and a refused range's notice shown; false when nothing is to be printed.
+    bool TomarSeleccion(const Seleccion& seleccion);
     // "empresa = '" + the company name of the configuration + "'".
     QString FormulaEmpresa() const;
 
