@@ -121,7 +121,7 @@ void RP_CASHFLOW::Option1_Click(int Index)
 
 void RP_CASHFLOW::CmdGrafico_Click() {}
 
-void RP_CASHFLOW::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
+void RP_CASHFLOW::ValidarCampo(int Index, ui::TextBox*, const CampoEnValidacion& c)
 {
     const QString& texto = c.texto;
     const QString& campo = c.campo;

@@ -128,7 +128,7 @@ void Rp_AnexoA::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void Rp_AnexoA::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
+void Rp_AnexoA::ValidarCampo(int Index, ui::TextBox*, const CampoEnValidacion& c)
 {
     const QString& texto = c.texto;
     const QString& campo = c.campo;
