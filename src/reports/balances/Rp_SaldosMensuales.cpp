@@ -113,6 +113,7 @@ void Rp_SaldosMensuales::Form_Load()
     }
     if (FechaConfigurada(QStringLiteral("[FECHA HASTA]"), fecha))
         AnioHasta = QString::number(fecha.date().year());
+    AnchoParaLaBarra();
     maker::gFunciones().AjustarFormulario(this, false);
     for (int mes = 1; mes <= 12; ++mes) {
         const QString nombre = maker::gFunciones().NombreMes(mes);

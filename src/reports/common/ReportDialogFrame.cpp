@@ -80,6 +80,29 @@ ReportDialogFrame::ReportDialogFrame(const QString& nombre, const QString& capti
 
 ReportDialogFrame::~ReportDialogFrame() = default;
 
+double ReportDialogFrame::BordeDerechoDeLaBarra() const
+{
+    double derecho = 0;
+    for (int i = 0; i <= TBarRep1->LoadedUBound(); ++i) {
+        const auto& e = TBarRep1->Elements(i);
+        if (e.faceVisible)
+            derecho = std::max(derecho, e.face.right());
+    }
+    return ui::TwipsFromPixels(TBarRep1->x()) + derecho;
+}
+
+void ReportDialogFrame::AnchoParaLaBarra()
+{
+    // The designed widths were laid out for the narrower buttons of the old toolbar: with ours
+    // "Cerrar" would be cut on the narrowest dialogs, and an operator who cannot see it closes
+    // with the window's box and loses nothing, but is left wondering.
+    const double necesario = BordeDerechoDeLaBarra() + 60;
+    if (ScaleWidth() < necesario)
+        ClientSize(necesario, ScaleHeight());
+    if (TBarRep1->width() < ui::PixelsFromTwips(necesario))
+        TBarRep1->resize(ui::PixelsFromTwips(necesario), TBarRep1->height());
+}
+
 void ReportDialogFrame::ConectarEventos()
 {
     // The toolbar's click comes from its own mouse handling or from KeyAnalisis; either way the
@@ -141,6 +164,7 @@ void ReportDialogFrame::Form_Load()
     app::AplicarSkin(this);
     if (pasosCarga.icono)
         app::PrepararFormulario(this);
+    AnchoParaLaBarra();
     maker::gFunciones().AjustarFormulario(this, false);
     AlCargar(EtapaCarga::TrasAjustar);
     TBarRep1->setConsultaEnabled(false);

@@ -116,6 +116,8 @@ public:
     ui::TextBox* Caja(const QString& campo);
     // Its trimmed text.
     QString Valor(const QString& campo);
+    // Where the last shown toolbar button ends, in twips from the window's left edge.
+    double BordeDerechoDeLaBarra() const;
 
 protected:
     // What CampoValida read of the box it validates.
@@ -148,6 +150,9 @@ protected:
     // field key, a maximum length of 0 takes digits only.
     ui::TextBox* AgregarCaja(int index, ui::Frame* marco, double left, double width, const QString& tag,
                              const QString& campo, int largoMaximo, double top = 240, double height = 285);
+    // Widens the window (and its toolbar) when the toolbar's buttons do not fit in it; called by
+    // the load before the window is placed on the screen.
+    void AnchoParaLaBarra();
     // Sets the tab order the design gives, lowest first.
     void OrdenTabulacion(std::vector<std::pair<ui::Control*, int>> orden);
 

@@ -548,6 +548,7 @@ TEST_F(DialogoBalance, LasListasYLaMonedaSeVenYSeUsan)
     EXPECT_TRUE(dentro(d->lstCcosto));
     EXPECT_FALSE(d->frmUnidadDeNegocio->Visible());
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BalanceSS-centros.png", "PNG"));
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -598,6 +599,7 @@ TEST_F(DialogoBalance, CapturaDelDialogo)
     d->Caja("CUENTA_DESDE")->Text("1");
     d->Caja("CUENTA_HASTA")->Text("3999999999");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BalanceSS.png", "PNG"));
 }
 

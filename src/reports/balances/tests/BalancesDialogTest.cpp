@@ -572,10 +572,18 @@ TEST_F(DialogoBalanceGeneral, CapturaDelDialogo)
     d->List1->TopIndex(item(d->List1, "111"));
     d->CmbMoneda->ListIndex(1);
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
+    // The frames of the first tab were designed to the tab's inner width: none may run under the
+    // tab strip, where the currency and the last check box would be cut.
+    const QWidget* pagina = d->SSTab1->clientArea(0);
+    for (ui::Frame* marco : {d->frmEjercicio, d->Frame1, d->frmCuentas, d->Frame2, d->Frame3})
+        EXPECT_LE(marco->widget()->geometry().right(), pagina->width() - 1) << marco->Name().toStdString()
+                                                                          << " queda bajo las solapas";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_Balances.png", "PNG"));
     d->SSTab1->Tab(1);
     d->LstCpte->Selected(2, true);
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_Balances-comprobantes.png", "PNG"));
 }
 

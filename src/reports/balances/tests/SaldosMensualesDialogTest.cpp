@@ -339,6 +339,7 @@ TEST_F(SaldosMensualesDialogo, CapturaDelDialogo)
     copiarRecursosDelPrograma();
     auto d = abrir<Rp_SaldosMensuales>();
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_SaldosMensuales.png", "PNG"));
 }
 

@@ -448,6 +448,7 @@ TEST_F(AnexoADialogo, CapturaDelDialogo)
     d->Caja("PERIODO")->SetFocus();
     enter(*d, "PERIODO");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_AnexoA.png", "PNG"));
 }
 

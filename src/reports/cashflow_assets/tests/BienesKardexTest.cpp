@@ -203,6 +203,7 @@ TEST_F(BienesKardex, CapturaDelDialogo)
     d->Caja("Id_Desde")->Text("3");
     d->Caja("Novedad_Desde")->Text("1");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BienesKardex.png", "PNG"));
 }
 

@@ -215,6 +215,7 @@ TEST_F(BienesStock, CapturaDelDialogo)
     auto d = abrir<Rp_BienesStock>();
     d->Caja("Cuenta_Desde")->Text("1210101001");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     EXPECT_TRUE(d->grab().save(testsupport::ScreenshotsFolder() + "/Rp_BienesStock.png", "PNG"));
 }
 

@@ -521,6 +521,7 @@ TEST_F(Bienes, CapturaDelDialogo)
     d->Caja("Cuenta_Hasta")->Text("1210105001");
     d->Caja("Fecha_desde")->Text("01/01/2022");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 4995 / 15);
     EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_Bienes.png", "PNG"));

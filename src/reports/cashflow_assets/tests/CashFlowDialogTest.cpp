@@ -326,6 +326,7 @@ TEST_F(DialogoCash, CapturaDelDialogo)
     d->ChkActualizarSaldos->Value(ui::vbChecked);
     QApplication::processEvents();
     EXPECT_EQ(d->lblDesc->Caption(), "Flujo de fondos 2025");
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 5910 / 15);
     EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_CASHFLOW.png", "PNG"));

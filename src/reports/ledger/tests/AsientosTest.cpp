@@ -282,6 +282,7 @@ TEST_F(Asientos, CapturaDelDialogo)
     auto d = abrir<RP_ASIENTOS>();
     d->Caja("ASIENTO_DESDE")->Text("01-0000001");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_ASIENTOS.png", "PNG"));
 }

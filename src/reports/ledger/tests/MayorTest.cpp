@@ -359,6 +359,7 @@ TEST_F(Mayor, CapturaDelDialogo)
     d->Caja("FECHA_DESDE")->Text("01/01/2025");
     d->Caja("FECHA_HASTA")->Text("30/09/2025");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_EQ(imagen.width(), 4995 / 15);
     EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/Rp_Mayor.png", "PNG"));

@@ -156,6 +156,7 @@ TEST_F(PlanCtas, CapturaDelDialogo)
     copiarRecursosDelPrograma();
     auto d = abrir<Rp_PlanCtas>();
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/Rp_PlanCtas.png", "PNG"));
 }

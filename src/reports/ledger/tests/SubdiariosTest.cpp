@@ -139,6 +139,7 @@ TEST_F(Subdiarios, CapturaDelDialogo)
     d->Caja("FECHA_DESDE")->Text("01/02/2025");
     d->Caja("FECHA_HASTA")->Text("28/02/2025");
     QApplication::processEvents();
+    EXPECT_LE(d->BordeDerechoDeLaBarra(), d->ScaleWidth()) << "un botón de la barra queda cortado";
     const QImage imagen = d->grab().toImage();
     EXPECT_TRUE(imagen.save(testsupport::ScreenshotsFolder() + "/RP_SUBDIARIOS.png", "PNG"));
 }
