@@ -360,19 +360,10 @@ double Rp_BalanceSS::FondoUnidades() const
 
 int Rp_BalanceSS::ListaACodigos(ui::ListBox* lista, QStringList& codigos, int largo)
 {
-    int cuantos = 0;
-    for (int i = 0; i < lista->ListCount(); ++i)
-        if (lista->Selected(i))
-            ++cuantos;
-    if (cuantos > 0) {
-        codigos.clear();
-        // The code as the code columns store it: a numeric code right-aligned in the length taken.
-        const maker::Funciones& f = maker::gFunciones();
-        for (int i = 0; i < lista->ListCount(); ++i)
-            if (lista->Selected(i))
-                codigos << f.CodigoParaConsulta(vb::Right(lista->List(i), largo), largo);
-    }
-    return cuantos;
+    const QStringList marcados = CodigosMarcados(Items(lista), largo);
+    if (!marcados.isEmpty())
+        codigos = marcados;
+    return int(marcados.size());
 }
 
 QString Rp_BalanceSS::ArmarCondicion(const QString& campo, const QString& operador, const QStringList& valores,
