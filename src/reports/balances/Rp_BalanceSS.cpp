@@ -2,8 +2,6 @@
 
 #include "reports/balances/PedidoBalanceSS.h"
 
-#include "reports/common/TextoRangos.h"
-
 #include "app/Acceso.h"
 #include "app/Configuracion.h"
 #include "app/FormulaSeleccion.h"
@@ -38,7 +36,6 @@ bool EsSi(const QString& valor)
 {
     return vb::UCase(vb::Trim(valor)) == QLatin1String("SI");
 }
-
 
 // The blanks between an item's readable text and the code kept at its end.
 const QString kSeparadorCodigo = QString(100, QLatin1Char(' '));

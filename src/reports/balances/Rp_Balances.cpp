@@ -2,8 +2,6 @@
 
 #include "reports/balances/PedidoBalances.h"
 
-#include "reports/common/TextoRangos.h"
-
 #include "accounting/auxtables/clsStufLibContable.h"
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/Acceso.h"

@@ -3,7 +3,6 @@
 #include "reports/cashflow_assets/PedidosCashFlow.h"
 
 #include "reports/cashflow_assets/CnCashRp.h"
-#include "reports/common/TextoRangos.h"
 
 #include "app/Configuracion.h"
 #include "app/FrmMdi.h"

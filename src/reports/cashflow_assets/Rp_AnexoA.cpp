@@ -3,7 +3,6 @@
 #include "reports/cashflow_assets/PedidosCashFlow.h"
 
 #include "reports/cashflow_assets/AnexoAVerificacion.h"
-#include "reports/common/TextoRangos.h"
 
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/Configuracion.h"

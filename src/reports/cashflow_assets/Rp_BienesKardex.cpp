@@ -2,8 +2,6 @@
 
 #include "reports/cashflow_assets/PedidosBienes.h"
 
-#include "reports/common/TextoRangos.h"
-
 #include "platform/ui/Colors.h"
 #include "platform/vb/VbStrings.h"
 

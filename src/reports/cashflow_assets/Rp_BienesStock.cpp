@@ -2,8 +2,6 @@
 
 #include "reports/cashflow_assets/PedidosBienes.h"
 
-#include "reports/common/TextoRangos.h"
-
 #include "data/DB_Dll.h"
 #include "platform/maker/Funciones.h"
 #include "platform/ui/Keys.h"
