@@ -8,6 +8,7 @@
 #include "platform/ado/StatementLog.h"
 #include "platform/maker/Funciones.h"
 #include "platform/sys/Folders.h"
+#include "support/files/Files.h"
 
 #include <QFileInfo>
 
@@ -26,14 +27,6 @@ public:
 using namespace data;
 
 namespace {
-
-QString readLog(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(f.readAll());
-}
 
 class DbTest : public ::testing::Test {
 protected:
@@ -344,7 +337,7 @@ TEST_F(DbTest, TruncationLeavesNoErrorBehindAndIsLogged)
     gDB().EjecutaConsultaSQL("UPDATE MA_CUENTAS SET DESCRIPCION = 'x' WHERE CODIGO = '1'");
     EXPECT_EQ(gDB().gCnn.Errors().Count(), 0);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(readLog(log).contains("Rutina: - EjecutaConsultaSQL Mensaje Ha ocurrido el Siguiente Error (-2147217833)"));
+    EXPECT_TRUE(QString::fromLatin1(testsupport::ReadBytes(log)).contains("Rutina: - EjecutaConsultaSQL Mensaje Ha ocurrido el Siguiente Error (-2147217833)"));
 }
 
 TEST_F(DbTest, OtherFailuresAreSilentButLogged)
@@ -353,7 +346,7 @@ TEST_F(DbTest, OtherFailuresAreSilentButLogged)
     gDB().EjecutaConsultaSQL("INSERT INTO NO_EXISTE VALUES (1)");
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_GT(gDB().gCnn.Errors().Count(), 0);
-    const QString l = readLog(log);
+    const QString l = QString::fromLatin1(testsupport::ReadBytes(log));
     EXPECT_TRUE(l.contains("EjecutaConsultaSQL")) << l.toStdString();
     EXPECT_TRUE(l.contains("NO_EXISTE"));
 }
@@ -372,7 +365,7 @@ TEST_F(DbTest, StatementRepeatedAfterRepairedLostConnections)
     gDB().EjecutaConsultaSQL("INSERT INTO TA_USUARIOS (NOMBRE) VALUES ('otro')");
     EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM TA_USUARIOS WHERE NOMBRE = 'otro'"), QString("0"));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(readLog(log).contains("otro"));
+    EXPECT_TRUE(QString::fromLatin1(testsupport::ReadBytes(log)).contains("otro"));
 
     // One more fault left would have been the fourth run: none is pending.
     gDB().EjecutaConsultaSQL("INSERT INTO TA_USUARIOS (NOMBRE) VALUES ('tercero')");
@@ -733,7 +726,7 @@ TEST_F(DbTest, RefusedColumnReachesTheOperator)
     gDB().AddField("TA_USUARIOS", "NOMBRE", "INTEGER", true);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().title.endsWith(" - errAddField Aviso al operador!!! - 5 "));
-    EXPECT_TRUE(readLog(log).contains("Rutina: - errAddField"));
+    EXPECT_TRUE(QString::fromLatin1(testsupport::ReadBytes(log)).contains("Rutina: - errAddField"));
 }
 
 TEST_F(DbTest, TratamientoErroresLogsInTheProgramFolderByDefault)
@@ -745,7 +738,7 @@ TEST_F(DbTest, TratamientoErroresLogsInTheProgramFolderByDefault)
     EXPECT_EQ(gDB().TratamientoErrores(vb::VbError(3704, "cerrado", "ADODB.Recordset"), 18, "CierraRecordset"),
               ui::vbIgnore);
     const QString def = sys::programFolder() + "/QXERR.LOG";
-    EXPECT_TRUE(readLog(def).contains("Rutina: - CierraRecordset"));
+    EXPECT_TRUE(QString::fromLatin1(testsupport::ReadBytes(def)).contains("Rutina: - CierraRecordset"));
     QFile::remove(def);
     gDB().ArchivoErrores(QVariant(log));
     EXPECT_EQ(gDB().gLogErr, log);
@@ -850,7 +843,7 @@ TEST_F(DbTest, LookUpRepeatsAfterLostConnectionsThenShowsTheError)
     EXPECT_EQ(boxes.last().title, QString("Aviso al Operador"));
     EXPECT_TRUE(boxes.last().text.contains("Error general de red"));
     // The look-ups keep out of the error log.
-    EXPECT_FALSE(readLog(log).contains("ExisteEnTabla"));
+    EXPECT_FALSE(QString::fromLatin1(testsupport::ReadBytes(log)).contains("ExisteEnTabla"));
 }
 
 TEST_F(DbTest, LookUpWithServerAwayOffersToCloseTheApplication)
@@ -956,8 +949,8 @@ TEST_F(DbTest, BoundStatementRunsWithItsValues)
     // A failure stays silent and goes to the log with its statement.
     gDB().EjecutaConsultaSQL("INSERT INTO NO_EXISTE VALUES (?)", {QString("x")});
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(readLog(log).contains("Rutina: - EjecutaConsultaSQL Mensaje Ha ocurrido el Siguiente Error ("));
-    EXPECT_TRUE(readLog(log).contains("Sentencia: INSERT INTO NO_EXISTE VALUES (?)"));
+    EXPECT_TRUE(QString::fromLatin1(testsupport::ReadBytes(log)).contains("Rutina: - EjecutaConsultaSQL Mensaje Ha ocurrido el Siguiente Error ("));
+    EXPECT_TRUE(QString::fromLatin1(testsupport::ReadBytes(log)).contains("Sentencia: INSERT INTO NO_EXISTE VALUES (?)"));
 }
 
 TEST_F(DbTest, BoundStatementsAreRepeatedWithTheirValuesAfterALostConnection)

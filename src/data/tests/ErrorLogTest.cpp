@@ -3,6 +3,7 @@
 #include "platform/sys/FakeServices.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/UiTesting.h"
+#include "support/files/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@
 using namespace data;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 class ErrorLogTest : public ::testing::Test {
 protected:
@@ -57,7 +50,7 @@ TEST_F(ErrorLogTest, BoxTitleAndLogLine)
     EXPECT_EQ(TratamientoErroresEn(log, vb::VbError(5, "Otro", "X"), ui::vbOKOnly), ui::vbOK);
     EXPECT_EQ(responder.boxes().at(1).title, QString("X Aviso al operador!!! - 5 "));
 
-    EXPECT_EQ(readAll(log),
+    EXPECT_EQ(testsupport::ReadBytes(log),
               QByteArray("03-05-2024 09:07:02 Rutina: - CierraRecordset Mensaje Ha ocurrido el Siguiente "
                          "Error (3704) Objeto cerrado Respondi\xF3 : Reintentar\r\n"
                          "03-05-2024 09:07:02 Rutina:  Mensaje Ha ocurrido el Siguiente Error (5) Otro "
@@ -82,7 +75,7 @@ TEST_F(ErrorLogTest, PasswordsNeverShownNorLogged)
                          18, "OpenServerADODB");
     EXPECT_FALSE(responder.last().text.contains("secreto"));
     EXPECT_TRUE(responder.last().text.contains("Pwd=***;"));
-    EXPECT_FALSE(readAll(log).contains("secreto"));
+    EXPECT_FALSE(testsupport::ReadBytes(log).contains("secreto"));
 }
 
 TEST_F(ErrorLogTest, UnwritableLogStillAnswers)

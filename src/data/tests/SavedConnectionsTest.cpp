@@ -2,6 +2,7 @@
 #include "data/SavedConnections.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
+#include "support/files/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@
 using namespace data;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 TEST(ClaveConexion, DatabaseSlashServerWithoutPort)
 {
@@ -55,9 +42,9 @@ protected:
 
 TEST_F(BasesFile, AppendAfterTerminatedLineAddsOneLine)
 {
-    writeBytes(path(), "A / S,A,A,x,S\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), "A / S,A,A,x,S\r\n"));
     GrabarBaseEn(path(), " CONTAB1 / SRV01 ", " Contab1 ", "Contab1", "Contab1", " srv01:1450 ");
-    const QByteArray bytes = readBytes(path());
+    const QByteArray bytes = testsupport::ReadBytes(path());
     ASSERT_TRUE(bytes.startsWith("A / S,A,A,x,S\r\nCONTAB1 / SRV01,Contab1,Contab1,")) << bytes.constData();
     ASSERT_TRUE(bytes.endsWith(",srv01:1450\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 2);
@@ -72,9 +59,9 @@ TEST_F(BasesFile, AppendAfterTerminatedLineAddsOneLine)
 
 TEST_F(BasesFile, AppendAfterUnterminatedLineWritesLoneCr)
 {
-    writeBytes(path(), "A / S,A,A,x,S");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), "A / S,A,A,x,S"));
     GrabarBaseEn(path(), "B / S", "B", "B", "B", "S");
-    const QByteArray bytes = readBytes(path());
+    const QByteArray bytes = testsupport::ReadBytes(path());
     EXPECT_TRUE(bytes.startsWith("A / S,A,A,x,S\rB / S,B,B,")) << bytes.constData();
     EXPECT_TRUE(bytes.endsWith(",S\r\n"));
     const QList<ConexionGuardada> all = LeerBases(path());
@@ -85,13 +72,13 @@ TEST_F(BasesFile, AppendAfterUnterminatedLineWritesLoneCr)
 TEST_F(BasesFile, MissingOrEmptyFileGetsLineWithoutCr)
 {
     GrabarBaseEn(path(), "A / S", "A", "A", "A", "S");
-    EXPECT_TRUE(readBytes(path()).startsWith("A / S,"));
+    EXPECT_TRUE(testsupport::ReadBytes(path()).startsWith("A / S,"));
     EXPECT_EQ(LeerBases(path()).size(), 1);
 
     const QString empty = dir.filePath("empty.txt");
-    writeBytes(empty, "");
+    ASSERT_TRUE(testsupport::WriteBytes(empty, ""));
     GrabarBaseEn(empty, "A / S", "A", "A", "A", "S");
-    EXPECT_TRUE(readBytes(empty).startsWith("A / S,"));
+    EXPECT_TRUE(testsupport::ReadBytes(empty).startsWith("A / S,"));
 }
 
 TEST_F(BasesFile, RoundTripCp1252NamesAndPassword)
@@ -99,7 +86,7 @@ TEST_F(BasesFile, RoundTripCp1252NamesAndPassword)
     GrabarBaseEn(path(), ClaveConexion("Compañía", "srvÑ:1500"), "Compañía", "Compañía", "Compañía",
                  "srvÑ:1500");
     // Names are stored in the ANSI code page: Ñ is one byte 0xD1.
-    const QByteArray bytes = readBytes(path());
+    const QByteArray bytes = testsupport::ReadBytes(path());
     EXPECT_TRUE(bytes.startsWith(QByteArray("COMPA\xD1\xCD" "A / SRV\xD1,Compa\xF1\xED" "a,")))
         << bytes.toHex().constData();
     ConexionGuardada c;
@@ -112,7 +99,7 @@ TEST_F(BasesFile, RoundTripCp1252NamesAndPassword)
 
 TEST_F(BasesFile, LookupIsExactCaseAndTakesFirst)
 {
-    writeBytes(path(), "CONTAB1 / SRV01,First,u,p,s1\r\nCONTAB1 / SRV01,Second,u,p,s2\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), "CONTAB1 / SRV01,First,u,p,s1\r\nCONTAB1 / SRV01,Second,u,p,s2\r\n"));
     ConexionGuardada c;
     EXPECT_FALSE(BuscarBase(path(), "contab1 / srv01", c));
     ASSERT_TRUE(BuscarBase(path(), " CONTAB1 / SRV01 ", c));
@@ -122,7 +109,7 @@ TEST_F(BasesFile, LookupIsExactCaseAndTakesFirst)
 
 TEST_F(BasesFile, OldClearTextPasswordReadAsItStands)
 {
-    writeBytes(path(), "K / S,Db,Db,clave123,S\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), "K / S,Db,Db,clave123,S\r\n"));
     ConexionGuardada c;
     ASSERT_TRUE(BuscarBase(path(), "K / S", c));
     EXPECT_EQ(c.passwordGuardada, QString("clave123"));
@@ -130,7 +117,7 @@ TEST_F(BasesFile, OldClearTextPasswordReadAsItStands)
 
 TEST_F(BasesFile, ShortLastRecordIsAnError)
 {
-    writeBytes(path(), "K / S,Db,Db\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), "K / S,Db,Db\r\n"));
     EXPECT_THROW(LeerBases(path()), vb::VbError);
     EXPECT_TRUE(LeerBases(dir.filePath("none.txt")).isEmpty());
 }

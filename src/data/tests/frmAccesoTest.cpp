@@ -10,6 +10,7 @@
 #include "platform/ui/Program.h"
 #include "platform/ui/UiTesting.h"
 #include "platform/vb/Cp1252.h"
+#include "support/files/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,6 @@ void writeFixture()
     QFile::setPermissions(basesPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 class FrmAccesoTest : public ::testing::Test {
 protected:
@@ -193,7 +187,7 @@ TEST_F(FrmAccesoTest, PromptFilledFromCallerAndCancelled)
 
 TEST_F(FrmAccesoTest, ExistingKeyIsNotRegisteredAgain)
 {
-    const QByteArray before = readBytes(basesPath());
+    const QByteArray before = testsupport::ReadBytes(basesPath());
     frmAcceso* f = FrmAcceso();
     ui::Load(f);
     f->TxtDbName->Text(" contab1");
@@ -204,7 +198,7 @@ TEST_F(FrmAccesoTest, ExistingKeyIsNotRegisteredAgain)
     EXPECT_EQ(boxes.last().text, QString("La conexion que intenta registrar ya existe "));
     EXPECT_EQ(boxes.last().title, QString("Atencion"));
     EXPECT_EQ(boxes.last().icon, ui::vbInformation);
-    EXPECT_EQ(readBytes(basesPath()), before);
+    EXPECT_EQ(testsupport::ReadBytes(basesPath()), before);
 }
 
 TEST_F(FrmAccesoTest, ShortcutOnTheDesktopCarriesTheTypedConnection)
@@ -224,7 +218,7 @@ TEST_F(FrmAccesoTest, ShortcutOnTheDesktopCarriesTheTypedConnection)
     EXPECT_EQ(boxes.boxes()[0].title, QString("Acceso Directo"));
     const QStringList files = QDir(desk.path()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    const QByteArray entry = readBytes(desk.filePath(files[0]));
+    const QByteArray entry = testsupport::ReadBytes(desk.filePath(files[0]));
     EXPECT_TRUE(entry.contains("; @server=srv01; @dbname=Contab1; @usuario=; @Password=; @ParametroAdicional=; "
                                "kbzu@ ; @UsuarioLogeado = ; @Caja=;"))
         << entry.constData();
@@ -233,7 +227,7 @@ TEST_F(FrmAccesoTest, ShortcutOnTheDesktopCarriesTheTypedConnection)
     // A second one with the same title leaves the first as it was.
     f->CmdLineaComando->Value(true);
     EXPECT_EQ(boxes.boxes()[1].text, QString("El acceso directo ya existe."));
-    EXPECT_EQ(readBytes(desk.filePath(files[0])), entry);
+    EXPECT_EQ(testsupport::ReadBytes(desk.filePath(files[0])), entry);
     sys::unsetEnvironmentValue("XDG_DESKTOP_DIR");
 }
 
@@ -283,7 +277,7 @@ TEST_F(RegistroTest, RegistrationTestsTheLoginAndWritesANewLine)
     EXPECT_EQ(boxes.count(), 0);
 
     // Appended after the fixture's unterminated last line: a lone CR, the record, CR LF.
-    const QByteArray bytes = readBytes(basesPath());
+    const QByteArray bytes = testsupport::ReadBytes(basesPath());
     const QByteArray head = "ULTIMA / SRV04,Ultima,Ultima,Ultima,srv04\rCONTAB / SQLITE,contab,contab,";
     EXPECT_TRUE(bytes.contains(head)) << bytes.constData();
     EXPECT_TRUE(bytes.endsWith("," + base.server().toUtf8() + "\r\n"));
@@ -320,7 +314,7 @@ TEST_F(RegistroTest, ConectarWithoutTheFileRegistersFirst)
     const RespuestaConexion r = PedirConexionConDialogo("", "", "", "");
     EXPECT_TRUE(r.aceptar);
     EXPECT_EQ(gUsuarioLogeado, QString("juan"));
-    const QByteArray bytes = readBytes(basesPath());
+    const QByteArray bytes = testsupport::ReadBytes(basesPath());
     EXPECT_TRUE(bytes.startsWith("CONTAB / SQLITE,CONTAB,CONTAB,")) << bytes.constData();
     EXPECT_EQ(bytes.count("\r\n"), 1);
 }
@@ -339,12 +333,12 @@ TEST_F(RegistroTest, FailedTestFallsBackToTheTypedLogin)
     f->CmdRegistrar->Value(true);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(gDB().gUsuario, QString("sa"));
-    EXPECT_TRUE(readBytes(basesPath()).contains("CONTAB / SQLITE,CONTAB,CONTAB,"));
+    EXPECT_TRUE(testsupport::ReadBytes(basesPath()).contains("CONTAB / SQLITE,CONTAB,CONTAB,"));
 
     // Both fail: the open's own question, then the registration's message; nothing written.
     f->TxtDbName->Text("NUEVA");
     f->TxtServidor->Text(base.server());
-    const QByteArray before = readBytes(basesPath());
+    const QByteArray before = testsupport::ReadBytes(basesPath());
     gDB().gCnn.InjectOpenFailures(2);
     boxes.answer(ui::vbNo).answer(ui::vbOK);
     f->CmdRegistrar->Value(true);
@@ -354,7 +348,7 @@ TEST_F(RegistroTest, FailedTestFallsBackToTheTypedLogin)
     EXPECT_EQ(boxes.boxes()[1].text, "NO SE PUDO CONECTAR AL SERVIDOR " + base.server()
                                          + " VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO");
     EXPECT_EQ(boxes.boxes()[1].title, QString("AVISO AL OPERADOR"));
-    EXPECT_EQ(readBytes(basesPath()), before);
+    EXPECT_EQ(testsupport::ReadBytes(basesPath()), before);
 }
 
 // The start-up state: the command line named a database that does not open; the operator
@@ -376,7 +370,7 @@ protected:
             f.TxtDbName->Text("CONTAB");
             f.TxtServidor->Text(base.server());
             enElDialogo(f);
-            EXPECT_TRUE(readBytes(basesPath()).contains("CONTAB / SQLITE,CONTAB,CONTAB,")) << readBytes(basesPath()).constData();
+            EXPECT_TRUE(testsupport::ReadBytes(basesPath()).contains("CONTAB / SQLITE,CONTAB,CONTAB,")) << testsupport::ReadBytes(basesPath()).constData();
             // The refilled list showed its first entry: the operator types the connection again.
             f.TxtDbName->Text("CONTAB");
             f.TxtServidor->Text(base.server());

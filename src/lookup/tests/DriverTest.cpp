@@ -14,17 +14,9 @@
 
 using namespace lookup;
 using lookuptest::LookupDb;
+using lookuptest::textos;
 
 namespace {
-
-QStringList textos(const Coleccion& c)
-{
-    QStringList t;
-    if (c)
-        for (const QVariant& v : *c)
-            t << v.toString();
-    return t;
-}
 
 class Driver : public LookupDb {
 protected:

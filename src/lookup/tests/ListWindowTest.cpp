@@ -18,6 +18,7 @@
 
 using namespace lookup;
 using lookuptest::LookupDb;
+using lookuptest::textos;
 
 namespace {
 
@@ -43,15 +44,6 @@ QStringList marcadas(Lib_FrmCons3& w)
     for (ui::ListItem* item : w.ListView1->ListItems())
         if (item->Checked())
             t << item->Text();
-    return t;
-}
-
-QStringList textos(const Coleccion& c)
-{
-    QStringList t;
-    if (c)
-        for (const QVariant& v : *c)
-            t << v.toString();
     return t;
 }
 

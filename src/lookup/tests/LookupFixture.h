@@ -3,6 +3,7 @@
 #include "data/DB_Dll.h"
 #include "data/DataHooks.h"
 #include "lookup/AccesoConsultas.h"
+#include "lookup/Coleccion.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Program.h"
@@ -17,6 +18,16 @@
 #include <vector>
 
 namespace lookuptest {
+
+// The texts of a collection the look-up gave back (none for a missing one).
+inline QStringList textos(const lookup::Coleccion& c)
+{
+    QStringList t;
+    if (c)
+        for (const QVariant& v : *c)
+            t << v.toString();
+    return t;
+}
 
 // Every statement the windows send, on its way to gDB.
 class AccesoGrabado : public lookup::AccesoConsultas {

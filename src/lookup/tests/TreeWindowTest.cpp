@@ -5,6 +5,7 @@
 
 using namespace lookup;
 using lookuptest::LookupDb;
+using lookuptest::textos;
 
 namespace {
 
@@ -18,15 +19,6 @@ QStringList arbol(Lib_FrmCons3Tree& t)
 }
 
 QString elegido(Lib_FrmCons3Tree& t) { return t.TreeV->SelectedItem() ? t.TreeV->SelectedItem()->Key() : QString(); }
-
-QStringList textos(const Coleccion& c)
-{
-    QStringList t;
-    if (c)
-        for (const QVariant& v : *c)
-            t << v.toString();
-    return t;
-}
 
 class TreeWindow : public LookupDb {
 protected:

@@ -1,6 +1,6 @@
 #include "reports/balances/Rp_BalanceSS.h"
 
-#include "reports/common/TextoRangos.h"
+#include "reports/balances/PedidoBalanceSS.h"
 
 #include "app/Acceso.h"
 #include "app/Configuracion.h"
@@ -37,35 +37,16 @@ bool EsSi(const QString& valor)
     return vb::UCase(vb::Trim(valor)) == QLatin1String("SI");
 }
 
-// A value written between single quotes in a condition text: a quote inside is doubled, so the
-// value stays one literal whatever was typed.
-QString EntreComillas(const QString& valor)
-{
-    return QString(valor).replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
 // The blanks between an item's readable text and the code kept at its end.
 const QString kSeparadorCodigo = QString(100, QLatin1Char(' '));
 
-// Unchecked, checked or greyed, as the print reads the option boxes.
-bool Marcada(const ui::CheckBox* c)
+// The items of a list box, as the print reads them.
+std::vector<ItemLista> Items(ui::ListBox* lista)
 {
-    return c->Value() != ui::vbUnchecked;
-}
-
-// The readable texts of the ticked items of a list (the code kept at each item's end left out);
-// empty when every item is ticked.
-QStringList Marcados(ui::ListBox* lista)
-{
-    QStringList textos;
-    bool todos = true;
-    for (int i = 0; i < lista->ListCount(); ++i) {
-        if (lista->Selected(i))
-            textos << vb::Trim(lista->List(i).left(99));
-        else
-            todos = false;
-    }
-    return todos ? QStringList() : textos;
+    std::vector<ItemLista> items;
+    for (int i = 0; i < lista->ListCount(); ++i)
+        items.push_back({lista->List(i), lista->Selected(i)});
+    return items;
 }
 
 } // namespace
@@ -376,36 +357,16 @@ double Rp_BalanceSS::FondoUnidades() const
 
 int Rp_BalanceSS::ListaACodigos(ui::ListBox* lista, QStringList& codigos, int largo)
 {
-    int cuantos = 0;
-    for (int i = 0; i < lista->ListCount(); ++i)
-        if (lista->Selected(i))
-            ++cuantos;
-    if (cuantos > 0) {
-        codigos.clear();
-        // The code as the code columns store it: a numeric code right-aligned in the length taken.
-        const maker::Funciones& f = maker::gFunciones();
-        for (int i = 0; i < lista->ListCount(); ++i)
-            if (lista->Selected(i))
-                codigos << f.CodigoParaConsulta(vb::Right(lista->List(i), largo), largo);
-    }
-    return cuantos;
+    const QStringList marcados = CodigosMarcados(Items(lista), largo);
+    if (!marcados.isEmpty())
+        codigos = marcados;
+    return int(marcados.size());
 }
 
 QString Rp_BalanceSS::ArmarCondicion(const QString& campo, const QString& operador, const QStringList& valores,
                                      const QString& conector, const QString& comilla, bool incluirNulos)
 {
-    if (valores.isEmpty())
-        return QStringLiteral("1=1");
-    auto valor = [&comilla](const QString& v) {
-        // A quote inside a value is written twice, so that it stays inside its literal.
-        return comilla.isEmpty() ? v : QString(v).replace(comilla, comilla + comilla);
-    };
-    QString texto = campo + operador + comilla + valor(valores[0]) + comilla;
-    for (int i = 1; i < valores.size(); ++i)
-        texto += conector + campo + operador + comilla + valor(valores[i]) + comilla;
-    if (incluirNulos)
-        texto += conector + campo + QStringLiteral(" is null ");
-    return texto;
+    return balances::ArmarCondicion(campo, operador, valores, conector, comilla, incluirNulos);
 }
 
 void Rp_BalanceSS::MarcarLista(ui::ListBox* lista, bool marcar)
@@ -438,18 +399,13 @@ void Rp_BalanceSS::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_BalanceSS::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     QString desde;   // the from-date box, as a date read back as text
     data::DB_Dll& db = data::gDB();
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { DatoInvalido = false; },
-        [&] {
-            texto = vb::Trim(Texto->Text());
-            campo = vb::UCase(vb::Trim(Texto->DataField()));
-        },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("PERIODO"))
                 return vb::StepResult::Next;
@@ -542,21 +498,20 @@ void Rp_BalanceSS::CampoValida(int Index, ui::TextBox* Texto)
 void Rp_BalanceSS::ImprimirReporte()
 {
     data::DB_Dll& db = data::gDB();
-    const maker::Funciones& f = maker::gFunciones();
     report::DLL_Print& impresion = report::gDllPrint();
 
-    // 1. Who may not see proformas always gets the reports without them.
+    // Who may not see proformas always gets the reports without them.
     if (!app::EsVerdadero(TextoDe(db.DatosTabla(QStringLiteral("TA_USUARIOS"), db.gUsuario,
                                                 QStringLiteral("VerProforma"), QStringLiteral("nombre"), 8))))
         chkExcProforma->Value(ui::vbChecked);
 
-    // 2. The ranges as the boxes hold them before the validation.
+    // The ranges as the boxes hold them before the validation.
     const QString cuentaDesde = Valor(QStringLiteral("CUENTA_DESDE"));
     const QString cuentaHasta = Valor(QStringLiteral("CUENTA_HASTA"));
     const QString fechaDesde = Valor(QStringLiteral("FECHA_DESDE"));
     const QString fechaHasta = Valor(QStringLiteral("FECHA_HASTA"));
 
-    // 3. Every box.
+    // Every box.
     {
         struct Validando {
             bool& flag;
@@ -570,227 +525,60 @@ void Rp_BalanceSS::ImprimirReporte()
         }
     }
 
-    // 4.
-    if (fechaDesde.isEmpty() || fechaHasta.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Debe informar un rango de fechas!!!"), ui::vbInformation,
-                   QStringLiteral("Aviso al operador"));
+    // The request, of what the boxes say.
+    OpcionesBalanceSS o;
+    o.cuentaDesde = cuentaDesde;
+    o.cuentaHasta = cuentaHasta;
+    o.fechaDesde = fechaDesde;
+    o.fechaHasta = fechaHasta;
+    o.fechaDesdeTecleada = Caja(QStringLiteral("fecha_desde"))->Text();
+    o.fechaHastaTecleada = Caja(QStringLiteral("fecha_hasta"))->Text();
+    o.periodo = Valor(QStringLiteral("PERIODO"));
+    o.mensual = ChkMensual->Value();
+    o.unidades = ChkUnidades->Value();
+    o.centrosCosto = ChkCCosto->Value();
+    o.sinProformas = chkExcProforma->Value();
+    o.sinCierre = chkExcCierre->Value();
+    o.aperturaClientes = chkAperturaClientes->Value();
+    o.variasMonedas = EsSi(app::Cfg(QStringLiteral("UsaMultilesMonedas")));
+    o.listaMonedasVisible = CmbMoneda->Visible();
+    o.indiceMoneda = CmbMoneda->ListIndex();
+    o.moneda = CmbMoneda->Text();
+    o.itemsUnidades = Items(lstUnidadNegocio);
+    o.itemsCentrosCosto = Items(lstCcosto);
+    o.empresa = app::Cfg(QStringLiteral("NOMBRE"));
+    o.tituloAplicacion = ui::App.Title();
+    o.conexion = app::gConexionReportes;
+    o.rangos = app::gRangos;
+    const ResultadoBalanceSS r = ArmarPedidoBalanceSS(o);
+    if (r.marcarUnidades)
+        MarcarLista(lstUnidadNegocio, true);
+    if (r.rangos)
+        app::gRangos = *r.rangos;
+    if (r.aviso)
+        ui::MsgBox(r.aviso->texto, r.aviso->botones, r.aviso->titulo);
+    if (!r.imprime)
         return;
-    }
 
-    // 5. The currency.
-    QString moneda;
-    QString textoMoneda;
-    if (EsSi(app::Cfg(QStringLiteral("UsaMultilesMonedas")))) {
-        if (CmbMoneda->Visible()) {
-            moneda = vb::Trim(QString::number(CmbMoneda->ListIndex() + 1));
-            textoMoneda = QStringLiteral(" Moneda: ") + CmbMoneda->Text();
-        }
-    } else {
-        moneda = QStringLiteral("1");
-    }
-
-    // 6. The business units.
-    QStringList unidades;
-    if (ChkUnidades->Value() == ui::vbChecked) {
-        if (ListaACodigos(lstUnidadNegocio, unidades, 4) == 0) {
-            MarcarLista(lstUnidadNegocio, true);
-            if (ListaACodigos(lstUnidadNegocio, unidades, 4) == 0)
-                return;
-        }
-    }
-
-    // 7. Report, view and selection formula.
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    QString reporte;
-    QString formula;
-    QString error;
-    if (ChkMensual->Value() == ui::vbUnchecked) {
-        const QString vista = QStringLiteral("ve_saldosctafhAcum");
-        reporte = QStringLiteral("rp_hv743_2");
-        rangos.resize(1);
-        rangos[0].Campo = QStringLiteral("{") + vista + QStringLiteral(".codigo}");
-        rangos[0].Desde = cuentaDesde;
-        rangos[0].Hasta = cuentaHasta;
-        rangos[0].Tipo = 129;
-        rangos[0].SinTrim = -1;
-        app::ArmarFormulaSeleccion(rangos, formula, error);
-        if (!error.isEmpty()) {
-            ui::MsgBox(error, ui::vbOKOnly, ui::App.Title());
-            return;
-        }
-        if (ChkCCosto->Value() == ui::vbChecked)
-            reporte = QStringLiteral("rp_hv743_2cc");
-        if (ChkUnidades->Value() == ui::vbChecked) {
-            reporte = QStringLiteral("rp_hv743_2Unidad");
-            QString unidadesFormula = vb::Trim(formula).isEmpty() ? QString() : formula + QStringLiteral(" and ");
-            unidadesFormula += QStringLiteral(" ({Ve_SaldosCtaFhAcum_1.fecha} =") + f.FechaFormula(fechaDesde)
-                               + QStringLiteral(" AND {Ve_SaldosCtaFhAcum.fecha} =") + f.FechaFormula(fechaHasta)
-                               + QStringLiteral(") ");
-            unidadesFormula += QStringLiteral(" AND ( ")
-                               + ArmarCondicion(QStringLiteral(" {Ve_SaldosCtaFhAcum.UnidadNegocio} "),
-                                                QStringLiteral(" = "), unidades, QStringLiteral(" OR "),
-                                                QStringLiteral("'"), false)
-                               + QStringLiteral(")");
-            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("{Ve_SaldosCtaFhAcum_1.fecha} ="),
-                                                QStringLiteral("{VE_SALDOSCTAFH.fecha}  >="));
-            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("{Ve_SaldosCtaFhAcum.fecha} ="),
-                                                QStringLiteral("{VE_SALDOSCTAFH.fecha}  <="));
-            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("Ve_SaldosCtaFhAcum_1"),
-                                                QStringLiteral("VE_SALDOSCTAFH"));
-            unidadesFormula = f.ReemplazarTexto(unidadesFormula, QStringLiteral("Ve_SaldosCtaFhAcum"),
-                                                QStringLiteral("VE_SALDOSCTAFH"));
-            formula = unidadesFormula;
-        } else {
-            formula.clear();
-        }
-    } else {
-        const QString vista = QStringLiteral("ve_saldosctafh");
-        reporte = QStringLiteral("rp_hv743a");
-        rangos.resize(2);
-        rangos[0].Campo = QStringLiteral("{ve_saldosctafh.fecha}");
-        rangos[0].Desde = fechaDesde;
-        rangos[0].Hasta = fechaHasta;
-        rangos[0].Tipo = 7;
-        rangos[1].Campo = QStringLiteral("{") + vista + QStringLiteral(".codigo}");
-        rangos[1].Desde = cuentaDesde;
-        rangos[1].Hasta = cuentaHasta;
-        rangos[1].Tipo = 129;
-        app::ArmarFormulaSeleccion(rangos, formula, error);
-    }
-
-    // 8.
-    if (!vb::Trim(error).isEmpty()) {
-        ui::MsgBox(error, ui::vbCritical, QStringLiteral("Aviso al operador"));
-        return;
-    }
-
-    // 9. The formula texts.
-    const QString empresa = QStringLiteral("Empresa = '") + app::Cfg(QStringLiteral("NOMBRE")) + QLatin1Char('\'');
-    const QString ordenado = QStringLiteral("Ordenado = ' Fecha : ") + fechaDesde + QStringLiteral(" - ") + fechaHasta
-                             + QStringLiteral(" Cuenta : ") + cuentaDesde + QStringLiteral(" - ") + cuentaHasta
-                             + QStringLiteral(" (") + textoMoneda + QStringLiteral(")'");
-
-    // What the report was asked for, as its header prints it on every page.
-    QStringList partes{QStringLiteral("Ejercicio: ") + Valor(QStringLiteral("PERIODO")),
-                       reports::DescribirRango(QStringLiteral("Fechas"), fechaDesde, fechaHasta),
-                       reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta)};
-    if (!textoMoneda.isEmpty())
-        partes << QStringLiteral("Moneda: ") + vb::Trim(CmbMoneda->Text());
-    if (ChkUnidades->Value() == ui::vbChecked)
-        partes << reports::DescribirValor(QStringLiteral("Unidades de negocio"),
-                                          Marcados(lstUnidadNegocio).join(QStringLiteral(", ")));
-    if (ChkCCosto->Value() == ui::vbChecked)
-        partes << reports::DescribirValor(QStringLiteral("Centros de costo"), Marcados(lstCcosto).join(QStringLiteral(", ")),
-                                          reports::Genero::Masculino);
-    if (Marcada(chkExcProforma))
-        partes << QStringLiteral("Excluye proformas");
-    if (Marcada(chkExcCierre))
-        partes << QStringLiteral("Excluye asientos de cierre");
-    if (chkAperturaClientes->Value() == ui::vbChecked && ChkMensual->Value() == ui::vbUnchecked
-        && ChkUnidades->Value() == ui::vbUnchecked && ChkCCosto->Value() == ui::vbUnchecked)
-        partes << QStringLiteral("Clientes y proveedores cuenta por cuenta");
-    const QString formulaRangos = reports::FormulaRangos(reports::UnirRangos(partes));
-
-    // 10.
     ui::DoEvents();
 
-    // 11. The condition text of the stored procedures.
-    QString where;
-    if (!cuentaDesde.isEmpty())
-        where = QStringLiteral(" CODIGO>='") + EntreComillas(cuentaDesde) + QStringLiteral("' ");
-    if (!cuentaHasta.isEmpty()) {
-        if (vb::Trim(where).isEmpty())
-            where = QStringLiteral(" CODIGO<='") + EntreComillas(cuentaHasta) + QStringLiteral("' ");
-        else
-            where += QStringLiteral(" AND CODIGO<='") + EntreComillas(cuentaHasta) + QStringLiteral("' ");
-    }
-    if (!vb::Trim(where).isEmpty())
-        where = QStringLiteral(" AND (") + where + QStringLiteral(")");
-
-    auto codigoDeItem = [&f](ui::ListBox* lista, int i) {
-        return EntreComillas(f.CodigoParaConsulta(vb::Trim(lista->List(i).mid(99)), 4));
-    };
-    if (ChkUnidades->Value() == ui::vbChecked) {
-        QString texto;
-        bool todos = true;
-        for (int i = 0; i < lstUnidadNegocio->ListCount(); ++i) {
-            if (!lstUnidadNegocio->Selected(i)) {
-                todos = false;
-                continue;
-            }
-            const QString codigo = codigoDeItem(lstUnidadNegocio, i);
-            texto += (texto.isEmpty() ? QStringLiteral(" (UNEGOCIO='") : QStringLiteral(" OR UNEGOCIO='")) + codigo
-                     + QStringLiteral("' ");
-        }
-        if (!vb::Trim(texto).isEmpty() && !todos)
-            where += QStringLiteral(" AND ") + texto + QStringLiteral(") ");
-    }
-    if (ChkCCosto->Value() == ui::vbChecked) {
-        QString texto;
-        bool todos = true;
-        for (int i = 0; i < lstCcosto->ListCount(); ++i) {
-            if (!lstCcosto->Selected(i)) {
-                todos = false;
-                continue;
-            }
-            const QString codigo = codigoDeItem(lstCcosto, i);
-            texto += (texto.isEmpty() ? QStringLiteral(" MV_ASIENTOSCCOSTO.CCOSTO='")
-                                      : QStringLiteral(" OR MV_ASIENTOSCCOSTO.CCOSTO='"))
-                     + codigo + QStringLiteral("' ");
-        }
-        if (!vb::Trim(texto).isEmpty() && !todos)
-            where += QStringLiteral(" AND (") + texto + QStringLiteral(") ");
-    }
-    if (Marcada(chkExcProforma))
-        where += QStringLiteral(" and NOT (TC = 'FP' OR TC = 'NCFP'  OR TC = 'NDFP'  OR TC = 'CBFP'  OR TC = 'FPC'  "
-                                "OR TC = 'NCCP'  OR TC = 'PGFP')");
-    if (Marcada(chkExcCierre))
-        where += QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
-
-    // 12. The parameters of the stored procedures.
+    // The parameters, the header's formula and the settings go onto the control, then the print.
+    const reports::PedidoEnControl& p = r.pedido;
     ControlReporte& control = impresion_.control();
-    if (reporte != QLatin1String("rp_hv743a") && reporte != QLatin1String("rp_hv743_2Unidad")) {
-        control.setIndexed(report::CrystalReport::ParameterFields, 0,
-                           QStringLiteral("@FECHAD;") + Caja(QStringLiteral("fecha_desde"))->Text()
-                               + QStringLiteral(";TRUE"));
-        control.setIndexed(report::CrystalReport::ParameterFields, 1,
-                           QStringLiteral("@FECHAH;") + Caja(QStringLiteral("fecha_hasta"))->Text()
-                               + QStringLiteral(";TRUE"));
-        control.setIndexed(report::CrystalReport::ParameterFields, 2,
-                           QStringLiteral("@WHERE;") + where + QStringLiteral(";TRUE"));
-        if (ChkCCosto->Value() == ui::vbUnchecked)
-            control.setIndexed(report::CrystalReport::ParameterFields, 3,
-                               QStringLiteral("@APERTURA;") + vb::Trim(QString::number(chkAperturaClientes->Value()))
-                                   + QStringLiteral(";TRUE"));
-    }
+    for (int i = 0; i < int(p.parametros.size()); ++i)
+        control.setIndexed(report::CrystalReport::ParameterFields, i, p.parametros[i]);
+    for (int slot = 5; slot < int(p.formulas.size()); ++slot)
+        if (const auto texto = p.formulaEn(slot))
+            control.setIndexed(report::CrystalReport::Formulas, slot, *texto);
+    for (const auto& [id, valor] : p.propiedades)
+        control.setProperty(id, valor);
+    Reporte(p.reporte, p.orden, p.formula, p.conexion, p.formulaEn(0), p.formulaEn(1), p.formulaEn(2), p.formulaEn(3),
+            p.formulaEn(4), QString(), QString(), QString());
 
-    // After the five formulas of the print, in a slot of its own.
-    control.setIndexed(report::CrystalReport::Formulas, 5, formulaRangos);
-
-    // 13. The final choice and the print.
-    control.setProperty(report::CrystalReport::PrintSetting124, true);
-    control.setProperty(report::CrystalReport::PrintSetting126, true);
-    const QStringList orden{QString()};
-    if (ChkMensual->Value() == ui::vbUnchecked && ChkUnidades->Value() == ui::vbUnchecked) {
-        control.setProperty(report::CrystalReport::PrintSetting115, false);
-        if (ChkCCosto->Value() == ui::vbUnchecked)
-            reporte = Marcada(chkExcProforma) ? QStringLiteral("RP_HV743_2_BYSTORE_SPROF")
-                                              : QStringLiteral("RP_HV743_2_BYSTORE");
-        Reporte(reporte, orden, QString(), app::gConexionReportes, empresa, ordenado, QString(), moneda, QString(),
-                QString(), QString(), QString());
-    } else {
-        control.setProperty(report::CrystalReport::PrintSetting115, ChkCCosto->Value() != ui::vbChecked);
-        if (Marcada(chkExcProforma))
-            reporte = QStringLiteral("rp_hv743A_SPROF");
-        Reporte(reporte, orden, formula, app::gConexionReportes, empresa, ordenado, QString(), moneda, QString(),
-                QString(), QString(), QString());
-    }
-
-    // 14. The file of "Mensaje" to the send dialog; a print that wrote no file has nothing to send.
+    // The file of "Mensaje" to the send dialog; a print that wrote no file has nothing to send.
     if (impresion.Destino() == impresion.DestinoArchivo() && impresion_.Impreso())
         EntregarArchivo();
 
-    // 15, 16.
     impresion.Finalizar(20);
     control.invoke(report::CrystalReport::Reset112);
 }

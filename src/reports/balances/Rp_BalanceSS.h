@@ -61,7 +61,7 @@ public:
     // The currencies of TA_MONEDAS, when the configuration uses several ("UsaMultilesMonedas").
     void CargaMoneda();
     // The checks of the exercise, the account range and the date range.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
     // The print on the dialog's own report control (see ImpresionEnControl::Reporte).
     void Reporte(const QString& NombreRep, const QStringList& Orden, const QString& Formula, const QString& gConnString,
                  const FormulaOpcional& TituloParametro = std::nullopt,

@@ -1,6 +1,6 @@
 #include "reports/balances/Rp_Balances.h"
 
-#include "reports/common/TextoRangos.h"
+#include "reports/balances/PedidoBalances.h"
 
 #include "accounting/auxtables/clsStufLibContable.h"
 #include "accounting/rules/Lbc_Asiento.h"
@@ -31,7 +31,6 @@ namespace balances {
 namespace {
 
 const QString kTitulo = QStringLiteral("Balance General de Saldos");
-const QString kReporte = QStringLiteral("RP_HV746_2_BYSTORE");
 
 QString TextoDe(const QVariant& v)
 {
@@ -45,13 +44,6 @@ bool EsSi(const QString& valor)
     return vb::UCase(vb::Trim(valor)) == QLatin1String("SI");
 }
 
-// A code written into the condition text: a quote inside is doubled, so that what was typed
-// stays one value however the report reads the text.
-QString EntreComillas(const QString& valor)
-{
-    return QString(valor).replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
 bool Marcada(const ui::CheckBox* c)
 {
     return c->Value() != ui::vbUnchecked;
@@ -63,24 +55,14 @@ QString CodigoDeItem(const QString& item)
     return vb::Trim(item.left(15));
 }
 
-// The voucher code of an item of LstCpte, written as the description, " (", the code and ")":
-// the last parenthesis holds the code, also when the description has one of its own.
-QString CodigoDeComprobante(const QString& item)
+// The formula texts of slots `desde` to `hasta` of a request.
+QStringList Formulas(const reports::PedidoEnControl& p, int desde, int hasta)
 {
-    const qsizetype abre = item.lastIndexOf(QLatin1Char('('));
-    if (abre < 0)
-        return QString();
-    qsizetype cierra = item.indexOf(QLatin1Char(')'), abre + 1);
-    if (cierra < 0)
-        cierra = item.size();
-    return item.mid(abre + 1, cierra - abre - 1);
+    QStringList textos;
+    for (int i = desde; i <= hasta; ++i)
+        textos << p.formulaEn(i).value_or(QString());
+    return textos;
 }
-
-const QString kSinProformas = QStringLiteral(
-    " and NOT ( TC = 'FP' OR TC = 'NCFP' OR TC = 'NDFP' OR TC = 'CBFP' OR TC = 'FPC' OR TC = 'NCCP' OR TC = 'PGFP')");
-const QString kSinClientes =
-    QStringLiteral(" and  ( NOT MA_CUENTAS.TIPOVISTA IN ('CL','PR','PE','MT','BN') OR MA_CUENTAS.TIPOVISTA IS NULL)");
-const QString kSinCierre = QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
 
 } // namespace
 
@@ -446,13 +428,12 @@ void Rp_Balances::MostrarConsulta()
     }
 }
 
-void Rp_Balances::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_Balances::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
     data::DB_Dll& db = data::gDB();
     try {
-        QString valor = vb::Trim(Texto->Text());
-        const QString campo = vb::UCase(vb::Trim(Texto->DataField()));
-        DatoInvalido = false;
+        QString valor = c.texto;
+        const QString& campo = c.campo;
         if (campo == QLatin1String("PERIODO")) {
             if (valor.isEmpty()) {
                 Rechazar(Index, QStringLiteral("Debe ingresar el período a consultar"));
@@ -682,39 +663,44 @@ void Rp_Balances::ImprimirReporte()
     QString codigos;
     QString moneda;
     QString textoMoneda;
-    QString tipo;
-    QString empresa;
-    QStringList formulas;
-    QString condicion;
-    QString nivel;
     QString faltantes;
+    reports::PedidoEnControl pedido;
+    // The first currency's name: the list's first item, else the first row of TA_MONEDAS.
+    auto monedaLocal = [&] {
+        QString nombre = CmbMoneda->ListCount() > 0 ? CmbMoneda->List(0) : QString();
+        if (nombre.isEmpty()) {
+            ado::Recordset rs;
+            db.AbrirRecordset(QStringLiteral("SELECT TOP 1 DESCRIPCION FROM TA_MONEDAS ORDER BY CODIGO"), rs, &db.gCnn, 0,
+                              1, -1, true);
+            if (rs.State() != 0 && !rs.Eof())
+                nombre = vb::UCase(vb::Trim(TextoDe(rs.Fields(0).Value())));
+            if (rs.State() != 0)
+                rs.Close();
+        }
+        return nombre;
+    };
     bool lleno = false;
     std::optional<Espera> espera;
 
     const auto pasos = {
-        // 1. Who may not see proformas always gets the balance without them.
+        // Who may not see proformas always gets the balance without them.
         vb::RoutineStep([&] {
             if (!app::EsVerdadero(TextoDe(db.DatosTabla(QStringLiteral("TA_USUARIOS"), db.gUsuario,
                                                         QStringLiteral("VerProforma"), QStringLiteral("nombre"), 8))))
                 chkExcProforma->Value(ui::vbChecked);
         }),
-        // 2.
         vb::RoutineStep([&] {
             app::CargarDigitosNiveles();
             app::CargarLargosNiveles();
         }),
-        // 3.
         vb::RoutineStep([&] {
             ImpFechaDesde = Valor(QStringLiteral("FECHA_DESDE"));
             ImpFechaHasta = Valor(QStringLiteral("FECHA_HASTA"));
             ImpCuentaDesde = Valor(QStringLiteral("cuenta_DESDE"));
             ImpCuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
         }),
-        // 4.
         vb::RoutineStep([&] { espera.emplace(); }),
-        // 5.
         vb::RoutineStep([&] { codigos = optTipo[1]->Value() ? CuentasSeleccionadas() : QString(); }),
-        // 6.
         vb::RoutineStep([&] {
             textoMoneda.clear();
             if (EsSi(app::Cfg(QStringLiteral("UsaMultilesMonedas")))) {
@@ -726,7 +712,7 @@ void Rp_Balances::ImprimirReporte()
                 moneda = QStringLiteral("1");
             }
         }),
-        // 7. Another currency: the balance is filled in it into the station's rows, which the
+        // Another currency: the balance is filled in it into the station's rows, which the
         // report then reads. The local currency (also "0", an empty currency list) and any
         // currency without rates of its own print from the journal itself.
         vb::RoutineStep([&]() -> vb::StepResult {
@@ -757,174 +743,71 @@ void Rp_Balances::ImprimirReporte()
                 faltantes = QStringLiteral("Sin cotización: %1 líneas no incluidas").arg(lineas);
             return vb::StepResult::Next;
         }),
-        // 8.
+        // The request, of what the dialog says.
         vb::RoutineStep([&] {
-            tipo = optTipo[0]->Value() ? QStringLiteral("RESUMIDO")
-                                       : (optTipo[1]->Value() ? QStringLiteral("SELECTIVO") : QString());
+            OpcionesBalances o;
+            o.fechaDesde = ImpFechaDesde;
+            o.fechaHasta = ImpFechaHasta;
+            o.cuentaDesde = ImpCuentaDesde;
+            o.cuentaHasta = ImpCuentaHasta;
+            o.fechaDesdeTecleada = txtfields[1]->Text();
+            o.fechaHastaTecleada = txtfields[2]->Text();
+            o.periodo = Valor(QStringLiteral("PERIODO"));
+            o.resumido = optTipo[0]->Value();
+            o.selectivo = optTipo[1]->Value();
+            o.codigos = codigos;
+            o.nivel = CmbNivel->Text();
+            for (int i = 0; i < LstCpte->ListCount(); ++i)
+                o.comprobantes.push_back({LstCpte->List(i), LstCpte->Selected(i)});
+            o.sinProformas = chkExcProforma->Value();
+            o.aperturaClientes = chkAperturaClientes->Value();
+            o.sinCierre = chkExcCierre->Value();
+            o.textoMoneda = textoMoneda;
+            o.moneda = CmbMoneda->Text();
+            o.enOtraMoneda = lleno;
+            o.monedaLocal = lleno ? QString() : monedaLocal();
+            o.faltantes = faltantes;
+            o.claveEstacion = app::gClaveEstacion;
+            o.empresa = app::Cfg(QStringLiteral("NOMBRE"));
+            o.largos = {app::gLargoCapitulo, app::gLargoSubcapitulo, app::gLargoRubro,
+                        app::gLargoSubrubro, app::gLargoCuenta,      app::gLargoSubcuenta};
+            o.conexion = app::gConexionReportes;
+            pedido = ArmarPedidoBalances(o);
         }),
-        // 9.
-        vb::RoutineStep([&] {
-            empresa = QStringLiteral("empresa = '") + vb::Trim(app::Cfg(QStringLiteral("NOMBRE"))) + QLatin1Char('\'');
-        }),
-        // 10.
         vb::RoutineStep([&] {
             if (espera)
                 espera->Terminar();
         }),
-        // 11 to 13.
+        // The request onto the control: formulas 5 to 7, the parameters, the header's formula,
+        // the setting, then the print with formulas 0 to 4.
+        vb::RoutineStep([&] { OtrasFormulas(Formulas(pedido, 5, 7), 5); }),
         vb::RoutineStep([&] {
-            OtrasFormulas({QStringLiteral("nCuenta = ") + QString::number(app::gLargoCuenta),
-                           QStringLiteral("NUser = ") + QString::number(app::gLargoSubcuenta),
-                           QStringLiteral("PARAMETROS = '") + tipo + QStringLiteral(" DESDE ") + ImpFechaDesde
-                               + QStringLiteral(" HASTA ") + ImpFechaHasta + QLatin1Char(' ') + textoMoneda
-                               + QStringLiteral("  '")},
-                          5);
+            for (int i = 0; i < 2; ++i)
+                control.setIndexed(report::CrystalReport::ParameterFields, i, pedido.parametros.value(i));
         }),
-        // 14. The accounts of the condition text.
         vb::RoutineStep([&] {
-            QString cuentas;
-            if (optTipo[1]->Value()) {
-                for (const QString& c : codigos.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-                    cuentas += (cuentas.isEmpty() ? QStringLiteral(" (CODIGO = '") : QStringLiteral(" OR CODIGO = '"))
-                               + EntreComillas(c) + QStringLiteral("' ");
-                }
-                if (!cuentas.isEmpty())
-                    cuentas += QLatin1Char(')');
-            } else {
-                if (!ImpCuentaDesde.isEmpty())
-                    cuentas = QStringLiteral(" CODIGO>='") + EntreComillas(vb::Trim(ImpCuentaDesde)) + QStringLiteral("' ");
-                if (!ImpCuentaHasta.isEmpty()) {
-                    cuentas += (cuentas.isEmpty() ? QStringLiteral(" CODIGO<='") : QStringLiteral(" AND CODIGO<='"))
-                               + EntreComillas(vb::Trim(ImpCuentaHasta)) + QStringLiteral("' ");
-                }
-            }
-            if (!cuentas.isEmpty())
-                cuentas = QStringLiteral(" AND ") + cuentas;
-            condicion = cuentas;
+            for (int i = 2; i < int(pedido.parametros.size()); ++i)
+                control.setIndexed(report::CrystalReport::ParameterFields, i, pedido.parametros[i]);
         }),
-        // 15. The level width.
+        vb::RoutineStep([&] { OtrasFormulas(Formulas(pedido, 8, 8), 8); }),
         vb::RoutineStep([&] {
-            const QString n = CmbNivel->Text();
-            const qint16 largos[] = {app::gLargoCapitulo, app::gLargoSubcapitulo, app::gLargoRubro,
-                                     app::gLargoSubrubro, app::gLargoCuenta,      app::gLargoSubcuenta};
-            nivel = QStringLiteral("0");
-            for (int i = 0; i < 6; ++i)
-                if (n == QString::number(i + 1))
-                    nivel = QString::number(largos[i]);
+            for (const auto& [id, valor] : pedido.propiedades)
+                control.setProperty(id, valor);
         }),
-        // 16.
         vb::RoutineStep([&] {
-            control.setIndexed(report::CrystalReport::ParameterFields, 0,
-                               QStringLiteral("@FECHAD;") + txtfields[1]->Text() + QStringLiteral(";TRUE"));
-            control.setIndexed(report::CrystalReport::ParameterFields, 1,
-                               QStringLiteral("@FECHAH;") + txtfields[2]->Text() + QStringLiteral(";TRUE"));
+            Reporte(pedido.reporte, pedido.orden, pedido.formula, pedido.conexion, pedido.formulaEn(0),
+                    pedido.formulaEn(1), pedido.formulaEn(2), pedido.formulaEn(3), pedido.formulaEn(4), QString(),
+                    QString(), QString());
         }),
-        // 17. An account condition lists every level down to the accounts themselves.
-        vb::RoutineStep([&] {
-            if (!condicion.isEmpty())
-                nivel = QString::number(app::gLargoSubcuenta);
-        }),
-        // 18. Voucher types, proformas, customers and suppliers, closing entries.
-        vb::RoutineStep([&] {
-            QString tipos;
-            for (int i = 0; i < LstCpte->ListCount(); ++i) {
-                if (!LstCpte->Selected(i))
-                    continue;
-                tipos += (tipos.isEmpty() ? QStringLiteral(" TC='") : QStringLiteral(" OR TC='"))
-                         + EntreComillas(CodigoDeComprobante(LstCpte->List(i))) + QStringLiteral("' ");
-            }
-            if (!tipos.isEmpty())
-                condicion += QStringLiteral(" AND ") + QStringLiteral(" (") + tipos + QStringLiteral(")");
-            if (Marcada(chkExcProforma))
-                condicion += kSinProformas;
-            if (!Marcada(chkAperturaClientes))
-                condicion += kSinClientes;
-            if (Marcada(chkExcCierre))
-                condicion += kSinCierre;
-        }),
-        // 19. The parameters, and where the report finds a balance filled in another currency.
-        vb::RoutineStep([&] {
-            control.setIndexed(report::CrystalReport::ParameterFields, 2,
-                               QStringLiteral("@TDIGITOS;") + nivel + QStringLiteral(";TRUE"));
-            control.setIndexed(report::CrystalReport::ParameterFields, 3,
-                               QStringLiteral("@WHERE;") + condicion + QStringLiteral(";TRUE"));
-            control.setIndexed(report::CrystalReport::ParameterFields, 4,
-                               QStringLiteral("@USUARIO;") + (lleno ? vb::Trim(app::gClaveEstacion) : QString())
-                                   + QStringLiteral(";TRUE"));
-            control.setIndexed(report::CrystalReport::ParameterFields, 5,
-                               QStringLiteral("@APERTURA;")
-                                   + (Marcada(chkAperturaClientes) ? QStringLiteral("1") : QStringLiteral("0"))
-                                   + QStringLiteral(";TRUE"));
-        }),
-        // What the balance was asked for, in words, under the title of every page.
-        vb::RoutineStep([&] {
-            QStringList partes{QStringLiteral("Ejercicio: ") + Valor(QStringLiteral("PERIODO")),
-                               reports::DescribirRango(QStringLiteral("Fechas"), ImpFechaDesde, ImpFechaHasta)};
-            if (optTipo[1]->Value()) {
-                const int elegidas = int(codigos.split(QLatin1Char('|'), Qt::SkipEmptyParts).size());
-                partes << (elegidas > 0 ? QStringLiteral("Selectivo: %1 cuentas elegidas, todos los niveles").arg(elegidas)
-                                        : QStringLiteral("Selectivo sin cuentas elegidas: nivel ") + CmbNivel->Text());
-            } else if (!ImpCuentaDesde.isEmpty() || !ImpCuentaHasta.isEmpty()) {
-                partes << reports::DescribirRango(QStringLiteral("Cuentas"), ImpCuentaDesde, ImpCuentaHasta)
-                       << QStringLiteral("Todos los niveles");
-            } else {
-                partes << QStringLiteral("Cuentas: todas") << QStringLiteral("Resumido al nivel ") + CmbNivel->Text();
-            }
-            QString nombreMoneda;
-            if (lleno) {
-                nombreMoneda = CmbMoneda->Text() + QStringLiteral(", cada línea a su cotización");
-            } else {
-                nombreMoneda = CmbMoneda->ListCount() > 0 ? CmbMoneda->List(0) : QString();
-                if (nombreMoneda.isEmpty()) {
-                    ado::Recordset rs;
-                    db.AbrirRecordset(QStringLiteral("SELECT TOP 1 DESCRIPCION FROM TA_MONEDAS ORDER BY CODIGO"), rs,
-                                      &db.gCnn, 0, 1, -1, true);
-                    if (rs.State() != 0 && !rs.Eof())
-                        nombreMoneda = vb::UCase(vb::Trim(TextoDe(rs.Fields(0).Value())));
-                    if (rs.State() != 0)
-                        rs.Close();
-                }
-                if (nombreMoneda.isEmpty())
-                    nombreMoneda = QStringLiteral("PESOS");
-            }
-            partes << QStringLiteral("Moneda: ") + nombreMoneda;
-            QStringList tipos;
-            for (int i = 0; i < LstCpte->ListCount(); ++i)
-                if (LstCpte->Selected(i))
-                    tipos << vb::Trim(CodigoDeComprobante(LstCpte->List(i)));
-            partes << reports::DescribirValor(QStringLiteral("Comprobantes"), tipos.join(QStringLiteral(", ")),
-                                              reports::Genero::Masculino);
-            if (Marcada(chkExcProforma))
-                partes << QStringLiteral("Excluye proformas");
-            if (Marcada(chkExcCierre))
-                partes << QStringLiteral("Excluye asientos de cierre");
-            if (Marcada(chkAperturaClientes))
-                partes << QStringLiteral("Clientes y proveedores cuenta por cuenta");
-            partes << faltantes;
-            OtrasFormulas({reports::FormulaRangos(reports::UnirRangos(partes))}, 8);
-        }),
-        // 20.
-        vb::RoutineStep([&] { control.setProperty(report::CrystalReport::PrintSetting124, true); }),
-        // 21.
-        vb::RoutineStep([&] {
-            Reporte(kReporte, QStringList{QString()}, QString(), app::gConexionReportes, empresa,
-                    QStringLiteral("NCapitulo = ") + QString::number(app::gLargoCapitulo),
-                    QStringLiteral("NSubCapitulo = ") + QString::number(app::gLargoSubcapitulo),
-                    QStringLiteral("NRubro = ") + QString::number(app::gLargoRubro),
-                    QStringLiteral("NSubRubro = ") + QString::number(app::gLargoSubrubro), QString(), QString(),
-                    QString());
-        }),
-        // 22. The file of "Mensaje" to the send dialog; a print that wrote no file has nothing to send.
+        // The file of "Mensaje" to the send dialog; a print that wrote no file has nothing to send.
         vb::RoutineStep([&] {
             if (impresion.Destino() == impresion.DestinoArchivo() && impresion_.Impreso())
                 EntregarArchivo();
         }),
-        // 23.
         vb::RoutineStep([&] {
             if (espera)
                 espera->Terminar();
         }),
-        // 24.
         vb::RoutineStep([&] { control.invoke(report::CrystalReport::Reset112); }),
     };
     vb::RunSteps([](const vb::VbError& e, int, const QString&) { return maker::gFunciones().DialogoError(e); }, pasos);

@@ -61,7 +61,7 @@ public:
 
     // --- public methods ---------------------------------------------------------------------
     // The checks of the exercise, the dates and the account range.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
     // The currencies of TA_MONEDAS, shown when the configuration uses several.
     void CargaMoneda();
     // A date box holding a month typed as two digits gets its "/"; true when it did.

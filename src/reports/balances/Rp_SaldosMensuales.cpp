@@ -1,5 +1,7 @@
 #include "reports/balances/Rp_SaldosMensuales.h"
 
+#include "reports/balances/PedidoSaldosMensuales.h"
+
 #include "app/Configuracion.h"
 #include "app/Dll_Texto.h"
 #include "app/Globals.h"
@@ -27,19 +29,6 @@ QString TextoDe(const QVariant& v)
     if (!v.isValid() || v.isNull())
         return QString();
     return v.metaType().id() == QMetaType::QString ? v.toString() : vb::CStr(v);
-}
-
-// "mm/yyyy" of a date.
-QString Periodo(const QDateTime& fecha)
-{
-    return QStringLiteral("%1/%2").arg(fecha.date().month(), 2, 10, QLatin1Char('0')).arg(fecha.date().year(), 4, 10,
-                                                                                         QLatin1Char('0'));
-}
-
-// A text inside a formula's quotes: a quote of the text is doubled, so that it stays one literal.
-QString EnFormula(const QString& texto)
-{
-    return QString(texto).replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
 // The year of a fiscal-year date of the configuration, empty when it holds no date.
@@ -191,14 +180,11 @@ void Rp_SaldosMensuales::CmbMesesHasta_KeyPress(int& KeyAscii)
 
 // --- validation -----------------------------------------------------------------------------
 
-void Rp_SaldosMensuales::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_SaldosMensuales::ValidarCampo(int Index, ui::TextBox*, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("ANIO") && campo != QLatin1String("ANIOHASTA"))
                 return vb::StepResult::Exit;
@@ -266,35 +252,22 @@ void Rp_SaldosMensuales::Aceptar()
         return;
     }
 
-    const QString periodoDesde = Periodo(desde);
-    const QString periodoHasta = Periodo(hasta);
-    const QString formula1 = QStringLiteral("empresa='") + app::Cfg(QStringLiteral("nombre")) + QLatin1Char('\'');
-    const QString formula2 = QStringLiteral("tituloparametro='Desde Periodo ") + periodoDesde
-                             + QStringLiteral("  -  Hasta Periodo ") + periodoHasta + QLatin1Char('\'');
-    const QString seleccion = QStringLiteral("TRIMLEFT(TRIMRIGHT({AUX_SALDOSMENSUALES.USUARIO}))='")
-                              + EnFormula(vb::Trim(app::gClaveEstacion)) + QLatin1Char('\'');
+    OpcionesSaldosMensuales o;
+    o.desde = desde;
+    o.hasta = hasta;
+    o.ajustados = gSaldosAjustados;
+    o.incluirProforma = incluirProforma;
+    o.empresa = app::Cfg(QStringLiteral("nombre"));
+    o.claveEstacion = app::gClaveEstacion;
+    const PedidoSaldosMensuales r = ArmarPedidoSaldosMensuales(o);
 
     // A fill that failed or was cancelled has told the operator; there is nothing to print.
-    if (!libro().GeneraAuxiliarSaldosMensuales(periodoDesde, periodoHasta, gSaldosAjustados, incluirProforma))
+    if (!libro().GeneraAuxiliarSaldosMensuales(r.periodoDesde, r.periodoHasta, gSaldosAjustados, incluirProforma))
         return;
 
-    PedidoReporte pedido;
-    pedido.reporte = gSaldosAjustados ? QStringLiteral("RP_HV766") : QStringLiteral("RP_HV776");
-    pedido.orden = QStringList{QStringLiteral("+{aux_saldosmensuales.cuenta}"), QStringLiteral("+{aux_saldosmensuales.Anio}"),
-                               QStringLiteral("+{aux_saldosmensuales.mes}")};
-    pedido.seleccion = seleccion;
-    pedido.formulas = {formula1, formula2, QStringLiteral("titulo1='Mes'"), QStringLiteral("titulo2='Año'"),
-                       gSaldosAjustados ? QStringLiteral("titulo3='Antes del Ajuste'") : QStringLiteral("titulo3='Débitos'")};
-    pedido.codigoFinal = 20;
-    formulasAgregadas_ = gSaldosAjustados
-                             ? QStringList{QStringLiteral("titulo4='Saldos Ajustados'"), QStringLiteral("titulo5='Diferencias'"),
-                                           QStringLiteral("titulo6='Saldos Mensuales Ajustados'")}
-                             : QStringList{QStringLiteral("titulo4='Créditos'"), QStringLiteral("titulo5='Saldo'"),
-                                           QStringLiteral("titulo6='Saldos Mensuales'")};
-    // The page header says whether the pro-forma vouchers count.
-    QStringList agregadas = formulasAgregadas_;
-    agregadas << (incluirProforma ? QStringLiteral("proformas='Sí'") : QStringLiteral("proformas='No'"));
-
+    const PedidoReporte& pedido = r.pedido;
+    formulasAgregadas_ = r.formulasAgregadas;
+    const QStringList& agregadas = r.agregadas;
     TrabajoImpresion trabajo(pedido.codigoFinal);
     report::gDllPrint().AsignarFormulas(agregadas, 5);
     EnviarPedido(pedido);

@@ -54,7 +54,7 @@ public:
     // --- public methods ---------------------------------------------------------------------
     // The year boxes: a number within the fiscal year's years; the to-year not below the
     // from-year.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
     // Checks the months against each other, the adjustment indexes and the fiscal year, fills
     // the work table and prints.
     void Aceptar();

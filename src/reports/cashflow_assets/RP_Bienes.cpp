@@ -1,6 +1,6 @@
 #include "reports/cashflow_assets/RP_Bienes.h"
 
-#include "reports/common/TextoRangos.h"
+#include "reports/cashflow_assets/PedidosBienes.h"
 
 #include "platform/vb/VbStrings.h"
 
@@ -30,41 +30,25 @@ RP_Bienes::RP_Bienes() : ReportDialogFrame(QStringLiteral("RP_Bienes"), QStringL
                      {Frame3, 9}, {l5, 10}, {l6, 11}, {Frame2, 12}, {l3, 13}, {l4, 14}});
 }
 
-void RP_Bienes::CampoValida(int Index, ui::TextBox* Texto)
+void RP_Bienes::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    ValidarCuentasCodigosYFechas(Index, Texto, rsCuenta_, true);
+    ValidarCuentasCodigosYFechas(Index, Texto, c, rsCuenta_, true);
 }
 
 void RP_Bienes::ImprimirReporte()
 {
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    rangos.assign(3, app::RangoSeleccion{});
-    const QString codigoDesde = Valor(QStringLiteral("CODIGO_desde"));
-    const QString codigoHasta = Valor(QStringLiteral("CODIGO_hasta"));
-    const QString cuentaDesde = Valor(QStringLiteral("cuenta_desde"));
-    const QString cuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
-    const QString fechaDesde = Valor(QStringLiteral("fecha_desde"));
-    const QString fechaHasta = Valor(QStringLiteral("fecha_hasta"));
-
-    rangos[0] = {codigoDesde, codigoHasta, QStringLiteral("{ma_bienes.CODIGO}"), 5, 0, QString()};
-    rangos[1] = {cuentaDesde, cuentaHasta, QStringLiteral("{ma_bienes.cuenta_contable}"), 129, 0, QString()};
-    rangos[2] = {fechaDesde, fechaHasta, QStringLiteral("{ma_bienes.fecha_compra}"), 7, 0, QString()};
-
-    QString seleccion;
-    if (!ArmarSeleccion(rangos, seleccion))
+    OpcionesBienes o;
+    o.codigoDesde = Valor(QStringLiteral("CODIGO_desde"));
+    o.codigoHasta = Valor(QStringLiteral("CODIGO_hasta"));
+    o.cuentaDesde = Valor(QStringLiteral("cuenta_desde"));
+    o.cuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
+    o.fechaDesde = Valor(QStringLiteral("fecha_desde"));
+    o.fechaHasta = Valor(QStringLiteral("fecha_hasta"));
+    o.formulaEmpresa = FormulaEmpresa();
+    const reports::Seleccion seleccion = SeleccionBienes(o);
+    if (!TomarSeleccion(seleccion))
         return;
-
-    PedidoReporte pedido;
-    pedido.reporte = QStringLiteral("rp_hv762");
-    pedido.orden = QStringList{QStringLiteral("+{ma_bienes.codigo}")};
-    pedido.seleccion = seleccion;
-    pedido.formulas = {FormulaEmpresa()};
-    pedido.rangos = reports::UnirRangos({reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta),
-                                         reports::DescribirRango(QStringLiteral("Nº de control"), codigoDesde, codigoHasta,
-                                                                 reports::Genero::Masculino),
-                                         reports::DescribirRango(QStringLiteral("Fechas de compra"), fechaDesde, fechaHasta)});
-    pedido.codigoFinal = 10;
-    Imprimir(pedido);
+    Imprimir(PedidoBienes(o, seleccion.formula));
 }
 
 } // namespace cashflow_assets

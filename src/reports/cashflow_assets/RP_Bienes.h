@@ -15,7 +15,7 @@ public:
 
     // Accounts by code or alternate code (replaced by the code), asset codes that exist, dates,
     // and a to-date not before the from-date.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
 
     ui::Frame* Frame1;   // Cuenta Contable
     ui::Frame* Frame2;   // Nº de Control Interno

@@ -1,7 +1,8 @@
 #include "reports/cashflow_assets/RP_CASHFLOW.h"
 
+#include "reports/cashflow_assets/PedidosCashFlow.h"
+
 #include "reports/cashflow_assets/CnCashRp.h"
-#include "reports/common/TextoRangos.h"
 
 #include "app/Configuracion.h"
 #include "app/FrmMdi.h"
@@ -35,14 +36,6 @@ QIcon IconoGrafico()
     for (int i = 0; i < 3; ++i)
         g.fillRect(6 + i * 5, 21 - altos[i], 4, altos[i], colores[i]);
     return QIcon(p);
-}
-
-// A text inside a quoted literal of a selection formula.
-QString LiteralFormula(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QLatin1Char('\''), QLatin1String("''"));
-    return t;
 }
 
 } // namespace
@@ -121,14 +114,11 @@ void RP_CASHFLOW::Option1_Click(int Index)
 
 void RP_CASHFLOW::CmdGrafico_Click() {}
 
-void RP_CASHFLOW::CampoValida(int Index, ui::TextBox* Texto)
+void RP_CASHFLOW::ValidarCampo(int Index, ui::TextBox*, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("CODIGO"))
                 return vb::StepResult::Exit;
@@ -162,54 +152,21 @@ void RP_CASHFLOW::MostrarConsulta()
 
 void RP_CASHFLOW::ImprimirReporte()
 {
-    PedidoReporte pedido;
-    pedido.orden = QStringList{QString()};
-    QString codigo;
-    auto formulaEmpresa = [&] {
-        pedido.formulas = {QStringLiteral("eMPRESA = '") + app::Cfg(QStringLiteral("NOMBRE")) + QLatin1Char('\'')};
-    };
-    auto leerCodigo = [&] { codigo = Valor(QStringLiteral("CODIGO")); };
-    const bool actualizar = ChkActualizarSaldos->Value() == ui::vbChecked;
-    auto estructura = [&] {
-        const QString nombre = vb::Trim(lblDesc->Caption());
-        return reports::DescribirValor(QStringLiteral("Estructura"),
-                                       nombre.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nombre);
-    };
-    const QString saldos = actualizar ? QStringLiteral("Saldos actualizados al imprimir")
-                                      : QStringLiteral("Saldos de la última actualización");
-
-    if (Option1[0]->Value()) {
-        leerCodigo();
-        if (actualizar)
-            ArmarSaldosCash(codigo);
-        formulaEmpresa();
-        pedido.reporte = QStringLiteral("RP_HV758");
-        pedido.seleccion = QStringLiteral("{MA_CASH-DETALLE.CODIGO_CASH} = '") + LiteralFormula(codigo)
-                           + QLatin1Char('\'');
-        pedido.rangos = reports::UnirRangos({estructura(), saldos});
-    } else if (Option1[1]->Value()) {
-        formulaEmpresa();
-        leerCodigo();
-        pedido.reporte = QStringLiteral("RP_HV771");
-        pedido.rangos = reports::DescribirValor(QStringLiteral("Estructuras"), QString());
-    } else if (Option1[2]->Value()) {
-        leerCodigo();
-        if (actualizar)
-            ArmarSaldosCash(codigo);
-        formulaEmpresa();
-        // The hidden window's report control keeps the control list's selection; this print does
-        // not go through it.
-        app::Mdi()->CrystalReport1.setProperty(report::CrystalReport::FormulaSetting14,
-                                               QStringLiteral("trimleft(trimright({MA_CASH_CONTROL.CODIGO_CASH})) = '")
-                                                   + LiteralFormula(codigo) + QLatin1Char('\''));
-        pedido.reporte = QStringLiteral("RP_HV772");
-        // The control rows are those of the structure updated last, which this print may not update.
-        pedido.rangos = actualizar ? reports::UnirRangos({estructura(), saldos})
-                                   : QStringLiteral("Estructura: la de la última actualización de saldos");
-    } else {
+    OpcionesCashFlow o;
+    o.reporte = Option1[0]->Value() ? 0 : Option1[1]->Value() ? 1 : Option1[2]->Value() ? 2 : -1;
+    if (o.reporte < 0)
         return;
-    }
-    EnviarPedido(pedido);
+    o.codigo = Valor(QStringLiteral("CODIGO"));
+    o.actualizar = ChkActualizarSaldos->Value() == ui::vbChecked;
+    // The flow and its control rows read the balances brought up to date first, when asked.
+    if (o.actualizar && o.reporte != 1)
+        ArmarSaldosCash(o.codigo);
+    o.nombre = lblDesc->Caption();
+    o.empresa = app::Cfg(QStringLiteral("NOMBRE"));
+    const PedidoCashFlow r = ArmarPedidoCashFlow(o);
+    if (r.seleccionControl)
+        app::Mdi()->CrystalReport1.setProperty(report::CrystalReport::FormulaSetting14, *r.seleccionControl);
+    EnviarPedido(r.pedido);
 }
 
 } // namespace cashflow_assets

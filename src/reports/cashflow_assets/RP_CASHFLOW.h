@@ -18,7 +18,7 @@ public:
 
     // The structure code must not be blank; its name goes to lblDesc (empty for a code that no
     // structure has, which is accepted).
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
 
     // The check box takes part only in the reports that read the balances.
     void Option1_Click(int Index);

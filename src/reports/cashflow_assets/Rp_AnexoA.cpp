@@ -1,7 +1,8 @@
 #include "reports/cashflow_assets/Rp_AnexoA.h"
 
+#include "reports/cashflow_assets/PedidosCashFlow.h"
+
 #include "reports/cashflow_assets/AnexoAVerificacion.h"
-#include "reports/common/TextoRangos.h"
 
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/Configuracion.h"
@@ -23,14 +24,6 @@ namespace cashflow_assets {
 namespace {
 
 const QString kTitulo = QStringLiteral("Anexo \"A\" de Bienes de Uso");
-
-// The station's rows of the schedule, as the reports select them.
-QString SeleccionEstacion()
-{
-    QString clave = app::gClaveEstacion;
-    clave.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("TrimLeft(TrimRight({Aux_AnexoA.USUARIO})) = '") + clave + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -128,14 +121,11 @@ void Rp_AnexoA::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void Rp_AnexoA::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_AnexoA::ValidarCampo(int Index, ui::TextBox*, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("PERIODO"))
                 return vb::StepResult::Next;
@@ -193,11 +183,12 @@ void Rp_AnexoA::ImprimirReporte()
         return;
     }
 
-    const QString empresa = FormulaEmpresa();
-    const QString formulaPeriodo = QStringLiteral("Periodo = 'Estado de Situación Patrimonial Al: ") + fechaHasta
-                                   + QStringLiteral(" Ejercicio ") + periodo + QLatin1Char('\'');
-    const QString igj = QStringLiteral("IGJ = ' Número de Registro en la I.G.J. : ")
-                        + vb::Trim(app::Cfg(QStringLiteral("NroIGJ"))) + QLatin1Char('\'');
+    OpcionesAnexoA o;
+    o.periodo = periodo;
+    o.fechaDesde = fechaDesde;
+    o.fechaHasta = fechaHasta;
+    o.formulaEmpresa = FormulaEmpresa();
+    o.nroIGJ = app::Cfg(QStringLiteral("NroIGJ"));
 
     QString periodoFill = periodo;
     // The schedule is printed only from a complete fill.
@@ -205,36 +196,14 @@ void Rp_AnexoA::ImprimirReporte()
         return;
     VerificarAnexoA(maker::gFunciones().TextoAEntero(txtfields[0]->Text()));
 
-    PedidoReporte pedido;
-    pedido.orden = QStringList{QString()};
-    pedido.formulas = {empresa, formulaPeriodo, igj};
-    pedido.codigoFinal = 10;
-    const QString ejercicio = QStringLiteral("Ejercicio: ") + periodo
-                              + (fechaDesde.isEmpty() ? QString()
-                                                      : QStringLiteral(" (") + fechaDesde + QStringLiteral(" a ")
-                                                            + fechaHasta + QLatin1Char(')'));
-    if (optTipo[0]->Value()) {
-        pedido.reporte = QStringLiteral("RP_HV767");
-        pedido.seleccion = SeleccionEstacion();
-        pedido.rangos = reports::UnirRangos({ejercicio, QStringLiteral("Resumido por rubro")});
-    } else {
-        pedido.rangos = reports::UnirRangos(
-            {ejercicio, reports::DescribirRango(QStringLiteral("Cuentas"), Valor(QStringLiteral("CUENTA_DESDE")),
-                                                Valor(QStringLiteral("CUENTA_HASTA"))),
-             QStringLiteral("Detalle analítico")});
-        std::vector<app::RangoSeleccion> rangos(1);
-        rangos[0] = {Valor(QStringLiteral("CUENTA_DESDE")), Valor(QStringLiteral("CUENTA_HASTA")),
-                     QStringLiteral("{AUX_ANEXOA.CUENTA}"), 129, 0, QString()};
-        QString formula;
-        QString error;
-        app::ArmarFormulaSeleccion(rangos, formula, error);
-        if (!error.isEmpty())
-            ui::MsgBox(error, ui::vbCritical, QStringLiteral("Aviso al Operador!!!"));
-        if (!vb::Trim(formula).isEmpty())
-            formula += QStringLiteral(" ") + QStringLiteral(" AND ");
-        pedido.reporte = QStringLiteral("RP_HV773");
-        pedido.seleccion = formula + SeleccionEstacion();
-    }
+    o.resumido = optTipo[0]->Value();
+    o.cuentaDesde = Valor(QStringLiteral("CUENTA_DESDE"));
+    o.cuentaHasta = Valor(QStringLiteral("CUENTA_HASTA"));
+    o.claveEstacion = app::gClaveEstacion;
+    const PedidoAnexoA r = ArmarPedidoAnexoA(o);
+    if (r.aviso)
+        ui::MsgBox(r.aviso->texto, r.aviso->botones, r.aviso->titulo);
+    const PedidoReporte& pedido = r.pedido;
 
     TrabajoImpresion trabajo(pedido.codigoFinal);
     EnviarPedido(pedido);

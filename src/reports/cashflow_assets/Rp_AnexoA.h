@@ -28,7 +28,7 @@ public:
     void Redimensiona_Pantalla(bool& ConCuentas);
     // The period must exist (its description is shown beside it); an account, when given, must
     // exist by its code or its alternate code and stays as typed.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
     // A right click offers the look-up of the box that last got the focus.
     void txtfields_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
     void optTipo_Click(int Index);

@@ -1,6 +1,6 @@
 #include "reports/cashflow_assets/Rp_BienesKardex.h"
 
-#include "reports/common/TextoRangos.h"
+#include "reports/cashflow_assets/PedidosBienes.h"
 
 #include "platform/ui/Colors.h"
 #include "platform/vb/VbStrings.h"
@@ -60,57 +60,33 @@ QString Rp_BienesKardex::SentenciaConsultaCuentas() const
                           "CODIGO_DEPREC_EJERCICIO as [C Deprec Ejercicio] FROM MA_CUENTAS WHERE BIENES=1");
 }
 
-void Rp_BienesKardex::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_BienesKardex::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    ValidarCuentasCodigosYFechas(Index, Texto, rsCuenta_, false);
+    ValidarCuentasCodigosYFechas(Index, Texto, c, rsCuenta_, false);
 }
 
 QString Rp_BienesKardex::FormulaTitulo(const QString& cuentaDesde, const QString& cuentaHasta,
                                        const QString& codigoDesde, const QString& codigoHasta)
 {
-    if (!cuentaDesde.isEmpty() && !cuentaHasta.isEmpty())
-        return QStringLiteral("tituloparametro= 'Desde Cta. Contable Nº") + cuentaDesde + QStringLiteral(" Hasta  Nº")
-               + cuentaHasta + QLatin1Char('\'');
-    if (!codigoDesde.isEmpty() && !codigoHasta.isEmpty())
-        return QStringLiteral("tituloparametro= 'Desde Código Nº ") + codigoDesde + QStringLiteral(" Hasta Código Nº ")
-               + codigoHasta + QLatin1Char('\'');
-    return QStringLiteral("''");
+    return FormulaTituloKardex(cuentaDesde, cuentaHasta, codigoDesde, codigoHasta);
 }
 
 void Rp_BienesKardex::ImprimirReporte()
 {
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    rangos.assign(4, app::RangoSeleccion{});
-    const QString idDesde = Valor(QStringLiteral("id_desde"));
-    const QString idHasta = Valor(QStringLiteral("id_hasta"));
-    const QString cuentaDesde = Valor(QStringLiteral("cuenta_desde"));
-    const QString cuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
-    const QString fechaDesde = Valor(QStringLiteral("fecha_desde"));
-    const QString fechaHasta = Valor(QStringLiteral("fecha_hasta"));
-    const QString novedadDesde = Valor(QStringLiteral("Novedad_Desde"));
-    const QString novedadHasta = Valor(QStringLiteral("Novedad_hasta"));
-
-    rangos[0] = {idDesde, idHasta, QStringLiteral("{ma_bienes.CODIGO}"), 5, 0, QString()};
-    rangos[1] = {cuentaDesde, cuentaHasta, QStringLiteral("{ma_bienes.cuenta_contable}"), 129, 0, QString()};
-    rangos[2] = {fechaDesde, fechaHasta, QStringLiteral("{ma_bienes.fecha_compra}"), 7, 0, QString()};
-    rangos[3] = {novedadDesde, novedadHasta, QStringLiteral("{ma_bienes_novedades.id}"), 5, 0, QString()};
-
-    QString seleccion;
-    if (!ArmarSeleccion(rangos, seleccion))
+    OpcionesBienes o;
+    o.codigoDesde = Valor(QStringLiteral("id_desde"));
+    o.codigoHasta = Valor(QStringLiteral("id_hasta"));
+    o.cuentaDesde = Valor(QStringLiteral("cuenta_desde"));
+    o.cuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
+    o.fechaDesde = Valor(QStringLiteral("fecha_desde"));
+    o.fechaHasta = Valor(QStringLiteral("fecha_hasta"));
+    o.novedadDesde = Valor(QStringLiteral("Novedad_Desde"));
+    o.novedadHasta = Valor(QStringLiteral("Novedad_hasta"));
+    o.formulaEmpresa = FormulaEmpresa();
+    const reports::Seleccion seleccion = SeleccionBienesKardex(o);
+    if (!TomarSeleccion(seleccion))
         return;
-
-    PedidoReporte pedido;
-    pedido.reporte = QStringLiteral("rp_hv768");
-    pedido.orden = QStringList{QStringLiteral("+{ma_bienes.codigo}")};
-    pedido.seleccion = seleccion;
-    pedido.formulas = {FormulaEmpresa(), FormulaTitulo(cuentaDesde, cuentaHasta, idDesde, idHasta)};
-    pedido.rangos = reports::UnirRangos({reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta),
-                                         reports::DescribirRango(QStringLiteral("Nº de control"), idDesde, idHasta,
-                                                                 reports::Genero::Masculino),
-                                         reports::DescribirRango(QStringLiteral("Mejoras"), novedadDesde, novedadHasta),
-                                         reports::DescribirRango(QStringLiteral("Fechas de compra"), fechaDesde, fechaHasta)});
-    pedido.codigoFinal = 10;
-    Imprimir(pedido);
+    Imprimir(PedidoBienesKardex(o, seleccion.formula));
 }
 
 } // namespace cashflow_assets

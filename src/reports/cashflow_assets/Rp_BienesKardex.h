@@ -14,7 +14,7 @@ public:
     Rp_BienesKardex();
 
     // Accounts and dates as in the list; asset codes and improvement numbers are not looked up.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
 
     ui::Frame* Frame1;   // Cuenta Contable
     ui::Frame* Frame2;   // Nº de Control Interno / Id. Mejoras

@@ -1,6 +1,6 @@
 #include "reports/cashflow_assets/Rp_BienesStock.h"
 
-#include "reports/common/TextoRangos.h"
+#include "reports/cashflow_assets/PedidosBienes.h"
 
 #include "data/DB_Dll.h"
 #include "platform/maker/Funciones.h"
@@ -98,14 +98,11 @@ void Rp_BienesStock::MostrarConsulta()
         });
 }
 
-void Rp_BienesStock::CampoValida(int Index, ui::TextBox* Texto)
+void Rp_BienesStock::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (campo != QLatin1String("CUENTA_DESDE") && campo != QLatin1String("CUENTA_HASTA"))
                 return vb::StepResult::Exit;
@@ -132,25 +129,16 @@ void Rp_BienesStock::CampoValida(int Index, ui::TextBox* Texto)
 
 void Rp_BienesStock::ImprimirReporte()
 {
-    const QString idDesde = Valor(QStringLiteral("id_desde"));
-    const QString idHasta = Valor(QStringLiteral("id_hasta"));
-    const QString cuentaDesde = Valor(QStringLiteral("cuenta_desde"));
-    const QString cuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
-    const QString fechaDesde = Valor(QStringLiteral("FECHA_DESDE"));
-    const QString fechaHasta = Valor(QStringLiteral("FECHA_HASTA"));
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    rangos.assign(3, app::RangoSeleccion{});
-    rangos[0] = {idDesde, idHasta, QStringLiteral("{MA_BIENES.CODIGO}"), 20, 0, QString()};
-    rangos[1] = {cuentaDesde, cuentaHasta, QStringLiteral("{MA_BIENES.CUENTA_CONTABLE}"), 129, 0, QString()};
-    rangos[2] = {fechaDesde, fechaHasta, QStringLiteral("{MA_BIENES.FECHA_COMPRA}"), 7, 0, QString()};
-
-    QString seleccion;
-    if (!ArmarSeleccion(rangos, seleccion))
+    OpcionesBienes o;
+    o.codigoDesde = Valor(QStringLiteral("id_desde"));
+    o.codigoHasta = Valor(QStringLiteral("id_hasta"));
+    o.cuentaDesde = Valor(QStringLiteral("cuenta_desde"));
+    o.cuentaHasta = Valor(QStringLiteral("cuenta_hasta"));
+    o.fechaDesde = Valor(QStringLiteral("FECHA_DESDE"));
+    o.fechaHasta = Valor(QStringLiteral("FECHA_HASTA"));
+    const reports::Seleccion seleccion = SeleccionBienesStock(o);
+    if (!TomarSeleccion(seleccion))
         return;
-    if (vb::Trim(seleccion).isEmpty())
-        seleccion = QStringLiteral("isnull({MA_BIENES.FECHA_BAJA})");
-    else
-        seleccion += QStringLiteral(" and isnull({MA_BIENES.FECHA_BAJA})");
 
     Espera espera;
     TrabajoImpresion trabajo(20);
@@ -165,18 +153,8 @@ void Rp_BienesStock::ImprimirReporte()
         ui::MsgBox(QStringLiteral("No hay datos para listar!!!"), ui::vbInformation, QStringLiteral("Aviso al operador!!!"));
     } else {
         data::gDB().CierraRecordset(rs);
-        PedidoReporte pedido;
-        pedido.reporte = QStringLiteral("RP_HV765");
-        pedido.orden = QStringList{QString()};
-        pedido.seleccion = seleccion;
-        pedido.formulas = {empresa};
-        pedido.rangos = reports::UnirRangos(
-            {reports::DescribirRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta),
-             reports::DescribirRango(QStringLiteral("Nº de control"), idDesde, idHasta, reports::Genero::Masculino),
-             reports::DescribirRango(QStringLiteral("Fechas de compra"), fechaDesde, fechaHasta),
-             QStringLiteral("Sólo bienes en servicio (sin fecha de baja)")});
-        pedido.codigoFinal = 20;
-        EnviarPedido(pedido);
+        o.formulaEmpresa = empresa;
+        EnviarPedido(PedidoBienesStock(o, seleccion.formula));
     }
     trabajo.Finalizar();
     espera.Terminar();

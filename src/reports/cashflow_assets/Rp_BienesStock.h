@@ -16,7 +16,7 @@ public:
 
     // Accounts that exist (replaced by their code) and a to-account not before the from-account;
     // dates and codes are left to the selection formula.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
     // A right click offers the look-up of the box that last got the focus.
     void txtfields_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
 

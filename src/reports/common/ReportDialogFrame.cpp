@@ -254,8 +254,14 @@ void ReportDialogFrame::TBarRep1_click(const QString& Caption)
 
 void ReportDialogFrame::CampoValida(int Index, ui::TextBox* Texto)
 {
-    (void)Index, (void)Texto;
-    DatoInvalido = false;
+    CampoEnValidacion c;
+    const vb::RunOutcome leido = EjecutarPasos(QStringLiteral("Campo_Valida"), {
+        [&] { c.texto = vb::Trim(Texto->Text()); },
+        [&] { c.campo = vb::UCase(vb::Trim(Texto->DataField())); },
+        [&] { DatoInvalido = false; },
+    });
+    if (leido != vb::RunOutcome::Left)
+        ValidarCampo(Index, Texto, c);
 }
 
 bool ReportDialogFrame::Datos_Validos()
@@ -292,15 +298,12 @@ void ReportDialogFrame::MostrarConsulta()
     txtfields_KeyDown(IndiceActual, KeyCode, 0);
 }
 
-void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, ado::Recordset& rsCuenta,
-                                                     bool validaCodigos)
+void ReportDialogFrame::ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, const CampoEnValidacion& c,
+                                                     ado::Recordset& rsCuenta, bool validaCodigos)
 {
-    QString texto;
-    QString campo;
+    const QString& texto = c.texto;
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
-        [&] { texto = vb::Trim(Texto->Text()); },
-        [&] { campo = vb::UCase(Texto->DataField()); },
-        [&] { DatoInvalido = false; },
         [&]() -> vb::StepResult {
             if (texto.isEmpty())
                 return vb::StepResult::Exit;
@@ -397,14 +400,22 @@ QString ReportDialogFrame::ConsultarFecha()
 
 bool ReportDialogFrame::ArmarSeleccion(const std::vector<app::RangoSeleccion>& rangos, QString& formula)
 {
-    QString error;
-    formula.clear();
-    app::ArmarFormulaSeleccion(rangos, formula, error);
-    if (!vb::Trim(error).isEmpty()) {
-        ui::MsgBox(error, ui::vbCritical, QStringLiteral("Aviso al operador"));
+    const Seleccion s = SeleccionDeRangos(rangos);
+    formula = s.formula;
+    if (s.aviso) {
+        ui::MsgBox(s.aviso->texto, s.aviso->botones, s.aviso->titulo);
         return false;
     }
     return true;
+}
+
+bool ReportDialogFrame::TomarSeleccion(const Seleccion& seleccion)
+{
+    app::gRangos = seleccion.rangos;
+    if (!seleccion.aviso)
+        return true;
+    ui::MsgBox(seleccion.aviso->texto, seleccion.aviso->botones, seleccion.aviso->titulo);
+    return false;
 }
 
 QString ReportDialogFrame::FormulaEmpresa() const

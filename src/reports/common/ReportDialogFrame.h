@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/common/PedidoReporte.h"
+
 #include "app/FormulaSeleccion.h"
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/ControlArray.h"
@@ -41,8 +43,8 @@ namespace reports {
 //             AgregarCaja(2, f, 840, 1575, "ma_cuentas", "Cuenta_Desde", 15);
 //             ...
 //         }
-//         void CampoValida(int Index, ui::TextBox* Texto) override;   // the checks of its boxes
 //     protected:
+//         void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;   // its boxes' checks
 //         void ImprimirReporte() override;                            // ranges, formulas, print
 //     };
 //
@@ -69,18 +71,8 @@ public:
         TrasLimpiar,   // after the boxes were cleared, before the access record
     };
 
-    // One print request of the report runner: report name, sort list, selection formula and up
-    // to five formula assignments; `codigoFinal` is what DLL_Print.Finalizar gets.
-    struct PedidoReporte {
-        QString reporte;
-        QStringList orden;
-        QString seleccion;
-        QVariantList formulas;  // up to five assignment texts
-        int codigoFinal = 10;
-        // What was asked for, in words (TextoRangos.h); the report prints it under its title as
-        // the formula "rangos".
-        QString rangos;
-    };
+    // One print request of the report runner (PedidoReporte.h).
+    using PedidoReporte = reports::PedidoReporte;
 
     // The window: name, caption, inner size in twips (no minimise or maximise button, key
     // preview on) and the toolbar's width (855 twips high, at the top).
@@ -107,7 +99,9 @@ public:
 
     // --- the dialog's procedures ------------------------------------------------------------
     // Validates one box: DatoInvalido tells the result; a failing box has shown its reason and
-    // holds the focus. Every box is valid unless the dialog says otherwise.
+    // holds the focus. Every box is valid unless the dialog says otherwise. The frame reads the
+    // box's trimmed text and its field key and clears DatoInvalido, as the routine
+    // "Campo_Valida" (EjecutarPasos), then the dialog checks the box in ValidarCampo.
     virtual void CampoValida(int Index, ui::TextBox* Texto);
     // Every box in index order; false at the first invalid one.
     virtual bool Datos_Validos();
@@ -126,6 +120,16 @@ public:
     double BordeDerechoDeLaBarra() const;
 
 protected:
+    // What CampoValida read of the box it validates.
+    struct CampoEnValidacion {
+        QString texto;   // the text, trimmed
+        QString campo;   // the DataField, trimmed, in capitals
+    };
+    // The dialog's checks of one box, after the frame's reading of it; none by default.
+    virtual void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
+    {
+        (void)Index, (void)Texto, (void)c;
+    }
     // The look-up of the current box (IndiceActual), then the box validated as after Enter.
     virtual void MostrarConsulta();
     // Reads the boxes, builds ranges, sort list and formulas and prints.
@@ -166,7 +170,8 @@ protected:
     // "cuenta_hasta" an account ("Cuenta Inexistente"), with `validaCodigos` "codigo_desde" and
     // "codigo_hasta" an asset of MA_BIENES ("Codigo Inexistente"), "FECHA_DESDE" a date and
     // "FECHA_HASTA" a date not before the from-date box. A blank box is valid.
-    void ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, ado::Recordset& rsCuenta, bool validaCodigos);
+    void ValidarCuentasCodigosYFechas(int Index, ui::TextBox* Texto, const CampoEnValidacion& c, ado::Recordset& rsCuenta,
+                                      bool validaCodigos);
     // The look-ups: the value of `campo` in the row picked ("" when cancelled).
     QString ConsultarTabla(const QString& tablaOSentencia, const QString& campo);
     // The date chosen in the calendar, kept in gFechaElegida.
@@ -175,6 +180,9 @@ protected:
     // Builds the selection formula of the ranges; a refused range shows the builder's reason
     // (critical icon, "Aviso al operador") and gives false.
     bool ArmarSeleccion(const std::vector<app::RangoSeleccion>& rangos, QString& formula);
+    // A selection made apart from the window (SeleccionDeRangos) taken up: the shared ranges as it
+    // left them, and a refused range's notice shown; false when nothing is to be printed.
+    bool TomarSeleccion(const Seleccion& seleccion);
     // "empresa = '" + the company name of the configuration + "'".
     QString FormulaEmpresa() const;
 

@@ -1,5 +1,7 @@
 #include "reports/ledger/DialogoLibro.h"
 
+#include "reports/ledger/PedidosLibros.h"
+
 #include "accounting/rules/NumerosAsiento.h"
 #include "app/Configuracion.h"
 #include "app/Globals.h"
@@ -45,10 +47,9 @@ QString DialogoLibro::SentenciaConsultaCuentas() const
 
 // --- validation -----------------------------------------------------------------------------
 
-void DialogoLibro::CampoValida(int Index, ui::TextBox* Texto)
+void DialogoLibro::ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c)
 {
-    DatoInvalido = false;
-    const QString campo = vb::UCase(vb::Trim(Texto->DataField()));
+    const QString& campo = c.campo;
     EjecutarPasos(QStringLiteral("Campo_Valida"), {
         [&] {
             if (campo == QLatin1String("CUENTA_DESDE") || campo == QLatin1String("CUENTA_HASTA"))
@@ -162,7 +163,7 @@ bool DialogoLibro::ExcluyeProformas()
 
 QString DialogoLibro::TextoProformas(bool excluidas)
 {
-    return excluidas ? QStringLiteral("Proformas excluidas") : QStringLiteral("Proformas incluidas");
+    return ledger::TextoProformas(excluidas);
 }
 
 // --- print helpers --------------------------------------------------------------------------
@@ -193,29 +194,17 @@ void DialogoLibro::FechasEjercicioActual(QString& desde, QString& hasta)
 QString DialogoLibro::TextoRango(const QString& titulo, const QString& desde, const QString& hasta,
                                  const QString& sinLimites)
 {
-    const QString d = vb::Trim(desde);
-    const QString h = vb::Trim(hasta);
-    QString rango;
-    if (!d.isEmpty() && !h.isEmpty())
-        rango = d + QStringLiteral(" a ") + h;
-    else if (!d.isEmpty())
-        rango = QStringLiteral("desde ") + d;
-    else if (!h.isEmpty())
-        rango = QStringLiteral("hasta ") + h;
-    else
-        rango = sinLimites;
-    return titulo + QStringLiteral(": ") + rango;
+    return ledger::TextoRango(titulo, desde, hasta, sinLimites);
 }
 
 QString DialogoLibro::UnirTextos(const QStringList& partes)
 {
-    return partes.join(QStringLiteral(" — "));
+    return ledger::UnirTextos(partes);
 }
 
 QString DialogoLibro::FormulaRangos(const QString& texto)
 {
-    // The report reads the value up to the last quote, so a quote inside arrives as it is.
-    return QStringLiteral("rangos = '") + texto + QLatin1Char('\'');
+    return ledger::FormulaRangos(texto);
 }
 
 QString DialogoLibro::TextoDe(const QVariant& v)
@@ -227,9 +216,7 @@ QString DialogoLibro::TextoDe(const QVariant& v)
 
 QString DialogoLibro::LiteralFormula(const QString& texto)
 {
-    QString t = texto;
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
+    return ledger::LiteralFormula(texto);
 }
 
 } // namespace ledger

@@ -26,7 +26,7 @@ public:
     // - "ASIENTO_DESDE", "ASIENTO_HASTA": entry numbers, written back in their display form
     //   ("03125" and "03-125" become "03-0000125"), the month from 01 to 12; the to-entry not before
     //   the from-entry.
-    void CampoValida(int Index, ui::TextBox* Texto) override;
+    void ValidarCampo(int Index, ui::TextBox* Texto, const CampoEnValidacion& c) override;
 
     // The option, on the dialogs that have it (nullptr elsewhere).
     ui::CheckBox* chkExcProforma = nullptr;

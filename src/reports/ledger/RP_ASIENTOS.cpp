@@ -1,5 +1,7 @@
 #include "reports/ledger/RP_ASIENTOS.h"
 
+#include "reports/ledger/PedidosLibros.h"
+
 #include "accounting/rules/NumerosAsiento.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -99,18 +101,18 @@ void RP_ASIENTOS::ImprimirReporte()
     const qint64 claveHasta = asientoHasta.isEmpty() ? -1 : ClaveAsiento(rules::FMTNroAsiento(asientoHasta));
     const bool sinProformas = ExcluyeProformas();
 
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    rangos.assign(2, app::RangoSeleccion{});
-    rangos[0] = {fechaDesde, fechaHasta, QStringLiteral("{RP_ASIENTOS.fecha}"), 7, 0, QString()};
-    rangos[1] = {claveDesde < 0 ? QString() : QString::number(claveDesde),
-                 claveHasta < 0 ? QString() : QString::number(claveHasta), QStringLiteral("{RP_ASIENTOS.numero}"), 20, 0,
-                 QString()};
-    QString seleccion;
-    if (!ArmarSeleccion(rangos, seleccion))
+    OpcionesAsientos o;
+    o.fechaDesde = fechaDesde;
+    o.fechaHasta = fechaHasta;
+    o.asientoDesde = asientoDesde;
+    o.asientoHasta = asientoHasta;
+    o.claveDesde = claveDesde;
+    o.claveHasta = claveHasta;
+    o.sinProformas = sinProformas;
+    o.formulaEmpresa = FormulaEmpresa();
+    const reports::Seleccion seleccion = SeleccionAsientos(o);
+    if (!TomarSeleccion(seleccion))
         return;
-    if (sinProformas)
-        seleccion += (vb::Trim(seleccion).isEmpty() ? QString() : QStringLiteral(" AND "))
-                     + QStringLiteral("{RP_ASIENTOS.proforma} = 0");
 
     const Sumas sumas = SumasDelListado(fechaDesde, fechaHasta, claveDesde, claveHasta, sinProformas);
     QString aviso;
@@ -118,18 +120,7 @@ void RP_ASIENTOS::ImprimirReporte()
         aviso = QStringLiteral("EL LISTADO NO BALANCEA: diferencia ")
                 + vb::Format(sumas.debe - sumas.haber, QStringLiteral("#,##0.00"));
 
-    PedidoReporte pedido;
-    pedido.reporte = QStringLiteral("RP_ASIENTOS");
-    pedido.orden = QStringList{QStringLiteral("+{RP_ASIENTOS.orden}"), QStringLiteral("+{RP_ASIENTOS.ID}")};
-    pedido.seleccion = seleccion;
-    pedido.formulas = {FormulaEmpresa(),
-                       FormulaRangos(UnirTextos({TextoRango(QStringLiteral("Fechas"), fechaDesde, fechaHasta,
-                                                            QStringLiteral("todas")),
-                                                 TextoRango(QStringLiteral("Asientos"), asientoDesde, asientoHasta,
-                                                            QStringLiteral("todos")),
-                                                 TextoProformas(sinProformas)})),
-                       QStringLiteral("aviso = '") + aviso + QLatin1Char('\'')};
-    Imprimir(pedido);
+    Imprimir(PedidoAsientos(o, seleccion.formula, aviso));
 }
 
 } // namespace ledger

@@ -1,5 +1,7 @@
 #include "reports/ledger/RP_SUBDIARIOS.h"
 
+#include "reports/ledger/PedidosLibros.h"
+
 #include "app/Globals.h"
 #include "data/DB_Dll.h"
 #include "platform/report/DLL_Print.h"
@@ -39,38 +41,20 @@ void RP_SUBDIARIOS::ImprimirReporte()
     const QString fechaHasta = Valor(QStringLiteral("FECHA_HASTA"));
     const QString subdiario = Subdiario();
 
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    rangos.assign(1, app::RangoSeleccion{});
-    rangos[0] = {fechaDesde, fechaHasta, QStringLiteral("{RP_SUBDIARIOS.fecha}"), 7, 0, QString()};
-    QString seleccion;
-    if (!ArmarSeleccion(rangos, seleccion))
+    OpcionesSubdiarios o;
+    o.fechaDesde = fechaDesde;
+    o.fechaHasta = fechaHasta;
+    o.subdiario = subdiario;
+    o.usuario = app::gUsuarioLogeado;
+    o.formulaEmpresa = FormulaEmpresa();
+    const reports::Seleccion seleccion = SeleccionSubdiarios(o);
+    if (!TomarSeleccion(seleccion))
         return;
-    // The rows of the signed-on user, as the fill writes them.
-    seleccion = QStringLiteral("TrimLeft(TrimRight({RP_SUBDIARIOS.Usuario})) = ")
-                + LiteralFormula(vb::Trim(app::gUsuarioLogeado))
-                + (vb::Trim(seleccion).isEmpty() ? QString() : QStringLiteral(" AND ") + seleccion);
 
-    QString nombre = vb::Trim(TextoDe(data::gDB().DatosTabla(QStringLiteral("MA_SUBDIARIOS"), subdiario,
+    const QString nombre = vb::Trim(TextoDe(data::gDB().DatosTabla(QStringLiteral("MA_SUBDIARIOS"), subdiario,
                                                              QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"), 8)));
-    if (nombre.isEmpty())
-        nombre = subdiario == QLatin1String("CO") ? QStringLiteral("Subdiario de Compras")
-                                                  : QStringLiteral("Subdiario de Ventas");
-
-    PedidoReporte pedido;
-    pedido.reporte = QStringLiteral("RP_SUBDIARIOS");
-    pedido.orden = QStringList{QStringLiteral("+{RP_SUBDIARIOS.Periodo}"), QStringLiteral("+{RP_SUBDIARIOS.Mes_Operativo}"),
-                               QStringLiteral("+{RP_SUBDIARIOS.numeroasiento}"), QStringLiteral("+{RP_SUBDIARIOS.ID}")};
-    pedido.seleccion = seleccion;
-    pedido.formulas = {FormulaEmpresa(),
-                       FormulaRangos(UnirTextos({QStringLiteral("Subdiario: ")
-                                                     + (subdiario == QLatin1String("CO") ? QStringLiteral("Compras")
-                                                                                         : QStringLiteral("Ventas")),
-                                                 TextoRango(QStringLiteral("Fechas"), fechaDesde, fechaHasta,
-                                                            QStringLiteral("todas")),
-                                                 QStringLiteral("Usuario: ") + vb::Trim(app::gUsuarioLogeado)})),
-                       QStringLiteral("subdiario = '") + nombre + QLatin1Char('\'')};
-    report::gDllPrint().setParameterFields({QStringLiteral("@SUBDIARIO;") + subdiario + QStringLiteral(";TRUE")});
-    Imprimir(pedido);
+    report::gDllPrint().setParameterFields(ParametrosSubdiarios(o));
+    Imprimir(PedidoSubdiarios(o, seleccion.formula, nombre));
 }
 
 } // namespace ledger

@@ -1,5 +1,7 @@
 #include "reports/ledger/Rp_Mayor.h"
 
+#include "reports/ledger/PedidosLibros.h"
+
 #include "app/Globals.h"
 #include "platform/vb/VbStrings.h"
 
@@ -53,16 +55,15 @@ void Rp_Mayor::ImprimirReporte()
     if (!libro_->GeneraAuxiliarMayores(fechaDesde, fechaHasta, cuentaDesde, cuentaHasta, sinProformas))
         return;
 
-    PedidoReporte pedido;
-    pedido.reporte = QStringLiteral("RP_MAYOR");
-    pedido.orden = QStringList{QStringLiteral("+{RP_MAYOR.ID}")};
-    pedido.seleccion = QStringLiteral("{RP_MAYOR.USUARIO} = ") + LiteralFormula(vb::Trim(app::gClaveEstacion));
-    pedido.formulas = {FormulaEmpresa(),
-                       FormulaRangos(UnirTextos({TextoRango(QStringLiteral("Cuentas"), cuentaDesde, cuentaHasta,
-                                                            QStringLiteral("todas")),
-                                                 TextoRango(QStringLiteral("Fechas"), fechaDesde, fechaHasta,
-                                                            QStringLiteral("todas")),
-                                                 TextoProformas(sinProformas)}))};
+    OpcionesMayor o;
+    o.cuentaDesde = cuentaDesde;
+    o.cuentaHasta = cuentaHasta;
+    o.fechaDesde = fechaDesde;
+    o.fechaHasta = fechaHasta;
+    o.sinProformas = sinProformas;
+    o.claveEstacion = app::gClaveEstacion;
+    o.formulaEmpresa = FormulaEmpresa();
+    const PedidoReporte pedido = PedidoMayor(o);
     Imprimir(pedido);
 }
 

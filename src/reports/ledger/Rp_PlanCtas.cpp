@@ -1,5 +1,7 @@
 #include "reports/ledger/Rp_PlanCtas.h"
 
+#include "reports/ledger/PedidosLibros.h"
+
 #include "app/ConsultasContables.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -43,30 +45,21 @@ void Rp_PlanCtas::ImprimirReporte()
     const QString desde = Valor(QStringLiteral("CUENTA_DESDE"));
     const QString hasta = Valor(QStringLiteral("CUENTA_HASTA"));
 
-    std::vector<app::RangoSeleccion>& rangos = app::gRangos;
-    rangos.assign(1, app::RangoSeleccion{});
-    rangos[0] = {desde, hasta, QStringLiteral("{RP_PLANCTAS.codigo}"), 129, 0, QString()};
-    QString seleccion;
-    if (!ArmarSeleccion(rangos, seleccion))
+    OpcionesPlanCtas o;
+    o.cuentaDesde = desde;
+    o.cuentaHasta = hasta;
+    o.formulaEmpresa = FormulaEmpresa();
+    const reports::Seleccion seleccion = SeleccionPlanCtas(o);
+    if (!TomarSeleccion(seleccion))
         return;
 
     // The levels as the configuration gives them at this moment.
     app::CargarDigitosNiveles();
     app::CargarLargosNiveles();
-    const qint16 largos[] = {app::gLargoCapitulo, app::gLargoSubcapitulo, app::gLargoRubro,
-                             app::gLargoSubrubro,  app::gLargoCuenta,      app::gLargoSubcuenta};
-    QStringList parametros;
-    for (int n = 0; n < 6; ++n)
-        parametros << QStringLiteral("@L%1;%2;TRUE").arg(n + 1).arg(largos[n]);
-
-    PedidoReporte pedido;
-    pedido.reporte = QStringLiteral("RP_PLANCTAS");
-    pedido.orden = QStringList{QStringLiteral("+{RP_PLANCTAS.codigo}")};
-    pedido.seleccion = seleccion;
-    pedido.formulas = {FormulaEmpresa(), FormulaRangos(TextoRango(QStringLiteral("Cuentas"), desde, hasta,
-                                                                  QStringLiteral("todas")))};
-    report::gDllPrint().setParameterFields(parametros);
-    Imprimir(pedido);
+    report::gDllPrint().setParameterFields(ParametrosPlanCtas({app::gLargoCapitulo, app::gLargoSubcapitulo,
+                                                               app::gLargoRubro, app::gLargoSubrubro,
+                                                               app::gLargoCuenta, app::gLargoSubcuenta}));
+    Imprimir(PedidoPlanCtas(o, seleccion.formula));
 }
 
 } // namespace ledger

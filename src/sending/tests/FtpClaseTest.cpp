@@ -11,6 +11,7 @@
 #include "sending/cDirList.h"
 #include "sending/cFTP.h"
 #include "sending/modFTP.h"
+#include "support/files/Files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,18 +37,6 @@ QByteArray bytes(int size, int seed = 1)
     if (size >= 4)
         data.replace(0, 4, QByteArray("\r\n\x1a\0", 4));
     return data;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 using Events = std::vector<std::pair<qint64, qint64>>;
@@ -244,7 +233,7 @@ TEST_F(CFtpTest, BlockTransfersMoveEveryByteAndReportEachBlock)
     for (const Case& c : cases) {
         const QByteArray data = bytes(c.size, c.size);
         const QString source = local.filePath(QStringLiteral("subir%1.bin").arg(c.size));
-        ASSERT_TRUE(writeFile(source, data));
+        ASSERT_TRUE(testsupport::WriteBytes(source, data));
         events.clear();
         const int pumpsBefore = fake.pumps;
         ASSERT_TRUE(ftp.FTPUploadFile(source, QStringLiteral("remoto%1.bin").arg(c.size))) << ftp.GetLastErrorMessage().toStdString();
@@ -256,7 +245,7 @@ TEST_F(CFtpTest, BlockTransfersMoveEveryByteAndReportEachBlock)
         events.clear();
         const QString target = local.filePath(QStringLiteral("bajado%1.bin").arg(c.size));
         ASSERT_TRUE(ftp.FTPDownloadFile(target, QStringLiteral("remoto%1.bin").arg(c.size))) << ftp.GetLastErrorMessage().toStdString();
-        EXPECT_EQ(readFile(target), data) << c.size;
+        EXPECT_EQ(testsupport::ReadBytes(target), data) << c.size;
         EXPECT_EQ(events, c.expected) << c.size;
     }
     // The progress bar of FrmMsg followed, and the window was never shown.
@@ -268,7 +257,7 @@ TEST_F(CFtpTest, LargeBinaryFilesComeBackByteForByteInBothModes)
 {
     const QByteArray data = bytes(200 * 1024 + 7, 3);
     const QString source = local.filePath("grande.bin");
-    ASSERT_TRUE(writeFile(source, data));
+    ASSERT_TRUE(testsupport::WriteBytes(source, data));
     for (bool passive : {true, false}) {
         if (passive)
             ftp.SetModePassive();
@@ -280,14 +269,14 @@ TEST_F(CFtpTest, LargeBinaryFilesComeBackByteForByteInBothModes)
         EXPECT_TRUE(server.read("grande.bin") == data);
         // An existing, longer local file is cut to what came.
         const QString target = local.filePath("vuelta.bin");
-        ASSERT_TRUE(writeFile(target, QByteArray(300 * 1024, 'z')));
+        ASSERT_TRUE(testsupport::WriteBytes(target, QByteArray(300 * 1024, 'z')));
         ASSERT_TRUE(ftp.FTPDownloadFile(target, "grande.bin")) << ftp.GetLastErrorMessage().toStdString();
-        EXPECT_TRUE(readFile(target) == data);
+        EXPECT_TRUE(testsupport::ReadBytes(target) == data);
 
         ASSERT_TRUE(ftp.SimpleFTPPutFile(source, "simple.bin")) << ftp.GetLastErrorMessage().toStdString();
         EXPECT_TRUE(server.read("simple.bin") == data);
         ASSERT_TRUE(ftp.SimpleFTPGetFile(local.filePath("simple.bin"), "simple.bin"));
-        EXPECT_TRUE(readFile(local.filePath("simple.bin")) == data);
+        EXPECT_TRUE(testsupport::ReadBytes(local.filePath("simple.bin")) == data);
     }
     // The mode set while connected is for the next connection.
     ftp.SetModePassive();
@@ -307,7 +296,7 @@ TEST_F(CFtpTest, TextFilesTravelInAsciiUnlessToldOtherwise)
         lines += QStringLiteral("línea %1 del informe\n").arg(i).toUtf8();
     ASSERT_TRUE(server.put("texto.txt", lines));
     ASSERT_TRUE(text.FTPDownloadFile(local.filePath("texto.txt"), "texto.txt")) << text.GetLastErrorMessage().toStdString();
-    EXPECT_EQ(readFile(local.filePath("texto.txt")), lines);
+    EXPECT_EQ(testsupport::ReadBytes(local.filePath("texto.txt")), lines);
     ASSERT_TRUE(text.FTPUploadFile(local.filePath("texto.txt"), "copia.txt"));
     EXPECT_EQ(server.read("copia.txt"), lines);
 }
@@ -358,7 +347,7 @@ TEST_F(CFtpTest, ADownloadIntoAFolderTakesOnlyAPlainRemoteName)
     EXPECT_TRUE(QDir(folder).isEmpty());
     ASSERT_TRUE(ftp.SetFTPDirectory("/"));
     ASSERT_TRUE(ftp.FTPDownloadFile(folder, "ok.bin")) << ftp.GetLastErrorMessage().toStdString();
-    EXPECT_EQ(readFile(folder + "/ok.bin"), bytes(300));
+    EXPECT_EQ(testsupport::ReadBytes(folder + "/ok.bin"), bytes(300));
 }
 
 TEST_F(CFtpTest, ALocalFileThatCannotBeWrittenGoesToTheErrorDialog)
@@ -377,7 +366,7 @@ TEST_F(CFtpTest, ALocalFileThatCannotBeWrittenGoesToTheErrorDialog)
     EXPECT_EQ(boxes.count(), 5);
     // The connection is free again.
     ASSERT_TRUE(ftp.FTPDownloadFile(local.filePath("a.bin"), "a.bin"));
-    EXPECT_EQ(readFile(local.filePath("a.bin")), bytes(600));
+    EXPECT_EQ(testsupport::ReadBytes(local.filePath("a.bin")), bytes(600));
 }
 
 TEST_F(CFtpTest, MakesRenamesAndDeletesOnTheServer)
@@ -419,7 +408,7 @@ TEST_F(CFtpTest, TheReceptionWindowTakesTheProgressWhenMessagesAreHidden)
 {
     ASSERT_TRUE(connect());
     const QByteArray data = bytes(3 * 1024 * 1024 / 2);
-    ASSERT_TRUE(writeFile(local.filePath("recibir.bin"), data));
+    ASSERT_TRUE(testsupport::WriteBytes(local.filePath("recibir.bin"), data));
     ftp.OcultarMsg = true;
     ASSERT_TRUE(ftp.FTPUploadFile(local.filePath("recibir.bin"), "recibir.bin"));
     FrmNotificacionRecepcioon& notice = gFrmNotificacionRecepcioon();
@@ -451,7 +440,7 @@ TEST(CFtpVentanas, TheReceptionWindowLoadsTheSkinOfTheUserAndTheDatabase)
     const QString home = sys::programFolder();
     ASSERT_TRUE(QDir().mkpath(home + "/Styles"));
     for (const char* name : {"iTunes", "Office2007", "Vista", "WinXP.Luna"}) {
-        ASSERT_TRUE(writeFile(home + "/Styles/" + name + ".qss", QByteArray("QWidget { color: #123456; } /* ") + name + " */"));
+        ASSERT_TRUE(testsupport::WriteBytes(home + "/Styles/" + name + ".qss", QByteArray("QWidget { color: #123456; } /* ") + name + " */"));
     }
     sys::FakeServices fake;
     sys::ScopedServices scope(fake);
@@ -472,7 +461,7 @@ TEST(CFtpVentanas, TheReceptionWindowLoadsTheSkinOfTheUserAndTheDatabase)
     for (const Case& c : cases) {
         QFile::remove(home + "/hv700pr.ini");
         if (c.value) {
-            ASSERT_TRUE(writeFile(home + "/hv700pr.ini", "[" + section.toUtf8() + "]\r\nStyles=" + c.value + "\r\n"));
+            ASSERT_TRUE(testsupport::WriteBytes(home + "/hv700pr.ini", "[" + section.toUtf8() + "]\r\nStyles=" + c.value + "\r\n"));
         }
         FrmNotificacionRecepcioon form;
         form.Load();

@@ -9,6 +9,7 @@
 #include "sending/SettingsFTP.h"
 #include "sending/cFTP.h"
 #include "sending/frmMainFTP.h"
+#include "support/files/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,18 +31,6 @@ QByteArray bytes(int size)
     for (int i = 0; i < size; ++i)
         data[i] = static_cast<char>((i * 13 + i / 255) & 0xff);
     return data;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 class FtpVentanaTest : public ::testing::Test {
@@ -144,7 +133,7 @@ TEST_F(FtpVentanaTest, AFirstLoadIsEmptyAndTheConnectionThatWorkedIsRemembered)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-    EXPECT_FALSE(readFile(file).contains(FtpServer::kPassword));
+    EXPECT_FALSE(testsupport::ReadBytes(file).contains(FtpServer::kPassword));
     const vb::IniFile ini(file);
     EXPECT_EQ(ini.Read("Settings", "Server"), serverText());
     EXPECT_EQ(ini.Read("Settings", "User"), "operador");
@@ -227,13 +216,13 @@ TEST_F(FtpVentanaTest, DownloadsAndUploadsTellTheElapsedTime)
     ASSERT_EQ(boxes.count(), 1);
     // Started at 11 (10.6 rounded) and ended at 10.8.
     EXPECT_EQ(boxes.last().text, "Bajada completada en -0,20 Segundos.");
-    EXPECT_EQ(readFile(target), bytes(600));
+    EXPECT_EQ(testsupport::ReadBytes(target), bytes(600));
     EXPECT_FALSE(f.pb->Visible());
     EXPECT_EQ(f.pb->Max(), 600);
     EXPECT_EQ(gFrmMsg().pb->Max(), 600);
 
     const QString source = local.filePath("subida.bin");
-    ASSERT_TRUE(writeFile(source, bytes(2000)));
+    ASSERT_TRUE(testsupport::WriteBytes(source, bytes(2000)));
     fake.clock = vb::MakeDateTime(QDate(2024, 3, 5), QTime(0, 0, 20, 0));
     dialogs.elegir(source);
     boxes.answer(ui::vbOK);
@@ -366,7 +355,7 @@ TEST_F(FtpVentanaTest, BrowsesByDoubleClickAndByTypedDirectory)
     select("dentro.txt");
     f.lv->DblClick();
     EXPECT_TRUE(boxes.last().text.startsWith("Bajada completada en "));
-    EXPECT_EQ(readFile(target), "x");
+    EXPECT_EQ(testsupport::ReadBytes(target), "x");
     EXPECT_EQ(f.TxtDir->Text(), "/sub");
 
     QDir().mkpath(QStringLiteral(REPORTES_BINARY_DIR) + "/screenshots");

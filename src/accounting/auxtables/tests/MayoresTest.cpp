@@ -6,13 +6,12 @@
 #include "app/Globals.h"
 #include "data/DB_Dll.h"
 #include "platform/maker/VentanaProgreso.h"
-#include "platform/report/ReportDefinition.h"
-#include "platform/report/ReportData.h"
-#include "platform/report/ReportEngine.h"
 #include "platform/ui/BasicControls.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Currency.h"
 #include "support/db/ProgramDatabase.h"
+#include "support/Importe.h"
+#include "support/report/FilasBalance.h"
 
 #include <QFile>
 #include <QHash>
@@ -21,10 +20,7 @@
 
 namespace {
 
-vb::Currency Importe(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? vb::Currency::fromVariant(v) : vb::Currency();
-}
+using testsupport::Importe;
 
 // What the trial balance and the ledger say of one account.
 struct Cifras {
@@ -62,34 +58,13 @@ protected:
     // opened one by one, as the ledger lists them).
     QHash<QString, Cifras> Balance(const QString& desde, const QString& hasta, bool sinProformas)
     {
-        const report::ReportDefinition def = report::loadReportDefinition(
-            QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/RP_HV743_2_BYSTORE.rpt"));
-        report::PrintRequest pedido;
-        pedido.report = def.code;
-        pedido.parameters << QStringLiteral("@FECHAD;") + desde + QStringLiteral(";TRUE")
-                          << QStringLiteral("@FECHAH;") + hasta + QStringLiteral(";TRUE")
-                          << QStringLiteral("@APERTURA;1;TRUE");
-        if (sinProformas)
-            pedido.parameters << QStringLiteral("@WHERE; and NOT (TC = 'FP' OR TC = 'NCFP'  OR TC = 'NDFP'  OR "
-                                                "TC = 'CBFP'  OR TC = 'FPC'  OR TC = 'NCCP'  OR TC = 'PGFP');TRUE");
-        auto fuente = report::adoDataSource(directo);
-        const report::BuiltStatement st = report::buildStatement(def, pedido, report::FormulaValues{}, *fuente);
-        auto cursor = fuente->query(st.sql, st.values);
-        auto columna = [&](const char* nombre) {
-            for (size_t i = 0; i < def.columns.size(); ++i)
-                if (def.columns[i].column.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
-                    return st.columnIndex[i];
-            return -1;
-        };
-        const int codigo = columna("codigo"), anterior = columna("saldoanterior"), debe = columna("debe"),
-                  haber = columna("haber"), saldo = columna("saldo");
         QHash<QString, Cifras> cuentas;
-        while (cursor->next()) {
-            const QString c = cursor->value(codigo).toString();
+        for (const auto& f : testsupport::FilasBalance(directo, desde, hasta, sinProformas)) {
+            const QString c = f.value(QStringLiteral("codigo")).toString();
             if (c.size() != 10)
                 continue;
-            cuentas.insert(c, {Importe(cursor->value(anterior)), Importe(cursor->value(debe)),
-                               Importe(cursor->value(haber)), Importe(cursor->value(saldo))});
+            cuentas.insert(c, {Importe(f.value(QStringLiteral("saldoanterior"))), Importe(f.value(QStringLiteral("debe"))),
+                               Importe(f.value(QStringLiteral("haber"))), Importe(f.value(QStringLiteral("saldo")))});
         }
         return cuentas;
     }

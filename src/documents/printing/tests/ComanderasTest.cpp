@@ -3,6 +3,7 @@
 #include "platform/maker/Funciones.h"
 #include "platform/sys/FakeServices.h"
 #include "platform/vb/VbError.h"
+#include "support/files/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +14,6 @@
 namespace {
 
 QString CarpetaPrograma() { return QDir(qEnvironmentVariable("REPORTES_HOME")).absolutePath() + QLatin1Char('/'); }
-
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
-}
 
 QString Fijo(const QString& campo) { return maker::gFunciones().TextoCampoFijo(campo); }
 
@@ -68,7 +55,7 @@ protected:
 
 TEST_F(ComanderasTest, TheFileReadsAndWritesBackByteForByte)
 {
-    const QByteArray original = Leer(kFixture);
+    const QByteArray original = testsupport::ReadBytes(kFixture);
     ASSERT_EQ(original.size(), 2 * 910 + 300);
     const printing::ArchivoComanderas a = printing::LeerComanderas(kFixture);
     ASSERT_EQ(a.registros.size(), 2u);
@@ -92,13 +79,13 @@ TEST_F(ComanderasTest, TheFileReadsAndWritesBackByteForByte)
     EXPECT_EQ(barra.NombreComandera.size(), 150);
 
     printing::GrabarComanderas(ruta, a);
-    EXPECT_EQ(Leer(ruta), original);
+    EXPECT_EQ(testsupport::ReadBytes(ruta), original);
 
     // A change touches its own field only, written in the code page and filled with blanks.
     printing::ArchivoComanderas cambiado = a;
     cambiado.registros[1].NombreComandera = QStringLiteral("Barra Ñ");
     printing::GrabarComanderas(ruta, cambiado);
-    const QByteArray nuevo = Leer(ruta);
+    const QByteArray nuevo = testsupport::ReadBytes(ruta);
     ASSERT_EQ(nuevo.size(), original.size());
     QByteArray esperado = original;
     esperado.replace(910 + 254, 150, QByteArray("Barra \xd1") + QByteArray(143, ' '));
@@ -107,7 +94,7 @@ TEST_F(ComanderasTest, TheFileReadsAndWritesBackByteForByte)
 
 TEST_F(ComanderasTest, WritingReplacesTheFileAtOnce)
 {
-    Escribir(ruta, QByteArray(910, 'x'));
+    testsupport::WriteBytes(ruta, QByteArray(910, 'x'));
     QFile anterior(ruta);
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     printing::ArchivoComanderas a;
@@ -115,8 +102,8 @@ TEST_F(ComanderasTest, WritingReplacesTheFileAtOnce)
     printing::GrabarComanderas(ruta, a);
     // A reader that had the old file open still reads it whole: the new one took its name.
     EXPECT_EQ(anterior.readAll(), QByteArray(910, 'x'));
-    EXPECT_EQ(Leer(ruta).left(6), QByteArray("ESTACI"));
-    EXPECT_EQ(Leer(ruta).size(), 910);
+    EXPECT_EQ(testsupport::ReadBytes(ruta).left(6), QByteArray("ESTACI"));
+    EXPECT_EQ(testsupport::ReadBytes(ruta).size(), 910);
 
     try {
         printing::GrabarComanderas(CarpetaPrograma() + QStringLiteral("no-existe/Comanderas.cfg"), a);
@@ -154,7 +141,7 @@ TEST_F(ComanderasTest, RecordsWithoutANameAreSkippedAndTheFirstOfTwoWins)
     a.registros.push_back(Registro(QStringLiteral("ESTACION1|operador"), QStringLiteral("BARRA"), QStringLiteral("COM3")));
     a.resto = QByteArray(909, ' ');
     printing::GrabarComanderas(ruta, a);
-    ASSERT_EQ(Leer(ruta).size(), 3 * 910 + 909);
+    ASSERT_EQ(testsupport::ReadBytes(ruta).size(), 3 * 910 + 909);
     EXPECT_EQ(Buscar(QString()), QStringLiteral("Barra@COM2"));
     EXPECT_EQ(Buscar(QStringLiteral("barra")), QStringLiteral("Barra@COM2"));
 
@@ -162,7 +149,7 @@ TEST_F(ComanderasTest, RecordsWithoutANameAreSkippedAndTheFirstOfTwoWins)
     a.registros.erase(a.registros.begin());
     a.registros.resize(1);
     printing::GrabarComanderas(ruta, a);
-    ASSERT_EQ(Leer(ruta).size(), 1819);
+    ASSERT_EQ(testsupport::ReadBytes(ruta).size(), 1819);
     EXPECT_EQ(Buscar(QStringLiteral("Barra")), QStringLiteral("Barra@COM2"));
 }
 

@@ -45,6 +45,23 @@ inline void Captura(const QString& pdf, const QString& nombre)
 // The demo company on a fresh database, opened by the program as ADMIN on the fixed machine
 // ESTACION1 / operador, with the shipped report files and the real report runner behind a
 // recorder.
+// One copy of a document printed to a PDF file (replaced when there) through the real report
+// runner, with the layout of `clave`, the formulas given and the copies named by `copias`.
+inline void ImprimirComprobanteEnPdf(const QString& pdf, const QString& tc, const QString& id, const QString& clave,
+                                     const QStringList& formulas, const QString& copias)
+{
+    QFile::remove(pdf);
+    report::DLL_Print& p = report::gDllPrint();
+    p.AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
+    p.AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
+    QStringList orden{QString()};
+    QString seleccion;
+    int destino = p.DestinoArchivo();
+    bool contable = false;
+    printing::ImprimirComprobante(tc, id, QStringLiteral("0"), clave, orden, seleccion, formulas, destino, false, QString(),
+                                  copias, contable, true);
+}
+
 class DemoTest : public PrintingTest {
 protected:
     void SetUp() override
@@ -67,17 +84,8 @@ protected:
         if (!printing::PrepararDatosComprobante(tc, id, cuenta, formulas))
             return {};
         const QString pdf = CarpetaPrograma() + tc + QLatin1Char('_') + id + QStringLiteral(".pdf");
-        QFile::remove(pdf);
-        report::DLL_Print& p = report::gDllPrint();
-        p.AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
-        p.AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
-        QStringList orden{QString()};
-        QString seleccion;
-        int destino = p.DestinoArchivo();
-        bool contable = false;
-        printing::ImprimirComprobante(tc, id, QStringLiteral("0"), clave.isEmpty() ? tc : clave, orden, seleccion, formulas,
-                                      destino, false, QString(), printing::EsRecibo(tc) ? QString() : QStringLiteral("Todos"),
-                                      contable, true);
+        ImprimirComprobanteEnPdf(pdf, tc, id, clave.isEmpty() ? tc : clave, formulas,
+                                 printing::EsRecibo(tc) ? QString() : QStringLiteral("Todos"));
         return QFileInfo::exists(pdf) ? pdf : QString();
     }
 };

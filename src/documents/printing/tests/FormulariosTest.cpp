@@ -126,21 +126,13 @@ TEST_F(FormulariosTest, EveryLayoutOfTheChoicePrintsTheSelectionItsTypeIsPrinted
             const QString tc = QString::fromLatin1(c.tc);
             SCOPED_TRACE(std::string(c.tc) + " " + clave);
             const QString pdf = CarpetaPrograma() + QStringLiteral("forma.pdf");
-            QFile::remove(pdf);
-            report::DLL_Print& p = report::gDllPrint();
-            p.AsignarPropiedad(QStringLiteral("PrintFileName"), pdf);
-            p.AsignarPropiedad(QStringLiteral("PrintFileType"), 31);
-            QStringList orden{QString()};
-            QString seleccion;
-            int destino = p.DestinoArchivo();
-            bool contable = false;
             grabador.impresiones.clear();
-            printing::ImprimirComprobante(tc, QStringLiteral("000100000001X"), QStringLiteral("0"), QString::fromLatin1(clave),
-                                          orden, seleccion, {}, destino, false, QString(), QString(), contable, true);
+            printingtest::ImprimirComprobanteEnPdf(pdf, tc, QStringLiteral("000100000001X"), QString::fromLatin1(clave), {},
+                                                   QString());
             EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
             boxes.clear();
             ASSERT_EQ(grabador.impresiones.size(), 1u);
-            EXPECT_TRUE(QFileInfo::exists(pdf)) << p.ultimoMensaje().toStdString();
+            EXPECT_TRUE(QFileInfo::exists(pdf)) << report::gDllPrint().ultimoMensaje().toStdString();
             impresos[QFileInfo(grabador.impresiones[0].reporte).completeBaseName()] = tc + QLatin1Char(' ') + QLatin1String(clave);
             printingtest::Captura(pdf, QStringLiteral("vacio-") + QFileInfo(grabador.impresiones[0].reporte).completeBaseName());
         }

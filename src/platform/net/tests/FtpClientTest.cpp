@@ -1,6 +1,7 @@
 #include "platform/net/FtpClient.h"
 #include "support/servers/Certificates.h"
 #include "support/servers/FtpServer.h"
+#include "support/files/Files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,18 +30,6 @@ QByteArray everyByte(int size)
     // Line ends and a Ctrl+Z that a text transfer would change.
     data.replace(0, 6, QByteArray("\r\n\n\r\x1a\0", 6));
     return data;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 class FtpClientTest : public ::testing::Test {
@@ -246,7 +235,7 @@ TEST_F(FtpClientTest, WholeFilesGoAndComeBackByteForByte)
 {
     const QByteArray data = everyByte(70001);
     const QString source = local.filePath("origen.bin");
-    ASSERT_TRUE(writeFile(source, data));
+    ASSERT_TRUE(testsupport::WriteBytes(source, data));
     for (bool passive : {true, false}) {
         FtpOptions options;
         options.passive = passive;
@@ -256,7 +245,7 @@ TEST_F(FtpClientTest, WholeFilesGoAndComeBackByteForByte)
         EXPECT_EQ(server.read("copia.bin"), data) << "passive " << passive;
         const QString back = local.filePath("vuelta.bin");
         ASSERT_TRUE(client.getFile("copia.bin", back)) << client.lastError().detail.toStdString();
-        EXPECT_EQ(readFile(back), data) << "passive " << passive;
+        EXPECT_EQ(testsupport::ReadBytes(back), data) << "passive " << passive;
         QFile::remove(back);
     }
 }
@@ -266,10 +255,10 @@ TEST_F(FtpClientTest, AFailedDownloadLeavesTheLocalFileAsItWas)
     FtpClient client;
     ASSERT_TRUE(connect(client));
     const QString existing = local.filePath("existente.txt");
-    ASSERT_TRUE(writeFile(existing, "lo que habia"));
+    ASSERT_TRUE(testsupport::WriteBytes(existing, "lo que habia"));
     EXPECT_FALSE(client.getFile("falta.txt", existing));
     EXPECT_EQ(client.lastError().replyCode, 550);
-    EXPECT_EQ(readFile(existing), "lo que habia");
+    EXPECT_EQ(testsupport::ReadBytes(existing), "lo que habia");
     const QString fresh = local.filePath("nuevo.txt");
     EXPECT_FALSE(client.getFile("falta.txt", fresh));
     EXPECT_FALSE(QFileInfo::exists(fresh));
@@ -363,7 +352,7 @@ TEST(FtpClientTls, ProtectedConnectionsCheckTheServersCertificate)
     ASSERT_EQ(entries->size(), 1);
     QTemporaryDir local;
     ASSERT_TRUE(client.getFile("secreto.bin", local.filePath("s.bin")));
-    EXPECT_EQ(readFile(local.filePath("s.bin")), everyByte(1000));
+    EXPECT_EQ(testsupport::ReadBytes(local.filePath("s.bin")), everyByte(1000));
 
     // The system's store does not know the test CA.
     FtpOptions unknownCa;

@@ -5,6 +5,7 @@
 #include "platform/ado/EmbeddedDatabase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/report/DLL_Print.h"
+#include "platform/report/tests/RunnerFixture.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/SelectionFormula.h"
 #include "platform/report/ValueFormat.h"
@@ -51,7 +52,7 @@ const auto* const kOdbcFiles = ::testing::AddGlobalTestEnvironment(new OdbcFiles
 
 QString connectTo(const QString& dsn) { return QStringLiteral("DSN=%1; UID=contador; PWD=%2").arg(dsn, kPassword); }
 
-class DatabaseReport : public ::testing::Test {
+class DatabaseReport : public reporttest::RunnerTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -87,18 +88,6 @@ protected:
         f.write(text);
     }
 
-    void SetUp() override
-    {
-        DLL_Print& p = gDllPrint();
-        p.pPathSistema = folder_->path() + "/";
-        p.setDestino(p.DestinoArchivo());
-        p.PedirImpresora = false;
-        p.FinImpresion(0);
-        out_ = std::make_unique<QTemporaryDir>();
-        setReportLog([this](const QString& l) { log_ << l; });
-    }
-    void TearDown() override { setReportLog({}); }
-
     // Prints to a PDF and gives its text; empty when the print failed.
     QString printPdf(const QString& report, const QStringList& sort, const QString& selection, const QString& connect,
                      const QVariantList& formulas = {})
@@ -120,12 +109,8 @@ protected:
                          "INDICE4 = ' '"});
     }
 
-    static QTemporaryDir* folder_;
-    std::unique_ptr<QTemporaryDir> out_;
-    QStringList log_;
     int printed_ = 0;
 };
-QTemporaryDir* DatabaseReport::folder_ = nullptr;
 
 // The lines of a listing without the one that carries the time of the print.
 QStringList withoutPrintTime(const QString& text)

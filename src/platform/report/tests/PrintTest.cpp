@@ -1,6 +1,7 @@
 #include "platform/maker/DialogoComun.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/report/DLL_Print.h"
+#include "platform/report/tests/RunnerFixture.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Printing.h"
 #include "platform/report/ReportEngine.h"
@@ -40,7 +41,7 @@ void pdfToPng(const QString& pdf, const QString& name)
 }
 
 // A company database with a table of movements and a folder of report files.
-class PrintTest : public ::testing::Test {
+class PrintTest : public reporttest::RunnerTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -77,18 +78,6 @@ protected:
     }
     static void TearDownTestSuite() { delete folder_; }
 
-    void SetUp() override
-    {
-        DLL_Print& p = gDllPrint();
-        p.pPathSistema = folder_->path() + "/";
-        p.setDestino(p.DestinoArchivo());
-        p.PedirImpresora = false;
-        p.FinImpresion(0);
-        out_ = std::make_unique<QTemporaryDir>();
-        setReportLog([this](const QString& l) { log_ << l; });
-    }
-    void TearDown() override { setReportLog({}); }
-
     bool printTo(const QString& file, int type, const QString& selection = {}, const QString& report = "listado")
     {
         gDllPrint().AsignarPropiedad("PrintFileName", file);
@@ -97,11 +86,7 @@ protected:
                                     "pie='Listado de prueba'");
     }
 
-    static QTemporaryDir* folder_;
-    std::unique_ptr<QTemporaryDir> out_;
-    QStringList log_;
 };
-QTemporaryDir* PrintTest::folder_ = nullptr;
 
 TEST_F(PrintTest, PdfShowsTheListingWithGroupsTotalsAndPageCount)
 {

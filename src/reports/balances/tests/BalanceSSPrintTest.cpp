@@ -8,6 +8,7 @@
 
 #include "platform/report/CrystalReport.h"
 #include "platform/report/Sinks.h"
+#include "CondicionesEsperadas.h"
 
 using balances::Rp_BalanceSS;
 using balancestest::Renglon;
@@ -16,9 +17,8 @@ namespace {
 
 const QString kEmpresa = QStringLiteral("Empresa = 'Comercial Ejemplo S.R.L.'");
 const QString kOrdenadoAnio = QStringLiteral("Ordenado = ' Fecha : 01/01/2025 - 31/12/2025 Cuenta :  -  ()'");
-const QString kSinProformas = QStringLiteral(
-    " and NOT (TC = 'FP' OR TC = 'NCFP'  OR TC = 'NDFP'  OR TC = 'CBFP'  OR TC = 'FPC'  OR TC = 'NCCP'  OR TC = 'PGFP')");
-const QString kSinCierre = QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
+using balancestest::kSinCierre;
+const QString& kSinProformas = balancestest::kSinProformasSumas;
 
 // A row of the printed page: the start of its line, and the whole line with blanks squeezed.
 struct Fila {

@@ -11,17 +11,16 @@
 #include "platform/report/Sinks.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/VbStrings.h"
+#include "CondicionesEsperadas.h"
 
 using balances::Rp_Balances;
 using balancestest::Renglon;
 
 namespace {
 
-const QString kSinClientes =
-    QStringLiteral(" and  ( NOT MA_CUENTAS.TIPOVISTA IN ('CL','PR','PE','MT','BN') OR MA_CUENTAS.TIPOVISTA IS NULL)");
-const QString kSinProformas = QStringLiteral(
-    " and NOT ( TC = 'FP' OR TC = 'NCFP' OR TC = 'NDFP' OR TC = 'CBFP' OR TC = 'FPC' OR TC = 'NCCP' OR TC = 'PGFP')");
-const QString kSinCierre = QStringLiteral(" and  (ESCIERRE=0 OR ESCIERRE IS NULL) ");
+using balancestest::kSinCierre;
+using balancestest::kSinClientes;
+const QString& kSinProformas = balancestest::kSinProformasGeneral;
 const QString kEmpresa = QStringLiteral("empresa = 'Comercial Ejemplo S.R.L.'");
 
 // Voucher types (one whose description has a parenthesis of its own) and, for the prints in

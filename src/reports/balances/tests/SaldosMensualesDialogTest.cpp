@@ -129,10 +129,7 @@ TEST_F(SaldosMensualesDialogo, LosAniosSeValidanConEnterYElFocoNoSeMueve)
             boxes.answer(ui::vbOK);
         enter(*d, c.campo);
         if (*c.mensaje) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.mensaje));
-            EXPECT_EQ(boxes.last().title, "Aviso al operador...");
-            EXPECT_EQ(boxes.last().icon, ui::vbInformation);
+            ASSERT_TRUE(unAvisoAlOperador(QString::fromUtf8(c.mensaje)));
             EXPECT_TRUE(d->datoInvalido());
         } else {
             EXPECT_EQ(boxes.count(), 0);

@@ -182,10 +182,7 @@ TEST_F(AnexoADialogo, EnterValidaElEjercicioYLasCuentas)
             EXPECT_EQ(d->lblDescPeriodo->Caption(), QString::fromUtf8(c.descripcion));
         }
         if (*c.mensaje) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.mensaje));
-            EXPECT_EQ(boxes.last().title, "Aviso al operador...");
-            EXPECT_EQ(boxes.last().icon, ui::vbInformation);
+            ASSERT_TRUE(unAvisoAlOperador(QString::fromUtf8(c.mensaje)));
             EXPECT_EQ(cajaConFoco(*d), c.campo);
         } else {
             EXPECT_EQ(boxes.count(), 0);

@@ -83,10 +83,7 @@ TEST_F(BienesStock, LaCuentaHastaNoPuedeSerAnteriorALaDesde)
     escribir(*d, "Cuenta_Hasta", "1210101001");
     boxes.answer(ui::vbOK);
     enter(*d, "Cuenta_Hasta");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Cuenta desde mayor a Cuenta Hasta");
-    EXPECT_EQ(boxes.last().title, "Aviso al operador...");
-    EXPECT_EQ(boxes.last().icon, ui::vbInformation);
+    ASSERT_TRUE(unAvisoAlOperador(QStringLiteral("Cuenta desde mayor a Cuenta Hasta")));
     EXPECT_EQ(cajaConFoco(*d), "Cuenta_Hasta");
 
     // An empty to-account sorts first, so a from-account alone refuses it...

@@ -172,10 +172,7 @@ TEST_F(Bienes, EnterValidaLaCajaYSoloUnaCajaValidaAvanza)
         EXPECT_EQ(d->Caja(c.campo)->Text(), QString::fromUtf8(c.queda));
         EXPECT_EQ(d->datoInvalido(), *c.mensaje != 0);
         if (*c.mensaje) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.mensaje));
-            EXPECT_EQ(boxes.last().title, "Aviso al operador...");
-            EXPECT_EQ(boxes.last().icon, ui::vbInformation);
+            ASSERT_TRUE(unAvisoAlOperador(QString::fromUtf8(c.mensaje)));
             EXPECT_EQ(cajaConFoco(*d), c.campo);
         } else {
             EXPECT_EQ(boxes.count(), 0);

@@ -164,10 +164,7 @@ TEST_F(DialogoCash, ElCodigoEnBlancoSeRechazaYUnCodigoSinEstructuraSeAcepta)
         EXPECT_EQ(d->Caja("CODIGO")->Text(), c.queda);
         EXPECT_EQ(d->datoInvalido(), *c.mensaje != 0);
         if (*c.mensaje) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.last().text, c.mensaje);
-            EXPECT_EQ(boxes.last().title, "Aviso al operador...");
-            EXPECT_EQ(boxes.last().icon, ui::vbInformation);
+            ASSERT_TRUE(unAvisoAlOperador(c.mensaje));
             EXPECT_EQ(cajaConFoco(*d), "CODIGO");
         } else {
             EXPECT_EQ(boxes.count(), 0);

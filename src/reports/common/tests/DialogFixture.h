@@ -214,6 +214,18 @@ protected:
                 return c->DataField();
         return {};
     }
+    // The one message box shown so far is the warning to the operator with that text (its title
+    // "Aviso al operador...", the information icon).
+    ::testing::AssertionResult unAvisoAlOperador(const QString& texto)
+    {
+        if (boxes.count() != 1)
+            return ::testing::AssertionFailure() << boxes.count() << " message boxes, one expected";
+        const auto& b = boxes.last();
+        if (b.text != texto || b.title != QLatin1String("Aviso al operador...") || b.icon != ui::vbInformation)
+            return ::testing::AssertionFailure() << "the box \"" << b.title.toStdString() << "\" says \""
+                                                 << b.text.toStdString() << "\" (icon " << int(b.icon) << ")";
+        return ::testing::AssertionSuccess();
+    }
 
     // The page text of the preview window the last PANTALLA opened; with `captura` its first
     // page is also left as a PNG of that name for a person to look at.

@@ -4,6 +4,7 @@
 #include "reports/ledger/tests/LedgerFixture.h"
 
 #include "reports/ledger/RP_ASIENTOS.h"
+#include "support/Importe.h"
 
 #include <QSet>
 
@@ -15,10 +16,7 @@ namespace {
 // The columns of RP_ASIENTOS.rpt.
 enum { cFecha, cAsiento, cComprobante, cCuenta, cNombre, cDetalle, cDebe, cHaber };
 
-vb::Currency Importe(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? vb::Currency::fromVariant(v) : vb::Currency();
-}
+using testsupport::Importe;
 
 class Asientos : public ledgertest::LibroTest {
 protected:

@@ -5,9 +5,9 @@
 
 #include "reports/ledger/Rp_Mayor.h"
 
-#include "platform/report/ReportDefinition.h"
-#include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "support/Importe.h"
+#include "support/report/FilasBalance.h"
 
 #include <QHash>
 
@@ -19,33 +19,18 @@ namespace {
 // The columns of RP_MAYOR.rpt.
 enum { cFecha, cAsiento, cComprobante, cDetalle, cDebe, cHaber, cSaldo };
 
-vb::Currency Importe(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? vb::Currency::fromVariant(v) : vb::Currency();
-}
+using testsupport::Importe;
 
 class Mayor : public ledgertest::LibroTest {
 protected:
     // Closing balance of each postable account in the trial balance report of those dates.
     QHash<QString, vb::Currency> SaldosDelBalance(const QString& desde, const QString& hasta, bool sinProformas)
     {
-        const report::ReportDefinition def = report::loadReportDefinition(
-            QStringLiteral(REPORTES_SOURCE_DIR "/resources/reports/RP_HV743_2_BYSTORE.rpt"));
-        report::PrintRequest pedido;
-        pedido.parameters << QStringLiteral("@FECHAD;") + desde + QStringLiteral(";TRUE")
-                          << QStringLiteral("@FECHAH;") + hasta + QStringLiteral(";TRUE")
-                          << QStringLiteral("@APERTURA;1;TRUE");
-        if (sinProformas)
-            pedido.parameters << QStringLiteral("@WHERE; and NOT (TC = 'FP' OR TC = 'NCFP'  OR TC = 'NDFP'  OR "
-                                                "TC = 'CBFP'  OR TC = 'FPC'  OR TC = 'NCCP'  OR TC = 'PGFP');TRUE");
-        auto fuente = report::adoDataSource(directo);
-        const report::BuiltStatement st = report::buildStatement(def, pedido, report::FormulaValues{}, *fuente);
-        auto cursor = fuente->query(st.sql, st.values);
         QHash<QString, vb::Currency> saldos;
-        while (cursor->next()) {
-            const QString codigo = cursor->value(st.columnIndex[0]).toString();
+        for (const auto& f : testsupport::FilasBalance(directo, desde, hasta, sinProformas)) {
+            const QString codigo = f.value(QStringLiteral("codigo")).toString();
             if (codigo.size() == 10)
-                saldos.insert(codigo, Importe(cursor->value(st.columnIndex[5])));
+                saldos.insert(codigo, Importe(f.value(QStringLiteral("saldo"))));
         }
         return saldos;
     }

@@ -5,6 +5,7 @@
 #include "reports/ledger/RP_SUBDIARIOS.h"
 
 #include "accounting/rules/Lbc_Asiento.h"
+#include "support/Importe.h"
 
 using ledger::RP_SUBDIARIOS;
 using ledgertest::Renglon;
@@ -14,10 +15,7 @@ namespace {
 // The columns of RP_SUBDIARIOS.rpt.
 enum { cFecha, cAsiento, cComprobante, cConcepto, cCuentaDebe, cCuentaHaber, cDebe, cHaber };
 
-vb::Currency Importe(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? vb::Currency::fromVariant(v) : vb::Currency();
-}
+using testsupport::Importe;
 
 class Subdiarios : public ledgertest::LibroTest {
 protected:
