@@ -55,6 +55,7 @@ public:
     // Opens a saved report; VbError (number 20504) when it is not one.
     explicit SavedReportReader(const QString& path);
     const DocumentInfo& info() const { return info_; }
+    const QString& path() const { return path_; }
     int pageCount() const { return int(offsets_.size()); }
     Page page(int index);  // 0-based
     static bool isSavedReport(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/report/Sinks.h"
 
+#include "platform/report/ChunkedPdf.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ValueFormat.h"
 #include "platform/vb/VbDate.h"
@@ -136,6 +137,17 @@ void writePdf(SavedReportReader& src, const QString& destination, int fromPage, 
     const int total = src.pageCount();
     const int first = std::max(1, fromPage);
     const int last = toPage <= 0 ? total : std::min(toPage, total);
+    bool drawn = false;
+    try {
+        drawn = !qEnvironmentVariableIsSet("W22QT") && writeChunkedPdf(src, first, last, out);
+    } catch (const std::exception& e) {
+        out.cancelWriting();
+        writeError(destination, QString::fromLocal8Bit(e.what()));
+    }
+    if (drawn) {
+        commit(out);
+        return;
+    }
     {
         QPdfWriter pdf(&out);
         pdf.setResolution(1200);
