@@ -1,38 +1,31 @@
 #include "platform/report/ChunkedPdf.h"
 
 #include "platform/report/PagePainter.h"
-#include "platform/sys/Folders.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
-#include <QFontMetricsF>
-#include <QPdfWriter>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIODevice>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QThread>
 
 #include <fontconfig/fontconfig.h>
-// qpdf 11 without its old smart pointer.
-#define POINTERHOLDER_TRANSITION 4
 #include <hpdf.h>
-#include <qpdf/Buffer.hh>
-#include <qpdf/InputSource.hh>
-#include <qpdf/Pl_Function.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <exception>
 #include <map>
-#include <atomic>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -195,8 +188,8 @@ bool planFonts(const DocumentInfo& info, std::vector<FontPlan>& plans)
 // One run of pages as one libharu document.
 class Chunk {
 public:
-    Chunk(const DocumentInfo& info, const std::vector<FontPlan>& plans, int pageCount)
-        : info_(info), plans_(plans), pageCount_(pageCount), fonts_(plans.size(), nullptr)
+    Chunk(QSizeF pageSize, const std::vector<FontPlan>& plans, int pageCount)
+        : pageSize_(pageSize), plans_(plans), pageCount_(pageCount), fonts_(plans.size(), nullptr)
     {
         doc_ = HPDF_New(&Chunk::onError, this);
         if (doc_)
@@ -211,9 +204,17 @@ public:
     Chunk& operator=(const Chunk&) = delete;
 
     bool addPage(const Page& page);
-    bool save(const QString& path)
+    // The run as a PDF file in memory; empty when libharu failed.
+    QByteArray save()
     {
-        return ok() && HPDF_SaveToFile(doc_, QFile::encodeName(path).constData()) == HPDF_OK && ok();
+        if (!ok() || HPDF_SaveToStream(doc_) != HPDF_OK || !ok())
+            return {};
+        QByteArray bytes(qsizetype(HPDF_GetStreamSize(doc_)), Qt::Uninitialized);
+        HPDF_UINT32 size = HPDF_UINT32(bytes.size());
+        if (HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size) != HPDF_OK || !ok() ||
+            size != HPDF_UINT32(bytes.size()))
+            return {};
+        return bytes;
     }
     bool ok() const { return doc_ && !failed_; }
 
@@ -229,7 +230,7 @@ private:
     HPDF_Image image(const QByteArray& data, QSize* size);
     static bool encode(const std::array<double, 256>& widths, const QString& line, QByteArray& out, double* width);
 
-    const DocumentInfo& info_;
+    QSizeF pageSize_;
     const std::vector<FontPlan>& plans_;
     int pageCount_;
     HPDF_Doc doc_ = nullptr;
@@ -344,11 +345,11 @@ bool Chunk::addPage(const Page& page)
 {
     if (!ok())
         return false;
-    const double height = info_.pageSize.height();
+    const double height = pageSize_.height();
     HPDF_Page pg = HPDF_AddPage(doc_);
     if (!pg)
         return false;
-    HPDF_Page_SetWidth(pg, HPDF_REAL(info_.pageSize.width()));
+    HPDF_Page_SetWidth(pg, HPDF_REAL(pageSize_.width()));
     HPDF_Page_SetHeight(pg, HPDF_REAL(height));
 
     // The pen of the painter: black, square ends. Lines of one width go out as one path.
@@ -444,84 +445,6 @@ bool Chunk::addPage(const Page& page)
     return ok();
 }
 
-// A run's file read through a window of its own: qpdf reads a token at a time and asks where it
-// is between reads, which a stdio file answers with a system call each time.
-class RunFile : public InputSource {
-public:
-    explicit RunFile(const QString& path) : file_(path), name_(QFile::encodeName(path).toStdString())
-    {
-        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw std::runtime_error("cannot open " + name_ + ": " + file_.errorString().toStdString());
-        size_ = file_.size();
-    }
-    qpdf_offset_t findAndSkipNextEOL() override
-    {
-        if (pos_ >= size_) {
-            last_offset = pos_ = size_;
-            return size_;
-        }
-        char c = 0;
-        while (pos_ < size_ && (c = at(pos_)) != '\r' && c != '\n')
-            ++pos_;
-        if (pos_ >= size_)
-            return pos_ = size_;
-        const qpdf_offset_t eol = pos_++;
-        while (pos_ < size_ && ((c = at(pos_)) == '\r' || c == '\n'))
-            ++pos_;
-        return eol;
-    }
-    std::string const& getName() const override { return name_; }
-    qpdf_offset_t tell() override { return pos_; }
-    void seek(qpdf_offset_t offset, int whence) override
-    {
-        const qpdf_offset_t to = whence == SEEK_SET ? offset : whence == SEEK_END ? size_ + offset : pos_ + offset;
-        if (to < 0)
-            throw std::runtime_error(name_ + ": seek before the start");
-        pos_ = to;
-    }
-    void rewind() override { pos_ = 0; }
-    size_t read(char* buffer, size_t length) override
-    {
-        last_offset = pos_;
-        size_t done = 0;
-        while (done < length && pos_ < size_) {
-            if (!inWindow(pos_))
-                load(pos_);
-            const qpdf_offset_t n = std::min<qpdf_offset_t>(qpdf_offset_t(length - done), start_ + window_.size() - pos_);
-            memcpy(buffer + done, window_.constData() + (pos_ - start_), size_t(n));
-            done += size_t(n);
-            pos_ += n;
-        }
-        return done;
-    }
-    void unreadCh(char) override
-    {
-        if (pos_ > 0)
-            --pos_;
-    }
-
-private:
-    static constexpr qint64 kWindow = 256 * 1024;
-    bool inWindow(qpdf_offset_t p) const { return p >= start_ && p < start_ + window_.size(); }
-    char at(qpdf_offset_t p)
-    {
-        if (!inWindow(p))
-            load(p);
-        return window_[qsizetype(p - start_)];
-    }
-    void load(qpdf_offset_t p)
-    {
-        start_ = p;
-        window_.resize(qsizetype(std::min<qint64>(kWindow, size_ - p)));
-        if (!file_.seek(p) || file_.read(window_.data(), window_.size()) != window_.size())
-            throw std::runtime_error("cannot read " + name_);
-    }
-    QFile file_;
-    std::string name_;
-    qpdf_offset_t size_ = 0, pos_ = 0, start_ = 0;
-    QByteArray window_;
-};
-
 QByteArray pdfDate(const QDateTime& when)
 {
     const int offset = when.offsetFromUtc() / 60;
@@ -531,63 +454,335 @@ QByteArray pdfDate(const QDateTime& when)
            QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0') + '\'';
 }
 
+// A text as a PDF string: UTF-16 with its byte order mark, in hexadecimal.
+QByteArray pdfText(const QString& text)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar c : text)
+        hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex + '>';
+}
 
-// The pages of the runs, in order, in one document. The runs embed identical fonts, so each font
-// is copied once and every page is pointed at that copy; a run whose font differs keeps its own.
-class Join {
+// A write to the destination that did not go through: the export fails, it is not drawn again.
+struct WriteFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool isDelimiter(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '/' || c == '[' || c == ']' || c == '<' ||
+           c == '>' || c == '(' || c == ')';
+}
+
+// The references "N 0 R" of an object's dictionary (never its stream): where each stands and the
+// number it names. libharu writes no strings in the objects a run keeps (the document's own
+// information is left out), so any "N G R" outside a name is a reference.
+struct Reference {
+    qsizetype begin, end;
+    int number;
+};
+
+std::vector<Reference> references(const QByteArray& text)
+{
+    std::vector<Reference> refs;
+    const char* s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (s[i] == '/') {  // a name may hold digits
+            ++i;
+            while (i < n && !isDelimiter(s[i]))
+                ++i;
+            continue;
+        }
+        if (s[i] < '0' || s[i] > '9' || (i > 0 && !isDelimiter(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        const qsizetype begin = i;
+        long long number = 0;
+        while (i < n && s[i] >= '0' && s[i] <= '9')
+            number = number * 10 + (s[i++] - '0');
+        qsizetype j = i;
+        if (j >= n || s[j] != ' ')
+            continue;
+        ++j;
+        if (j >= n || s[j] < '0' || s[j] > '9')
+            continue;
+        while (j < n && s[j] >= '0' && s[j] <= '9')
+            ++j;
+        if (j + 1 < n && s[j] == ' ' && s[j + 1] == 'R' && (j + 2 == n || isDelimiter(s[j + 2]))) {
+            refs.push_back({begin, j + 2, int(number)});
+            i = j + 2;
+        }
+    }
+    return refs;
+}
+
+// One run of pages as libharu wrote it, taken apart into its objects.
+class Run {
 public:
-    Join() { merged_.emptyPDF(); }
-    QPDF& merged() { return merged_; }
+    explicit Run(QByteArray bytes) : bytes_(std::move(bytes)) { parse(); }
 
-    void add(const QString& path)
+    struct Object {
+        QByteArray dict;  // up to the stream keyword or endobj: where references are
+        qsizetype tail = 0, end = 0;  // the stream and "endobj", copied as they are
+        std::vector<Reference> refs;
+        bool present = false;
+    };
+    const QByteArray& bytes() const { return bytes_; }
+    std::vector<Object>& objects() { return objects_; }
+    int root = 0, info = 0, pages = 0;
+    std::vector<int> kids;
+
+private:
+    [[noreturn]] static void bad(const char* why) { throw std::runtime_error(std::string("run of pages: ") + why); }
+
+    void parse()
     {
-        auto part = std::make_unique<QPDF>();
-        part->processInputSource(std::make_shared<RunFile>(path));
-        std::map<QPDFObjGen, QPDFObjectHandle> copies;  // this run's fonts -> the document's
-        QPDFPageDocumentHelper pages(merged_);
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*part).getAllPages()) {
-            QPDFObjectHandle dict = page.getObjectHandle();
-            QPDFObjectHandle resources = dict.getKey("/Resources");
-            QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
-            QPDFObjectHandle joined = QPDFObjectHandle::newDictionary();
-            if (fonts.isDictionary()) {
-                for (const auto& [name, font] : fonts.ditems())
-                    joined.replaceKey(name, document(font, copies));
-                QPDFObjectHandle rest = resources.shallowCopy();
-                rest.removeKey("/Font");
-                dict.replaceKey("/Resources", rest);
+        const qsizetype sx = bytes_.lastIndexOf("startxref");
+        if (sx < 0)
+            bad("no startxref");
+        const qsizetype xref = bytes_.mid(sx + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong();
+        if (xref <= 0 || xref >= sx || !bytes_.mid(xref).startsWith("xref"))
+            bad("no cross-reference table");
+        const qsizetype trailerAt = bytes_.indexOf("trailer", xref);
+        if (trailerAt < 0)
+            bad("no trailer");
+        const QList<QByteArray> lines = bytes_.mid(xref, trailerAt - xref).split('\n');
+        const QList<QByteArray> section = lines.value(1).trimmed().split(' ');
+        if (section.size() != 2 || section[0] != "0")
+            bad("cross-reference table of several sections");
+        const int count = section[1].toInt();
+        if (count <= 1 || lines.size() < count + 2)
+            bad("short cross-reference table");
+        std::vector<std::pair<qsizetype, int>> starts;  // offset, number
+        for (int k = 1; k < count; ++k) {
+            const QList<QByteArray> e = lines[k + 2].trimmed().split(' ');
+            if (e.size() == 3 && e[2] == "n")
+                starts.push_back({e[0].toLongLong(), k});
+        }
+        std::sort(starts.begin(), starts.end());
+        objects_.resize(size_t(count));
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const qsizetype begin = starts[k].first;
+            const qsizetype end = k + 1 < starts.size() ? starts[k + 1].first : xref;
+            Object& o = objects_[size_t(starts[k].second)];
+            const QByteArray header = QByteArray::number(starts[k].second) + " 0 obj";
+            if (begin <= 0 || end <= begin || !QByteArrayView(bytes_).sliced(begin, end - begin).startsWith(header))
+                bad("an object is not where the table says");
+            qsizetype body = begin + header.size();
+            const qsizetype endobj = bytes_.lastIndexOf("endobj", end);
+            const qsizetype stream = bytes_.indexOf("stream", body);
+            const qsizetype cut = stream >= 0 && stream < endobj ? stream : endobj;
+            if (endobj < body || cut < body)
+                bad("an object without its end");
+            o.dict = bytes_.mid(body, cut - body);
+            o.tail = cut;
+            o.end = end;
+            o.refs = references(o.dict);
+            o.present = true;
+        }
+        const QByteArray trailer = bytes_.mid(trailerAt, sx - trailerAt);
+        for (const Reference& r : references(trailer)) {
+            const QByteArray key = trailer.left(r.begin).trimmed();
+            if (key.endsWith("/Root"))
+                root = r.number;
+            else if (key.endsWith("/Info"))
+                info = r.number;
+        }
+        pages = target(root, "/Pages");
+        const Object& p = object(pages);
+        const qsizetype open = p.dict.indexOf("/Kids");
+        const qsizetype close = p.dict.indexOf(']', open);
+        if (open < 0 || close < 0)
+            bad("a page tree without its pages");
+        for (const Reference& r : p.refs)
+            if (r.begin > open && r.end <= close)
+                kids.push_back(r.number);
+    }
+    const Object& object(int number) const
+    {
+        if (number <= 0 || size_t(number) >= objects_.size() || !objects_[size_t(number)].present)
+            bad("a reference to no object");
+        return objects_[size_t(number)];
+    }
+    // The object a key of an object names ("/Pages 2 0 R").
+    int target(int number, const char* key) const
+    {
+        const Object& o = object(number);
+        const qsizetype at = o.dict.indexOf(key);
+        for (const Reference& r : o.refs)
+            if (at >= 0 && r.begin > at)
+                return r.number;
+        bad("a missing key");
+    }
+
+    QByteArray bytes_;
+    std::vector<Object> objects_;
+};
+
+// The runs, in order, written as one document as they come: every run embeds the same fonts and
+// its own copies of its pictures, and a font or a picture already written (the same objects, byte
+// for byte) is pointed at rather than written again. Memory holds one run and the table of where
+// each object stands.
+class Joiner {
+public:
+    explicit Joiner(QIODevice& out) : out_(out)
+    {
+        // 1 is the catalogue and 2 the page tree, written last when every page is known.
+        offsets_.assign(3, 0);
+        write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        offsets_[1] = pos_;
+        write("1 0 obj\n<<\n/Type /Catalog\n/Pages 2 0 R\n>>\nendobj\n");
+    }
+
+    void add(Run& run)
+    {
+        auto& objects = run.objects();
+        std::vector<int> number(objects.size(), 0);  // this run's numbers -> the document's
+        std::vector<char> skip(objects.size(), 0);
+        number[size_t(run.pages)] = 2;
+        skip[size_t(run.pages)] = 1;
+        skip[size_t(run.root)] = 1;
+        if (run.info > 0 && size_t(run.info) < objects.size())
+            skip[size_t(run.info)] = 1;
+        // Fonts and pictures already in the document.
+        for (size_t k = 1; k < objects.size(); ++k) {
+            const auto& o = objects[k];
+            if (!o.present || skip[k] || number[k] || !(o.dict.contains("/Type /Font") || o.dict.contains("/Type /XObject")))
+                continue;
+            std::vector<int> closure;
+            const QByteArray key = signature(run, int(k), closure);
+            const auto known = shared_.constFind(key);
+            if (known == shared_.constEnd()) {
+                pending_.emplace_back(key, closure);
+                continue;
             }
-            pages.addPage(page, false);
-            if (fonts.isDictionary()) {
-                QPDFObjectHandle added = merged_.getAllPages().back();
-                added.getKey("/Resources").replaceKey("/Font", joined);
+            for (size_t c = 0; c < closure.size(); ++c) {
+                number[size_t(closure[c])] = known.value()[c];
+                skip[size_t(closure[c])] = 1;
             }
         }
-        parts_.push_back(std::move(part));
+        for (size_t k = 1; k < objects.size(); ++k)
+            if (objects[k].present && !skip[k] && !number[k])
+                number[k] = next();
+        for (auto& [key, closure] : pending_) {
+            std::vector<int> numbers;
+            for (int c : closure)
+                numbers.push_back(number[size_t(c)]);
+            shared_.insert(key, numbers);
+        }
+        pending_.clear();
+        for (int kid : run.kids) {
+            if (kid <= 0 || size_t(kid) >= objects.size() || !number[size_t(kid)])
+                throw std::runtime_error("run of pages: a page that is not in it");
+            kids_.push_back(number[size_t(kid)]);
+        }
+        for (size_t k = 1; k < objects.size(); ++k) {
+            const auto& o = objects[k];
+            if (!o.present || skip[k])
+                continue;
+            offsets_[size_t(number[k])] = pos_;
+            QByteArray text = QByteArray::number(number[k]) + " 0 obj";
+            qsizetype at = 0;
+            for (const Reference& r : o.refs) {
+                if (r.number <= 0 || size_t(r.number) >= objects.size() || !number[size_t(r.number)])
+                    throw std::runtime_error("run of pages: a reference to an object left out");
+                text += QByteArrayView(o.dict).sliced(at, r.begin - at);
+                text += QByteArray::number(number[size_t(r.number)]) + " 0 R";
+                at = r.end;
+            }
+            text += QByteArrayView(o.dict).sliced(at);
+            write(text);
+            write(QByteArrayView(run.bytes()).sliced(o.tail, o.end - o.tail));
+        }
+    }
+
+    void finish(const QString& title)
+    {
+        offsets_[2] = pos_;
+        QByteArray pages = "2 0 obj\n<<\n/Type /Pages\n/Count " + QByteArray::number(qsizetype(kids_.size())) + "\n/Kids [";
+        for (size_t k = 0; k < kids_.size(); ++k) {
+            pages += (k % 10 ? " " : "\n") + QByteArray::number(kids_[k]) + " 0 R";
+            if (pages.size() > 60000) {
+                write(pages);
+                pages.clear();
+            }
+        }
+        write(pages + "\n]\n>>\nendobj\n");
+        const int info = next();
+        offsets_[size_t(info)] = pos_;
+        write(QByteArray::number(info) + " 0 obj\n<<\n/Title " + pdfText(title) + "\n/Creator " +
+              pdfText(QStringLiteral("reportes")) + "\n/CreationDate (" + pdfDate(QDateTime::currentDateTime()) +
+              ")\n>>\nendobj\n");
+        const qint64 xref = pos_;
+        QByteArray table = "xref\n0 " + QByteArray::number(qsizetype(offsets_.size())) + "\n0000000000 65535 f \n";
+        for (size_t k = 1; k < offsets_.size(); ++k) {
+            table += QByteArray::number(offsets_[k]).rightJustified(10, '0') + " 00000 n \n";
+            if (table.size() > 60000) {
+                write(table);
+                table.clear();
+            }
+        }
+        write(table + "trailer\n<<\n/Size " + QByteArray::number(qsizetype(offsets_.size())) + "\n/Root 1 0 R\n/Info " +
+              QByteArray::number(info) + " 0 R\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
     }
 
 private:
-    // The document's copy of a run's font: the one already copied when it is the same font.
-    QPDFObjectHandle document(QPDFObjectHandle font, std::map<QPDFObjGen, QPDFObjectHandle>& copies)
+    int next()
     {
-        const auto known = copies.find(font.getObjGen());
-        if (known != copies.end())
-            return known->second;
-        std::string key = font.getKey("/BaseFont").unparse() + font.getKey("/Widths").unparse();
-        QPDFObjectHandle file = font.getKey("/FontDescriptor").getKey("/FontFile2");
-        if (file.isStream()) {
-            const std::shared_ptr<Buffer> data = file.getRawStreamData();
-            key.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        offsets_.push_back(0);
+        return int(offsets_.size() - 1);
+    }
+    void write(QByteArrayView bytes)
+    {
+        if (out_.write(bytes.data(), bytes.size()) != bytes.size())
+            throw WriteFailed(out_.errorString().toStdString());
+        pos_ += bytes.size();
+    }
+    // What an object and those it points at hold, with their numbers replaced by their order: the
+    // same font or picture in another run gives the same signature.
+    QByteArray signature(Run& run, int start, std::vector<int>& closure)
+    {
+        auto& objects = run.objects();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        std::vector<int> stack{start};
+        std::map<int, int> order;
+        while (!stack.empty()) {
+            const int k = stack.back();
+            stack.pop_back();
+            if (order.count(k))
+                continue;
+            if (k <= 0 || size_t(k) >= objects.size() || !objects[size_t(k)].present)
+                throw std::runtime_error("run of pages: a reference to no object");
+            order[k] = int(closure.size());
+            closure.push_back(k);
+            const auto& o = objects[size_t(k)];
+            for (auto r = o.refs.rbegin(); r != o.refs.rend(); ++r)
+                stack.push_back(r->number);
         }
-        auto it = fonts_.find(key);
-        if (it == fonts_.end())
-            it = fonts_.emplace(std::move(key), merged_.copyForeignObject(font)).first;
-        return copies[font.getObjGen()] = it->second;
+        for (int k : closure) {
+            const auto& o = objects[size_t(k)];
+            qsizetype at = 0;
+            for (const Reference& r : o.refs) {
+                hash.addData(QByteArrayView(o.dict).sliced(at, r.begin - at));
+                hash.addData(QByteArray("@" + QByteArray::number(order[r.number]) + "@"));
+                at = r.end;
+            }
+            hash.addData(QByteArrayView(o.dict).sliced(at));
+            hash.addData(QByteArrayView(run.bytes()).sliced(o.tail, o.end - o.tail));
+            hash.addData(QByteArrayView("\0", 1));
+        }
+        return hash.result();
     }
 
-    QPDF merged_;
-    std::vector<std::unique_ptr<QPDF>> parts_;  // the copied streams are read from them when written
-    std::map<std::string, QPDFObjectHandle> fonts_;
+    QIODevice& out_;
+    qint64 pos_ = 0;
+    std::vector<qint64> offsets_;  // by the document's object number
+    std::vector<int> kids_;
+    QHash<QByteArray, std::vector<int>> shared_;  // signature -> the numbers of its objects
+    std::vector<std::pair<QByteArray, std::vector<int>>> pending_;
 };
 
 } // namespace
@@ -601,29 +796,27 @@ bool writeChunkedPdf(SavedReportReader& src, int first, int last, QIODevice& out
     if (!planFonts(info, plans))
         return false;
     const int pageCount = info.pageCount ? info.pageCount : src.pageCount();
-    int perChunk = options.pagesPerChunk > 0 ? options.pagesPerChunk : kPagesPerChunk;
-    if (qEnvironmentVariableIsSet("W22CHUNK")) perChunk = qEnvironmentVariableIntValue("W22CHUNK");
+    const int perChunk = options.pagesPerChunk > 0 ? options.pagesPerChunk : kPagesPerChunk;
     const int chunks = (last - first + perChunk) / perChunk;
-    int workers = options.workers > 0 ? options.workers : std::min(kMaxWorkers, QThread::idealThreadCount());
-    if (qEnvironmentVariableIsSet("W22WORKERS")) workers = qEnvironmentVariableIntValue("W22WORKERS");
-    workers = std::clamp(workers, 1, chunks);
+    const int workers =
+        std::clamp(options.workers > 0 ? options.workers : std::min(kMaxWorkers, QThread::idealThreadCount()), 1, chunks);
+    // Runs drawn ahead of the one being written: enough to keep the workers busy, few enough to
+    // keep memory flat whatever the page count.
+    const int ahead = 2 * workers;
+    // The page as the painter's PDF has it: whole points.
+    const QSizeF pageSize = QPageSize(info.pageSize, QPageSize::Point, QString(), QPageSize::ExactMatch).sizePoints();
 
-    QTemporaryDir dir(sys::privateTempFolder() + QStringLiteral("/pdf-XXXXXX"));
-    if (!dir.isValid())
-        return false;
-    const auto chunkPath = [&](int c) { return dir.filePath(QStringLiteral("%1.pdf").arg(c)); };
-
-    QElapsedTimer tdbg; tdbg.start();
-    // Workers draw the runs in turn; this thread joins each one as soon as it is written.
+    // Workers draw the runs in turn; this thread writes each one as soon as it is drawn.
     std::mutex lock;
-    std::condition_variable ready;
-    std::vector<char> saved(size_t(chunks), 0);
-    int next = 0;
+    std::condition_variable changed;
+    std::vector<QByteArray> drawn(static_cast<size_t>(chunks));
+    std::vector<char> done(size_t(chunks), 0);
+    int next = 0, written = 0;
     bool failed = false;
     const auto fail = [&] {
         std::lock_guard<std::mutex> g(lock);
         failed = true;
-        ready.notify_all();
+        changed.notify_all();
     };
     const QString spool = src.path();
     const auto work = [&] {
@@ -632,22 +825,25 @@ bool writeChunkedPdf(SavedReportReader& src, int first, int last, QIODevice& out
             for (;;) {
                 int c = 0;
                 {
-                    std::lock_guard<std::mutex> g(lock);
+                    std::unique_lock<std::mutex> g(lock);
+                    changed.wait(g, [&] { return failed || next >= chunks || next < written + ahead; });
                     if (failed || next >= chunks)
                         return;
                     c = next++;
                 }
-                Chunk chunk(info, plans, pageCount);
+                Chunk chunk(pageSize, plans, pageCount);
                 const int from = first + c * perChunk;
                 const int to = std::min(last, from + perChunk - 1);
                 for (int i = from; i <= to; ++i)
                     if (!chunk.addPage(reader.page(i - 1)))
                         return fail();
-                if (!chunk.save(chunkPath(c)))
+                QByteArray bytes = chunk.save();
+                if (bytes.isEmpty())
                     return fail();
                 std::lock_guard<std::mutex> g(lock);
-                saved[size_t(c)] = 1;
-                ready.notify_all();
+                drawn[size_t(c)] = std::move(bytes);
+                done[size_t(c)] = 1;
+                changed.notify_all();
             }
         } catch (const std::exception& e) {
             qCWarning(lcChunkedPdf) << "a run of pages failed:" << e.what();
@@ -657,62 +853,49 @@ bool writeChunkedPdf(SavedReportReader& src, int first, int last, QIODevice& out
         }
     };
     std::vector<std::thread> threads;
-    const auto joinWorkers = [&] {
-        for (std::thread& t : threads)
-            t.join();
-        threads.clear();
-    };
     for (int w = 0; w < workers; ++w)
         threads.emplace_back(work);
 
-    std::unique_ptr<Join> join;
+    std::exception_ptr writeFailure;
     try {
-        join = std::make_unique<Join>();
+        Joiner joiner(out);
         for (int c = 0; c < chunks; ++c) {
+            QByteArray bytes;
             {
                 std::unique_lock<std::mutex> g(lock);
-                ready.wait(g, [&] { return failed || saved[size_t(c)]; });
+                changed.wait(g, [&] { return failed || done[size_t(c)]; });
                 if (failed)
                     break;
+                bytes = std::move(drawn[size_t(c)]);
             }
-            join->add(chunkPath(c));
+            Run run(std::move(bytes));
+            joiner.add(run);
+            std::lock_guard<std::mutex> g(lock);
+            written = c + 1;
+            changed.notify_all();
         }
+        bool ok = false;
+        {
+            std::lock_guard<std::mutex> g(lock);
+            ok = !failed;
+        }
+        if (ok)
+            joiner.finish(info.title);
+    } catch (const WriteFailed&) {
+        writeFailure = std::current_exception();
+        fail();
     } catch (const std::exception& e) {
         qCWarning(lcChunkedPdf) << "the runs could not be joined:" << e.what();
         fail();
     }
-    joinWorkers();
+    for (std::thread& t : threads)
+        t.join();
+    if (writeFailure)
+        std::rethrow_exception(writeFailure);
     if (failed) {
         qCInfo(lcChunkedPdf) << "a page holds what libharu cannot draw as the painter does: drawn by Qt";
         return false;
     }
-    qint64 tDraw = tdbg.restart();
-    qint64 tMerge = 0;
-
-    QPDF& merged = join->merged();
-    QPDFObjectHandle docInfo = merged.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    docInfo.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(info.title.toStdString()));
-    docInfo.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString("reportes"));
-    docInfo.replaceKey("/CreationDate", QPDFObjectHandle::newString(pdfDate(QDateTime::currentDateTime()).toStdString()));
-    merged.getTrailer().replaceKey("/Info", docInfo);
-
-    // From here on the file is being written: a failure is the destination's, not the road's.
-    bool written = true;
-    Pl_Function sink("reportes-pdf", nullptr, [&](unsigned char const* data, size_t len) {
-        if (written && out.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
-            written = false;
-    });
-    QPDFWriter writer(merged);
-    writer.setOutputPipeline(&sink);
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.setCompressStreams(true);
-    writer.setObjectStreamMode(qpdf_o_disable);
-    writer.write();
-    if (qEnvironmentVariableIsSet("W22DBG")) fprintf(stderr, "draw+join %lld merge %lld write %lld chunks %d workers %d\n", tDraw, tMerge, tdbg.restart(), chunks, workers);
-    join.reset();
-    if (qEnvironmentVariableIsSet("W22DBG")) fprintf(stderr, "free %lld\n", tdbg.elapsed());
-    if (!written)
-        throw std::runtime_error(out.errorString().toStdString());
     return true;
 }
 
