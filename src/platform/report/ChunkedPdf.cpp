@@ -131,9 +131,13 @@ QByteArray trueTypeFile(const FontSpec& fs)
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     if (match) {
         FcChar8* file = nullptr;
-        int index = 0;
+        int index = 0, weight = 0;
+        // A family without a bold face is emboldened by Qt as it paints, which a font file embedded
+        // as it is would not show.
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-            FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && index == 0)
+            FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && index == 0 &&
+            FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+            (fs.bold ? weight >= FC_WEIGHT_DEMIBOLD : weight < FC_WEIGHT_DEMIBOLD))
             path = QByteArray(reinterpret_cast<const char*>(file));
         FcPatternDestroy(match);
     }
