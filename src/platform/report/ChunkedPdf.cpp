@@ -177,9 +177,10 @@ bool planFonts(const DocumentInfo& info, std::vector<FontPlan>& plans)
         p.textAscent = metrics.ascent();
         double design = 0, laidOut = 0;
         for (int c = 0x20; c < 0x100; ++c) {
+            // A character the font lacks Qt would draw from another font: left to the painter.
             const char16_t u = unicodeOf(static_cast<unsigned char>(c));
-            p.textWidth[size_t(c)] = u ? metrics.horizontalAdvance(QChar(u)) : -1;
-            if (c < 0x7F) {
+            p.textWidth[size_t(c)] = u && p.width[size_t(c)] >= 0 ? metrics.horizontalAdvance(QChar(u)) : -1;
+            if (c < 0x7F && p.textWidth[size_t(c)] >= 0) {
                 design += p.width[size_t(c)];
                 laidOut += p.textWidth[size_t(c)];
             }
