@@ -811,13 +811,26 @@ bool writeChunkedPdf(SavedReportReader& src, int first, int last, QIODevice& out
     // The page as the painter's PDF has it: whole points.
     const QSizeF pageSize = QPageSize(info.pageSize, QPageSize::Point, QString(), QPageSize::ExactMatch).sizePoints();
 
-    // Workers draw the runs in turn; this thread writes each one as soon as it is drawn.
-    std::mutex lock;
-    std::condition_variable changed;
-    std::vector<QByteArray> drawn(static_cast<size_t>(chunks));
-    std::vector<char> done(size_t(chunks), 0);
-    int next = 0, written = 0;
-    bool failed = false;
+    // Workers draw the runs in turn; this thread writes each one as soon as it is drawn. What they
+    // share, guarded by `lock`, is made afresh for each document.
+    struct Shared {
+        std::mutex lock;
+        std::condition_variable changed;
+        std::vector<QByteArray> drawn;  // the runs drawn and not yet written
+        std::vector<char> done;
+        int next = 0, written = 0;  // the next run to draw, the runs written
+        bool failed = false;
+    };
+    const auto shared = std::make_unique<Shared>();
+    std::mutex& lock = shared->lock;
+    std::condition_variable& changed = shared->changed;
+    std::vector<QByteArray>& drawn = shared->drawn;
+    std::vector<char>& done = shared->done;
+    int& next = shared->next;
+    int& written = shared->written;
+    bool& failed = shared->failed;
+    drawn.resize(size_t(chunks));
+    done.assign(size_t(chunks), 0);
     const auto fail = [&] {
         std::lock_guard<std::mutex> g(lock);
         failed = true;
