@@ -853,7 +853,7 @@ bool writeChunkedPdf(SavedReportReader& src, int first, int last, QIODevice& out
                 const int from = first + c * perChunk;
                 const int to = std::min(last, from + perChunk - 1);
                 for (int i = from; i <= to; ++i)
-                    if (!chunk.addPage(reader.page(i - 1)))
+                    if (!chunk.addPage(reader.page(i - 1, false)))
                         return fail();
                 QByteArray bytes = chunk.save();
                 if (bytes.isEmpty())

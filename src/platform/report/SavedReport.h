@@ -57,7 +57,8 @@ public:
     const DocumentInfo& info() const { return info_; }
     const QString& path() const { return path_; }
     int pageCount() const { return int(offsets_.size()); }
-    Page page(int index);  // 0-based
+    // 0-based; without `values` the cells' values (`PageText::raw`) are left empty.
+    Page page(int index, bool values = true);
     static bool isSavedReport(const QString& path);
 
 private:

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -269,6 +270,46 @@ TEST_F(ChunkedPdfTest, APictureAndTheRulesAreDrawnWhereThePainterDrawsThem)
                 differ += std::abs(fast.pixelColor(x, y).lightness() - painted.pixelColor(x, y).lightness()) > 96;
         EXPECT_LT(differ, fast.width() * fast.height() / 100) << differ;
     }
+}
+
+TEST_F(ChunkedPdfTest, TheRunsReadThePagesWithoutTheCellsValuesAndMissNothingElse)
+{
+    const QDate d(2024, 3, 5);
+    const QTime t(10, 20, 30);
+    const QVariantList values = {QDateTime(d, t), QDateTime(d, t, Qt::UTC), QDateTime(d, t, Qt::OffsetFromUTC, -3 * 3600),
+                                 QDateTime(d, t, QTimeZone("America/Argentina/Buenos_Aires")), QDateTime(), QVariant(),
+                                 QString("texto"), 1234.5, qlonglong(7), d, QByteArray("bytes"), true};
+    SavedReportWriter w(dir_.path());
+    Page page;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        PageText text;
+        text.rect = QRectF(10, 10 + i * 12, 100, 11);
+        text.text = QStringLiteral("celda %1 ñ").arg(i);
+        text.raw = values[i];
+        text.advance = float(i);
+        text.row = quint32(i);
+        page.texts.push_back(text);
+    }
+    page.rules.push_back(PageRule{QLineF(1, 2, 3, 4), 0.75});
+    page.images.push_back(PageImage{QRectF(5, 6, 7, 8), redSquare()});
+    w.addPage(page);
+    w.close(DocumentInfo{});
+    SavedReportReader reader(w.path());
+    const Page full = reader.page(0), drawn = reader.page(0, false);
+    ASSERT_EQ(drawn.texts.size(), page.texts.size());
+    for (size_t i = 0; i < page.texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(full.texts[i].raw, page.texts[i].raw);
+        EXPECT_FALSE(drawn.texts[i].raw.isValid());
+        EXPECT_EQ(drawn.texts[i].text, page.texts[i].text);
+        EXPECT_EQ(drawn.texts[i].rect, page.texts[i].rect);
+        EXPECT_EQ(drawn.texts[i].advance, page.texts[i].advance);
+        EXPECT_EQ(drawn.texts[i].row, page.texts[i].row);
+    }
+    ASSERT_EQ(drawn.rules.size(), 1u);
+    EXPECT_EQ(drawn.rules[0].line, page.rules[0].line);
+    ASSERT_EQ(drawn.images.size(), 1u);
+    EXPECT_EQ(drawn.images[0].data, page.images[0].data);
 }
 
 TEST_F(ChunkedPdfTest, AFailedWriteIsAFailureAndLeavesNoFile)
