@@ -15,6 +15,9 @@ ensure_setup() {
   [ -f /usr/include/gtest/gtest.h ] || need=1
   [ -f /usr/include/sodium.h ] || need=1
   [ -f /usr/include/qrencode.h ] || need=1
+  # The PDF sink: libharu draws the pages, fontconfig finds the font files it embeds.
+  [ -f /usr/include/hpdf.h ] || need=1
+  [ -f /usr/include/fontconfig/fontconfig.h ] || need=1
   [ -n "$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null)" ] || need=1
   # The mail and FTP test peers run on Debian's own Python, not on whatever python3 is first on PATH.
   /usr/bin/python3 -c 'import aiosmtpd, pyftpdlib' 2>/dev/null || need=1

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -105,7 +106,49 @@ void BM_ListingToPdf(benchmark::State& state)
     state.counters["layout_ms"] = layoutMs;
     state.counters["pdf_ms"] = pdfMs;
 }
-BENCHMARK(BM_ListingToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Real time: the PDF is drawn on worker threads, which the main thread's processor time leaves out.
+BENCHMARK(BM_ListingToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The PDF sink alone over the same laid-out pages: the runs drawn by libharu on worker threads
+// (road 1) beside Qt's painter writing every page (road 0), the road taken before.
+void BM_PdfSink(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/BENCH.rpt");
+    f.open(QIODevice::WriteOnly);
+    f.write(kReport);
+    f.close();
+    const qint64 rows = state.range(0);
+    const bool runs = state.range(1) != 0;
+    GeneratedSource src(rows);
+    PrintRequest req;
+    req.report = "BENCH";
+    req.formulas << "empresa = 'Empresa Demo S.A.'";
+    RunResult r = runReport(req, dir.path(), nullptr, &src);
+    SavedReportReader reader(r.pages->path());
+    const long before = residentKb();
+    long rss = 0;
+    for (auto _ : state) {
+        if (runs)
+            writePdf(reader, dir.path() + "/bench.pdf");
+        else
+            writeQtPdf(reader, dir.path() + "/bench.pdf");
+        rss = residentKb();
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pages"] = double(r.info.pageCount);
+    state.counters["rss_kb"] = double(rss);
+    state.counters["rss_growth_kb"] = double(rss - before);
+    state.counters["pdf_kb"] = double(QFileInfo(dir.path() + "/bench.pdf").size() / 1024);
+}
+BENCHMARK(BM_PdfSink)
+    ->ArgNames({"rows", "runs"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // A journal of `rows` lines in "<folder>/BENCH.sqlite", ordered by account through its index.
 void makeLedger(const QString& folder, qint64 rows)
@@ -157,7 +200,7 @@ void BM_ListingToPdfThroughAdo(benchmark::State& state)
     state.counters["layout_ms"] = layoutMs;
     state.counters["pdf_ms"] = pdfMs;
 }
-BENCHMARK(BM_ListingToPdfThroughAdo)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListingToPdfThroughAdo)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

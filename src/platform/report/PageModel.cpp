@@ -1,6 +1,7 @@
 #include "platform/report/PageModel.h"
 
 #include <QDataStream>
+#include <QTimeZone>
 
 namespace report {
 
@@ -30,7 +31,57 @@ QDataStream& operator<<(QDataStream& s, const Page& p)
     return s;
 }
 
+namespace {
+
+// Reads past a value written by QVariant at the page store's stream version without making it: a
+// date and time in local time would cost a look at the system's time zone, which the C library
+// takes under one lock for every thread. The layout is QVariant's own: the type, whether it is
+// null, then the value (a date and time: the day, the milliseconds, the kind of time and what
+// that kind needs).
+void skipValue(QDataStream& s)
+{
+    quint32 type = 0;
+    qint8 isNull = 0;
+    s >> type >> isNull;
+    if (type == QMetaType::User) {
+        QByteArray name;
+        s >> name;
+        type = quint32(QMetaType::fromName(name).id());
+        if (type == QMetaType::UnknownType) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+    }
+    if (type == QMetaType::QDateTime) {
+        qint64 day = 0;
+        quint32 msecs = 0;
+        qint8 spec = 0;
+        s >> day >> msecs >> spec;
+        if (spec == Qt::OffsetFromUTC) {
+            qint32 offset = 0;
+            s >> offset;
+        } else if (spec == Qt::TimeZone) {
+            QTimeZone zone;
+            s >> zone;
+        }
+        return;
+    }
+    const QMetaType meta(static_cast<int>(type));
+    if (!meta.isValid())
+        return;
+    QVariant value(meta);
+    if (!meta.load(s, value.data()))
+        s.setStatus(QDataStream::ReadCorruptData);
+}
+
+} // namespace
+
 QDataStream& operator>>(QDataStream& s, Page& p)
+{
+    return readPage(s, p, true);
+}
+
+QDataStream& readPage(QDataStream& s, Page& p, bool values)
 {
     qint32 number = 0;
     quint32 n = 0;
@@ -42,7 +93,12 @@ QDataStream& operator>>(QDataStream& s, Page& p)
     p.texts.resize(n);
     for (PageText& t : p.texts) {
         quint8 band = 0;
-        s >> t.rect >> t.text >> t.font >> t.align >> band >> t.column >> t.row >> t.raw >> t.advance;
+        s >> t.rect >> t.text >> t.font >> t.align >> band >> t.column >> t.row;
+        if (values)
+            s >> t.raw;
+        else
+            skipValue(s);
+        s >> t.advance;
         t.band = static_cast<Band>(band);
     }
     s >> n;

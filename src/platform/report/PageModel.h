@@ -84,6 +84,9 @@ QString resolvePageCount(const QString& text, int pageCount);
 
 QDataStream& operator<<(QDataStream& s, const Page& p);
 QDataStream& operator>>(QDataStream& s, Page& p);
+// A page read with or without the values behind its cells (`PageText::raw`), for a sink that
+// draws only the texts.
+QDataStream& readPage(QDataStream& s, Page& p, bool values);
 QDataStream& operator<<(QDataStream& s, const DocumentInfo& d);
 QDataStream& operator>>(QDataStream& s, DocumentInfo& d);
 

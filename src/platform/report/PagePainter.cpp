@@ -72,6 +72,7 @@ bool glyphWidth(const FontSpec& fs, const QString& text, double* width)
 
 double glyphLineHeight(const FontSpec& fs) { return glyphFont(fs).height; }
 double glyphAscent(const FontSpec& fs) { return glyphFont(fs).ascent; }
+QRawFont glyphRawFont(const FontSpec& fs) { return glyphFont(fs).raw; }
 
 bool drawGlyphs(QPainter& painter, const FontSpec& fs, const QPointF& baseline, const QString& text)
 {

@@ -3,6 +3,7 @@
 #include "platform/report/PageModel.h"
 
 #include <QFont>
+#include <QRawFont>
 
 class QPainter;
 
@@ -24,6 +25,8 @@ namespace report {
 // then goes the long way, with font fallback).
 bool glyphWidth(const FontSpec& fs, const QString& text, double* width);
 double glyphLineHeight(const FontSpec& fs);
+// The font the glyph measures come from (its tables tell which file it is).
+QRawFont glyphRawFont(const FontSpec& fs);
 double glyphAscent(const FontSpec& fs);
 // Draws a measured one-line text at the baseline point, in points.
 bool drawGlyphs(QPainter& painter, const FontSpec& fs, const QPointF& baseline, const QString& text);

@@ -213,7 +213,7 @@ SavedReportReader::SavedReportReader(const QString& path) : path_(path), file_(p
         throw bad(QStringLiteral("el índice está dañado"));
 }
 
-Page SavedReportReader::page(int index)
+Page SavedReportReader::page(int index, bool values)
 {
     Page p;
     if (index < 0 || index >= int(offsets_.size()))
@@ -226,7 +226,7 @@ Page SavedReportReader::page(int index)
     const QByteArray& data = packed;
     QDataStream d(data);
     d.setVersion(QDataStream::Qt_6_4);
-    d >> p;
+    readPage(d, p, values);
     if (d.status() != QDataStream::Ok)
         throw vb::VbError(kBadFile, QStringLiteral("La página %1 del reporte %2 está dañada").arg(index + 1).arg(path_),
                           QStringLiteral("Reporte"));

@@ -55,8 +55,10 @@ public:
     // Opens a saved report; VbError (number 20504) when it is not one.
     explicit SavedReportReader(const QString& path);
     const DocumentInfo& info() const { return info_; }
+    const QString& path() const { return path_; }
     int pageCount() const { return int(offsets_.size()); }
-    Page page(int index);  // 0-based
+    // 0-based; without `values` the cells' values (`PageText::raw`) are left empty.
+    Page page(int index, bool values = true);
     static bool isSavedReport(const QString& path);
 
 private:

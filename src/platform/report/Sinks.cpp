@@ -1,5 +1,6 @@
 #include "platform/report/Sinks.h"
 
+#include "platform/report/ChunkedPdf.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ValueFormat.h"
 #include "platform/vb/VbDate.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr long kWriteError = 20530;
 constexpr long kUnknownFormat = 20531;
+// Below this many pages the painter's PDF takes a fraction of a second and is the smaller file:
+// the runs embed every character of their fonts' encoding, the painter only those it draws.
+constexpr int kFewPages = 50;
 
 [[noreturn]] void writeError(const QString& path, const QString& why)
 {
@@ -129,6 +133,31 @@ bool isKnownFormat(int f)
 }
 
 void writePdf(SavedReportReader& src, const QString& destination, int fromPage, int toPage)
+{
+    const int total = src.pageCount();
+    const int first = std::max(1, fromPage);
+    const int last = toPage <= 0 ? total : std::min(toPage, total);
+    if (last - first + 1 >= kFewPages) {
+        QSaveFile out(destination);
+        openSave(out);
+        bool drawn = false;
+        try {
+            drawn = writeChunkedPdf(src, first, last, out);
+        } catch (const std::exception& e) {
+            out.cancelWriting();
+            writeError(destination, QString::fromLocal8Bit(e.what()));
+        }
+        if (drawn) {
+            commit(out);
+            return;
+        }
+        // What the runs could not draw is drawn again by the painter; the file begun is dropped.
+        out.cancelWriting();
+    }
+    writeQtPdf(src, destination, first, last);
+}
+
+void writeQtPdf(SavedReportReader& src, const QString& destination, int fromPage, int toPage)
 {
     QSaveFile out(destination);
     openSave(out);

@@ -20,7 +20,12 @@ bool isKnownFormat(int format);
 // Each writer builds the whole file beside the destination and renames it into place, so that a
 // failure leaves no partial file; VbError 20530 names the file and the reason. Pages from
 // `fromPage` to `toPage` (1-based, 0 = to the end) for the page formats.
+// The PDF is drawn by libharu in runs of pages on worker threads (ChunkedPdf.h); a report holding
+// what that road cannot draw as the painter does goes through writeQtPdf instead.
 void writePdf(SavedReportReader& src, const QString& destination, int fromPage = 1, int toPage = 0);
+// The PDF painted page by page by Qt's PDF writer: the fallback, and the measure the fast road is
+// compared with.
+void writeQtPdf(SavedReportReader& src, const QString& destination, int fromPage = 1, int toPage = 0);
 void writeHtml(SavedReportReader& src, const QString& destination);
 void writeRtf(SavedReportReader& src, const QString& destination);
 void writeSpreadsheet(SavedReportReader& src, const QString& destination);
