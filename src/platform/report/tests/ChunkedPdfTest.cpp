@@ -5,6 +5,7 @@
 #include "platform/report/SavedReport.h"
 #include "platform/report/Sinks.h"
 #include "platform/vb/VbError.h"
+#include "support/files/DiskNearlyFull.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -128,27 +129,6 @@ QString savedReport(const QString& folder, const Document& d)
     return w.path();
 }
 
-// Files may grow only to a few bytes while it lives, as on a disk that is full.
-class DiskNearlyFull {
-public:
-    explicit DiskNearlyFull(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit now = before_;
-        now.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~DiskNearlyFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = nullptr;
-};
 
 // A device that takes a few bytes and then fails, as a full disk does.
 class FailingDevice : public QIODevice {
@@ -324,7 +304,7 @@ TEST_F(ChunkedPdfTest, AFailedWriteIsAFailureAndLeavesNoFile)
     const QString destination = folder.filePath("diario.pdf");
     bool failed = false;
     {
-        DiskNearlyFull full(200000);
+        testsupport::DiskNearlyFull full(200000);
         try {
             writePdf(src, destination);
         } catch (const vb::VbError& e) {

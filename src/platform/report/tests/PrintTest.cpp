@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/vb/VbError.h"
 #include "support/files/Files.h"
+#include "support/files/DiskNearlyFull.h"
 #include "support/files/Pdf.h"
 
 #include <QApplication>
@@ -161,28 +162,6 @@ TEST_F(PrintTest, HtmlRtfAndSpreadsheetCarryTheData)
     EXPECT_GE(rows, 120);
 }
 
-// Files may grow only to a few bytes while it lives, as on a disk that is full: a write past
-// that fails (and SIGXFSZ is ignored, so that it fails instead of ending the process).
-class DiskNearlyFull {
-public:
-    explicit DiskNearlyFull(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit now = before_;
-        now.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~DiskNearlyFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = nullptr;
-};
 
 TEST_F(PrintTest, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheOlderFile)
 {
@@ -203,7 +182,7 @@ TEST_F(PrintTest, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheOlderFile)
         }
         bool failed = false;
         {
-            DiskNearlyFull full(3000);
+            testsupport::DiskNearlyFull full(3000);
             try {
                 exportSavedReport(saved, destination, c.format);
             } catch (const vb::VbError& e) {
