@@ -7,6 +7,7 @@
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/ui/MsgBox.h"
@@ -416,37 +417,27 @@ Final LlenarSaldosMensuales(const PedidoSaldos& pedido, ResultadoSaldosMensuales
     resultado = CalcularSaldosMensuales(movimientos, plan, indices, pedido.ajustado);
     movimientos = {};
 
-    cnn.BeginTrans();
-    try {
-        const QString clave = vb::Trim(app::gClaveEstacion);
-        cnn.Execute(QStringLiteral("DELETE FROM AUX_SALDOSMENSUALES WHERE LTRIM(RTRIM(Usuario)) = ?"), {clave});
-        Insercion insercion(cnn, clave);
-        qint64 escritas = 0;
-        bool cancelado = false;
-        for (const FilaSaldoMensual& f : resultado.filas) {
-            if (++escritas % 1000 == 0 && progreso.Avanzar(QStringLiteral("Cuenta %1").arg(f.cuenta))) {
-                cancelado = true;
-                break;
-            }
-            insercion.Agregar(f);
+    ado::TransactionGuard transaccion(cnn);
+    transaccion.Begin();
+    const QString clave = vb::Trim(app::gClaveEstacion);
+    cnn.Execute(QStringLiteral("DELETE FROM AUX_SALDOSMENSUALES WHERE LTRIM(RTRIM(Usuario)) = ?"), {clave});
+    Insercion insercion(cnn, clave);
+    qint64 escritas = 0;
+    bool cancelado = false;
+    for (const FilaSaldoMensual& f : resultado.filas) {
+        if (++escritas % 1000 == 0 && progreso.Avanzar(QStringLiteral("Cuenta %1").arg(f.cuenta))) {
+            cancelado = true;
+            break;
         }
-        if (!cancelado) {
-            insercion.Terminar();
-            cancelado = progreso.Avanzar(QString());
-        }
-        if (cancelado) {
-            cnn.RollbackTrans();
-            return Final::Cancelado;
-        }
-        cnn.CommitTrans();
-    } catch (...) {
-        try {
-            cnn.RollbackTrans();
-        } catch (const vb::VbError&) {
-            // A connection that went away has taken its transaction with it.
-        }
-        throw;
+        insercion.Agregar(f);
     }
+    if (!cancelado) {
+        insercion.Terminar();
+        cancelado = progreso.Avanzar(QString());
+    }
+    if (cancelado)
+        return Final::Cancelado;
+    transaccion.Commit();
     return Final::Hecho;
 }
 

@@ -146,11 +146,12 @@ void FilaNueva::agregar(const QString& columna, const QVariant& valor)
 
 QString FilaNueva::sentencia() const
 {
-    app::gCamposValores.clear();
+    // The row's own pairs: the shared list belongs to the statement another routine is building.
+    std::vector<app::CampoValor> campos;
     for (const QString& c : columnas_)
-        app::gCamposValores.push_back(app::CampoValor{c, QStringLiteral("?")});
+        campos.push_back(app::CampoValor{c, QStringLiteral("?")});
     QString sql = QStringLiteral("INSERT INTO AUX_MV_CPTE ");
-    app::ArmarCamposValores(sql, app::gCamposValores, true);
+    app::ArmarCamposValores(sql, campos, true);
     return sql;
 }
 
@@ -423,7 +424,6 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
                     documentos.Close();
             });
 
-            app::gCamposValores.clear();
             // Without a transaction (it could not be begun and the operator went on) every row is
             // already stored.
             bool guardado = !transaccion.Begun();
@@ -445,7 +445,6 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
         try {
             return construir();
         } catch (const ado::TransactionLost&) {
-            app::gCamposValores.clear();
             if (vuelta >= 4 || !db.ReintentaConectar()) {
                 ui::MsgBox(QStringLiteral("Los comprobantes no pudieron terminar de prepararse: la base de datos "
                                           "deshizo su transacción. No se pudo completar la impresión."),

@@ -117,11 +117,7 @@ public:
 
     // Errors of these numbers go on with the next step without asking the handler, as a
     // handler's `If Err = n Then Resume Next` does.
-    StepRunner& PassingOver(std::initializer_list<long> numbers)
-    {
-        passOver_.insert(passOver_.end(), numbers.begin(), numbers.end());
-        return *this;
-    }
+    StepRunner& PassingOver(std::initializer_list<long> numbers);
     // Called whenever the routine is about to go on: after a step that ran, and after an
     // answer (or a number passed over) that retries, goes on or resumes, before anything else
     // runs. What it throws goes to the caller: it is how a routine stops when what its steps
