@@ -9,6 +9,7 @@
 
 #include "app/ConsultasContables.h"
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -303,32 +304,28 @@ bool clsStufLibContable::GeneraAuxiliarBalanceGral(const QString& Periodo_Desde,
                                                    const QString& CuentasSeleccionadas, const QString& Moneda,
                                                    const FiltroLineasBalance& Filtro)
 {
-    data::DB_Dll& db = data::gDB();
-    for (;;) {
+    const auto vaciar = [this] {
         faltantesBalance_.clear();
         filasBalance_.clear();
-        if (!db.AsegurarConexion())
+    };
+    vaciar();
+    try {
+        if (!app::LlenarReintentando(
+                kRutinaBalance,
+                [&] {
+                    LlenarBalanceGral(Periodo_Desde, Periodo_Hasta, Cuenta_Desde, Cuenta_Hasta, CuentasSeleccionadas,
+                                      Moneda, Filtro);
+                    return true;
+                },
+                vaciar))
             return false;
-        try {
-            LlenarBalanceGral(Periodo_Desde, Periodo_Hasta, Cuenta_Desde, Cuenta_Hasta, CuentasSeleccionadas, Moneda,
-                              Filtro);
-        } catch (const FillDetenido&) {
-            faltantesBalance_.clear();
-            filasBalance_.clear();
-            return false;
-        } catch (const vb::VbError& error) {
-            faltantesBalance_.clear();
-            filasBalance_.clear();
-            const int respuesta =
-                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, kRutinaBalance);
-            if (respuesta == ui::vbRetry)
-                continue;
-            return false;
-        }
-        if (!faltantesBalance_.empty())
-            AvisarCotizacionesFaltantes();
-        return true;
+    } catch (const FillDetenido&) {
+        vaciar();
+        return false;
     }
+    if (!faltantesBalance_.empty())
+        AvisarCotizacionesFaltantes();
+    return true;
 }
 
 void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& hasta, const QString& cuentaDesde,

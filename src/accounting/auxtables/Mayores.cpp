@@ -7,6 +7,7 @@
 #include "accounting/auxtables/clsStufLibContable.h"
 
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
@@ -255,21 +256,11 @@ bool clsStufLibContable::GeneraAuxiliarMayores(const QString& Fecha_Desde, const
                                                const QString& Cuenta_Desde, const QString& Cuenta_Hasta,
                                                bool ExcluirProformas)
 {
-    data::DB_Dll& db = data::gDB();
-    for (;;) {
-        if (!db.AsegurarConexion())
-            return false;
-        try {
-            const QDate desde = FechaDeTexto(Fecha_Desde);
-            const QDate hasta = FechaDeTexto(Fecha_Hasta);
-            return LlenarMayores(desde, hasta, vb::Trim(Cuenta_Desde), vb::Trim(Cuenta_Hasta), ExcluirProformas);
-        } catch (const vb::VbError& error) {
-            const int respuesta =
-                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, RutinaMayores());
-            if (respuesta != ui::vbRetry)
-                return false;
-        }
-    }
+    return app::LlenarReintentando(RutinaMayores(), [&] {
+        const QDate desde = FechaDeTexto(Fecha_Desde);
+        const QDate hasta = FechaDeTexto(Fecha_Hasta);
+        return LlenarMayores(desde, hasta, vb::Trim(Cuenta_Desde), vb::Trim(Cuenta_Hasta), ExcluirProformas);
+    });
 }
 
 } // namespace auxtables

@@ -4,6 +4,7 @@
 #include "app/ArchivosTemporales.h"
 #include "app/ConsultasContables.h"
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -464,24 +465,17 @@ bool clsStufLibContable::GeneraAuxiliarSaldosMensuales(const QString& PeriodoDes
     }
     const PedidoSaldos pedido{*desde, *hasta, Ajustado, incluirProforma};
 
-    data::DB_Dll& db = data::gDB();
     ResultadoSaldosMensuales resultado;
-    for (;;) {
-        if (!db.AsegurarConexion())
-            return false;
-        try {
-            if (LlenarSaldosMensuales(pedido, resultado) == Final::Cancelado) {
-                ui::MsgBox(QStringLiteral("Se canceló la generación de los Saldos Mensuales; "
-                                          "los saldos anteriores quedan como estaban."),
-                           ui::vbInformation, QStringLiteral("Aviso al operador"));
-                return false;
-            }
-            break;
-        } catch (const vb::VbError& error) {
-            const int respuesta = maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, kRutina);
-            if (respuesta != ui::vbRetry)
-                return false;
-        }
+    bool cancelado = false;
+    if (!app::LlenarReintentando(kRutina, [&] {
+            cancelado = LlenarSaldosMensuales(pedido, resultado) == Final::Cancelado;
+            return !cancelado;
+        })) {
+        if (cancelado)
+            ui::MsgBox(QStringLiteral("Se canceló la generación de los Saldos Mensuales; "
+                                      "los saldos anteriores quedan como estaban."),
+                       ui::vbInformation, QStringLiteral("Aviso al operador"));
+        return false;
     }
 
     const long periodo = app::PeriodoDeFecha(vb::MakeDateTime(hasta->ultimoDia()));

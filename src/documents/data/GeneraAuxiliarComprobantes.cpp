@@ -220,6 +220,15 @@ void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& co
     pasos([&] { ejecutar(sql, fila.valores()); });
 }
 
+void ConstructorComprobantes::claves(FilaNueva& fila, const QString& tipo) const
+{
+    fila.agregar(QStringLiteral("Usuario"), claveEstacion());
+    fila.agregar(QStringLiteral("TC"), TC);
+    fila.agregar(QStringLiteral("IdComprobante"), idComprobante());
+    fila.agregar(QStringLiteral("IdComplemento"), complemento);
+    fila.agregar(QStringLiteral("Tipo"), tipo);
+}
+
 QVariant ConstructorComprobantes::valor(ado::Recordset& rs, const QString& campo)
 {
     return maker::gFunciones().ValorNoNulo(rs.Fields(campo));

@@ -107,11 +107,7 @@ void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
 
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
-            pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-            pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-            pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("TA")); });
+            claves(fila, QStringLiteral("TA"));
             pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IDTAREA")))); });
             pasos([&] {
                 const QString descripcion = vb::Trim(texto(rs, QStringLiteral("Descripcion")));
@@ -164,11 +160,7 @@ void ConstructorComprobantes::filasInsumos()
                          : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
         while (!fin(rs)) {
             insertar([&](FilaNueva& fila) {
-                pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-                pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-                pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                claves(fila, QStringLiteral("IN"));
                 pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
                 pasos([&] {
                     fila.agregar(QStringLiteral("Columna2"),
@@ -302,11 +294,7 @@ void ConstructorComprobantes::filasPendientes()
         });
         if (pendiente) {
             insertar([&](FilaNueva& fila) {
-                pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-                pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-                pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                claves(fila, QStringLiteral("IN"));
                 pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
                 pasos([&] {
                     fila.agregar(QStringLiteral("Columna2"),
@@ -383,11 +371,7 @@ void ConstructorComprobantes::filasOtrosConceptos()
 
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
-            pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-            pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-            pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("OC")); });
+            claves(fila, QStringLiteral("OC"));
             pasos([&] { fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String(""))); });
             pasos([&] {
                 fila.agregar(QStringLiteral("Columna2"),

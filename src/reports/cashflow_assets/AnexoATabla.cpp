@@ -3,6 +3,7 @@
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/ConsultasContables.h"
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -268,21 +269,13 @@ bool AnexoATabla::Generar(const QString& periodo)
     const QDate inicio = vb::CDate(desde).date();
     const QDate fin = vb::CDate(hasta).date();
 
-    data::DB_Dll& db = data::gDB();
-    for (;;) {
-        if (!db.AsegurarConexion())
-            return false;
-        try {
+    return app::LlenarReintentando(
+        Rutina(),
+        [&] {
             Llenar(numero, inicio, fin);
             return true;
-        } catch (const vb::VbError& error) {
-            filas_.clear();
-            const int respuesta =
-                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, Rutina());
-            if (respuesta != ui::vbRetry)
-                return false;
-        }
-    }
+        },
+        [this] { filas_.clear(); });
 }
 
 void AnexoATabla::Llenar(qint32 periodo, const QDate& inicio, const QDate& fin)
