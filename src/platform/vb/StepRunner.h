@@ -134,7 +134,8 @@ public:
     RunOutcome RunOrThrow();
     // One statement of a routine that is not written as a list, under this runner's handler,
     // numbers passed over and check: Completed when it ran or its error was passed over (then
-    // SkippedSteps() holds 0), Exited, or Left. The list of steps is not touched.
+    // SkippedSteps() holds 0), Exited, or Left. The list of steps is not touched. A statement
+    // may run statements of its own through the same runner: each one reports for itself.
     RunOutcome Statement(const RoutineStep& step);
     // The same, for a routine whose statements stand one after another: leaving throws
     // RoutineLeft. True when the statement ran, false when its error was passed over.
