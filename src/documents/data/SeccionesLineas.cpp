@@ -119,7 +119,7 @@ void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
                     fila.agregar(QStringLiteral("Columna2"),
                                  kCabeceraRtf + descripcion + kSaltoLinea + QStringLiteral(" ") + adicional);
             });
-            pasos([&] { fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" ")); });
+            fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" "));
             pasos([&] {
                 fila.agregar(QStringLiteral("Columna4"),
                              ocultarHoras ? QString(6, u' ') : FmtHoras(valor(rs, campoTiempo)));
@@ -301,7 +301,7 @@ void ConstructorComprobantes::filasPendientes()
                                  fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")));
                 });
                 pasos([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
-                pasos([&] { fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0")); });
+                fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0"));
                 pasos([&] { fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe")))); });
                 pasos([&] { fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total")))); });
                 pasos([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
@@ -372,14 +372,14 @@ void ConstructorComprobantes::filasOtrosConceptos()
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
             claves(fila, QStringLiteral("OC"));
-            pasos([&] { fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String(""))); });
+            fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String("")));
             pasos([&] {
                 fila.agregar(QStringLiteral("Columna2"),
                              fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Observacion"))), QStringLiteral("'")));
             });
-            pasos([&] { fila.agregar(QStringLiteral("Columna3"), cero); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna4"), cero); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna5"), cero); });
+            fila.agregar(QStringLiteral("Columna3"), cero);
+            fila.agregar(QStringLiteral("Columna4"), cero);
+            fila.agregar(QStringLiteral("Columna5"), cero);
             pasos([&] {
                 const QVariant id = rs.Fields(QStringLiteral("IdComprobante")).Value();
                 const QString letraObs = id.isNull() ? QString() : vb::Right(vb::CStr(id), 1);
@@ -387,7 +387,7 @@ void ConstructorComprobantes::filasOtrosConceptos()
                              importe(iguales(letraObs, "A") ? QStringLiteral("Importe_S_IVA") : QStringLiteral("Importe")));
             });
             pasos([&] { fila.agregar(QStringLiteral("Columna7"), importe(QStringLiteral("Importe_S_IVA"))); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna8"), cero); });
+            fila.agregar(QStringLiteral("Columna8"), cero);
             pasos([&] { fila.agregar(QStringLiteral("Columna12"), textoONulo(QStringLiteral("fechavj"))); });
             pasos([&] { fila.agregar(QStringLiteral("Columna13"), textoONulo(QStringLiteral("NroViaje"))); });
         });
