@@ -32,8 +32,24 @@ function(reportes_module target)
       REPORTES_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       REPORTES_BINARY_DIR="${PROJECT_BINARY_DIR}"
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    if(TARGET testpch)
+      target_precompile_headers(${target}_tests REUSE_FROM testpch)
+      reportes_pch_options(${target}_tests)
+    endif()
     gtest_discover_tests(${target}_tests
       PROPERTIES LABELS ${M_LABEL} TIMEOUT 300
       DISCOVERY_TIMEOUT 120)
+  endif()
+endfunction()
+
+# What a target that builds or takes the tests' precompiled header needs: a warning when GCC
+# cannot use it (the build would then be as slow as without it), and, under ccache, GCC's mark
+# of the precompiled header in the preprocessed text that ccache hashes.
+function(reportes_pch_options target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+    if(CCACHE_PROGRAM)
+      target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
   endif()
 endfunction()

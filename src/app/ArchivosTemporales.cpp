@@ -11,6 +11,7 @@
 #include "platform/sys/FileLookup.h"
 #include "platform/sys/TempFiles.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/StepRunner.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbFiles.h"
@@ -127,19 +128,13 @@ void ExportarArchivo(const QString& reporte, const QString& destino, long format
         AvisoReporteFaltante(reporte);
         return;
     }
-    while (true) {
-        try {
-            report::exportSavedReport(ruta, sys::toInternalSeparators(destino), int(formato));
-            return;
-        } catch (const vb::VbError& e) {
-            const int r = ui::MsgBox(QStringLiteral("Ha ocurrido el siguiente error al intentar exportar el Archivo ")
-                                         + QString::number(e.Number) + QLatin1Char(' ') + e.Description,
-                                     ui::vbQuestion + ui::vbAbortRetryIgnore, QStringLiteral("ExportarArchivo"));
-            if (r == ui::vbRetry)
-                continue;
-            return;
-        }
-    }
+    // Retry exports again; abort and ignore leave the file unwritten.
+    vb::StepRunner exportacion([](const vb::VbError& e, int, const QString&) {
+        return ui::MsgBox(QStringLiteral("Ha ocurrido el siguiente error al intentar exportar el Archivo ")
+                              + QString::number(e.Number) + QLatin1Char(' ') + e.Description,
+                          ui::vbQuestion + ui::vbAbortRetryIgnore, QStringLiteral("ExportarArchivo"));
+    });
+    exportacion.Statement([&] { report::exportSavedReport(ruta, sys::toInternalSeparators(destino), int(formato)); });
 }
 
 void GeneraEstiloCss(const QString& carpeta)

@@ -127,25 +127,6 @@ long PeriodoDeFecha(const QVariant& fecha)
     data::DB_Dll& db = data::gDB();
     const QDateTime cuando = vb::CDate(fecha);
     ado::Recordset rs;
-    long resultado = 0;
-    bool leidas = false;
-    // 4 repeats the failing step, 5 goes on; any other answer ends with 0 (-1 once every row
-    // was read).
-    auto paso = [&](const std::function<void()>& f) -> bool {
-        while (true) {
-            try {
-                f();
-                return true;
-            } catch (const vb::VbError& e) {
-                const int r = data::DialogoError(e, QString());
-                if (r == vb::RetryStep)
-                    continue;
-                if (r == vb::NextStep)
-                    return true;
-                return false;
-            }
-        }
-    };
     auto fin = [&](long valor) {
         try {
             if (rs.State() != 0)
@@ -154,24 +135,22 @@ long PeriodoDeFecha(const QVariant& fecha)
         }
         return valor;
     };
-
-    if (!paso([&] { db.AbrirRecordset(QStringLiteral("SELECT * FROM MV_EJERCICIOS ORDER BY PERIODO "), rs, &db.gCnn, 0, 1, -1, true); }))
-        return fin(0);
-    bool vacio = false;
-    if (!paso([&] { vacio = rs.Eof(); }))
-        return fin(0);
-    if (vacio)
-        return fin(-1);
-    while (true) {
-        bool eof = false;
-        if (!paso([&] { eof = rs.Eof(); }))
-            return fin(leidas ? -1 : 0);
-        if (eof) {
-            leidas = true;
-            break;
-        }
-        bool encontrado = false;
-        if (!paso([&] {
+    // 4 repeats the failing statement, 5 goes on; any other answer ends with 0.
+    vb::StepRunner paso([](const vb::VbError& e, int, const QString&) { return data::DialogoError(e, QString()); });
+    try {
+        paso([&] { db.AbrirRecordset(QStringLiteral("SELECT * FROM MV_EJERCICIOS ORDER BY PERIODO "), rs, &db.gCnn, 0, 1, -1, true); });
+        bool vacio = false;
+        paso([&] { vacio = rs.Eof(); });
+        if (vacio)
+            return fin(-1);
+        for (;;) {
+            bool eof = false;
+            paso([&] { eof = rs.Eof(); });
+            if (eof)
+                break;
+            bool encontrado = false;
+            long resultado = 0;
+            paso([&] {
                 const QVariant d = rs.Fields(QStringLiteral("Fecha Desde")).Value();
                 const QVariant h = rs.Fields(QStringLiteral("fecha hasta")).Value();
                 if (vb::IsNull(d) || vb::IsNull(h) || vb::IsEmpty(d) || vb::IsEmpty(h))
@@ -180,13 +159,15 @@ long PeriodoDeFecha(const QVariant& fecha)
                     resultado = vb::CLng(rs.Fields(QStringLiteral("PERIODO")).Value());
                     encontrado = true;
                 }
-            }))
-            return fin(0);
-        if (encontrado)
-            return fin(resultado);
-        if (!paso([&] { rs.MoveNext(); }))
-            return fin(0);
+            });
+            if (encontrado)
+                return fin(resultado);
+            paso([&] { rs.MoveNext(); });
+        }
+    } catch (const vb::RoutineLeft&) {
+        return fin(0);
     }
+    // Every row was read.
     return fin(-1);
 }
 

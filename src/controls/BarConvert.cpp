@@ -1,6 +1,7 @@
 #include "controls/BarConvert.h"
 
 #include "platform/vb/VbConvert.h"
+#include "platform/vb/VbVariant.h"
 
 namespace controls::conv {
 
@@ -8,25 +9,7 @@ namespace {
 
 bool isNumericType(const QVariant& v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
+    return v.metaType().id() == QMetaType::Bool || vb::IsNumberType(v);
 }
 
 double numberOf(const QVariant& v)

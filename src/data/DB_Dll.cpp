@@ -285,46 +285,44 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
         gDBName = CmdDlg.NombreArchivo();
         return !CmdDlg.Cancelado();
     };
-    for (;;) {
+    // A file that is not there or not a database, and a password that is wanted, are asked for
+    // again and the opening retried; any other error is shown and the routine leaves.
+    vb::StepRunner apertura([&](const vb::VbError& e, int, const QString&) {
+        const ado::Errors& errs = gCnn.Errors();
+        const QString estado = errs.Count() > 0 ? errs.Item(0).SQLState : QString();
+        if (estado == u"3024" || estado == u"3051" || estado == u"3044")
+            return elegirArchivo() ? vb::RetryStep : vb::LeaveRoutine;
+        if (estado == u"3031") {
+            // The stored password is tried once; refused again, the operator is asked.
+            if (gIgnoraPassWord.toBool() && !claveGuardadaProbada) {
+                claveGuardadaProbada = true;
+                clausulaClave = QStringLiteral("Jet OLEDB:Database Password=") + ValorCadenaConexion(gUserPassWord) + u';';
+            } else {
+                const ui::InputBoxAnswer a =
+                    ui::InputBoxAnswerOf(QStringLiteral("ingrese el password:"), QStringLiteral("Password Access"));
+                if (a.cancelled)
+                    return vb::LeaveRoutine;
+                clausulaClave = QStringLiteral(" Jet OLEDB:Database Password=") + ValorCadenaConexion(a.text) + u';';
+            }
+            return vb::RetryStep;
+        }
+        ui::MsgBox(QString::number(e.Number) + QStringLiteral("  ") + OcultarClaves(e.Description), ui::vbCritical);
+        return vb::LeaveRoutine;
+    });
+    apertura.Statement([&] {
         if (gDBName.trimmed().isEmpty() && !elegirArchivo())
-            return;
+            return vb::StepResult::Exit;
         QString cadena = ConnString;
         if (cadena.isEmpty()) {
             cadena = QStringLiteral("PROVIDER=") + gProveedor + u';' + QStringLiteral("Data Source =")
                 + ValorCadenaConexion(gDBName) + u';' + CadenaID + u'=' + ValorCadenaConexion(gUsuario) + u';' + CadenaPWD
                 + u'=' + ValorCadenaConexion(gUserPassWord) + u';' + gExtended + clausulaClave;
         }
-        try {
-            gCnn.Open(cadena);
-            gConnString = cadena;
-            SeguirDialecto();
-            return;
-        } catch (const vb::VbError& e) {
-            const ado::Errors& errs = gCnn.Errors();
-            const QString estado = errs.Count() > 0 ? errs.Item(0).SQLState : QString();
-            if (estado == u"3024" || estado == u"3051" || estado == u"3044") {
-                if (!elegirArchivo())
-                    return;
-                continue;
-            }
-            if (estado == u"3031") {
-                // The stored password is tried once; refused again, the operator is asked.
-                if (gIgnoraPassWord.toBool() && !claveGuardadaProbada) {
-                    claveGuardadaProbada = true;
-                    clausulaClave = QStringLiteral("Jet OLEDB:Database Password=") + ValorCadenaConexion(gUserPassWord) + u';';
-                } else {
-                    const ui::InputBoxAnswer a =
-                        ui::InputBoxAnswerOf(QStringLiteral("ingrese el password:"), QStringLiteral("Password Access"));
-                    if (a.cancelled)
-                        return;
-                    clausulaClave = QStringLiteral(" Jet OLEDB:Database Password=") + ValorCadenaConexion(a.text) + u';';
-                }
-                continue;
-            }
-            ui::MsgBox(QString::number(e.Number) + QStringLiteral("  ") + OcultarClaves(e.Description), ui::vbCritical);
-            return;
-        }
-    }
+        gCnn.Open(cadena);
+        gConnString = cadena;
+        SeguirDialecto();
+        return vb::StepResult::Next;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,21 +15,7 @@ namespace data {
 
 bool EsValorNumerico(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return v.typeId() == qMetaTypeId<vb::Currency>();
-    }
+    return vb::IsNumberType(v) || v.typeId() == qMetaTypeId<vb::Currency>();
 }
 
 QString ComillasSQL(const QString& text)

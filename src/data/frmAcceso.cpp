@@ -9,6 +9,7 @@
 #include "platform/sys/Services.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Program.h"
+#include "platform/vb/StepRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +25,6 @@ ui::AutoForm<frmAcceso>& instancia()
 {
     static ui::AutoForm<frmAcceso>* f = new ui::AutoForm<frmAcceso>;
     return *f;
-}
-
-// The errors that the registration passes over: closing what is closed, and the service states
-// of the server's own start.
-bool seIgnoraEnRegistro(long n)
-{
-    return n == 3704 || n == -2147023840 /* &H80070420 */ || n == 1056 || n == 440 || n == 20480;
 }
 
 } // namespace
@@ -202,25 +196,22 @@ void frmAcceso::MensajeInicial(ui::TextBox* ObjTxt)
 void frmAcceso::llenarlist()
 {
     rutaBases = RutaBasesLectura();
-    for (;;) {
-        try {
-            lstBases->Clear();
-            if (!QFileInfo::exists(rutaBases))
-                return;
-            for (const ConexionGuardada& c : LeerBases(rutaBases))
-                if (!c.clave.trimmed().isEmpty())
-                    lstBases->AddItem(c.clave);
-            // Selecting the first entry raises the list's click, which copies it into the boxes.
-            if (lstBases->ListCount() > 0)
-                lstBases->ListIndex(0);
+    // Retry reads the list again from the start; any other answer leaves it as it stands.
+    vb::StepRunner lectura([](const vb::VbError& e, int, const QString&) {
+        const int r = ManejarError(e, 18, QStringLiteral("FormLoad"));
+        return r == ui::vbRetry ? vb::RetryStep : vb::LeaveRoutine;
+    });
+    lectura.Statement([&] {
+        lstBases->Clear();
+        if (!QFileInfo::exists(rutaBases))
             return;
-        } catch (const vb::VbError& e) {
-            const int r = ManejarError(e, 18, QStringLiteral("FormLoad"));
-            if (r == ui::vbRetry)
-                continue;
-            return;
-        }
-    }
+        for (const ConexionGuardada& c : LeerBases(rutaBases))
+            if (!c.clave.trimmed().isEmpty())
+                lstBases->AddItem(c.clave);
+        // Selecting the first entry raises the list's click, which copies it into the boxes.
+        if (lstBases->ListCount() > 0)
+            lstBases->ListIndex(0);
+    });
 }
 
 void frmAcceso::DatosBase(const QString& nombre)
@@ -284,13 +275,11 @@ bool frmAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname
 {
     bool resultado = true;
     DB_Dll& db = gDB();
-    auto paso = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::VbError&) {
-            resultado = false;
-        }
-    };
+    // Every statement runs; any error makes the answer No.
+    vb::StepRunner paso([&](const vb::VbError&, int, const QString&) {
+        resultado = false;
+        return vb::NextStep;
+    });
     bool abierta = false;
     // After a failed open the flag still reads True while the connection is closed: closing
     // it again would fail the test before it is made.
@@ -341,92 +330,81 @@ void frmAcceso::CmdRegistrar_Click()
     QString clave;
     QString servidor;
     bool probada = false;
-    int paso = 1;
-    while (paso <= 12) {
-        try {
-            switch (paso) {
-            case 1:
-                clave = ClaveConexion(TxtDbName->Text(), TxtServidor->Text());
-                break;
-            case 2:
-                servidorEncontrado.clear();
-                DatosBase(clave);
-                if (!servidorEncontrado.trimmed().isEmpty()) {
-                    ui::MsgBox(QStringLiteral("La conexion que intenta registrar ya existe "), ui::vbInformation,
-                               QStringLiteral("Atencion"));
-                    return;
-                }
-                break;
-            case 3: {
-                vb::Currency p = maker::gFunciones().TextoAMoneda(TxtPuerto->Text());
-                puerto = p.isZero() ? QVariant(1433) : QVariant(p.toString());
-                break;
-            }
-            case 4:
-                TxtServidor->Text(TxtServidor->Text().trimmed());
-                TxtUserId->Text(TxtUserId->Text().trimmed());
-                TxtUserPassword->Text(TxtUserPassword->Text().trimmed());
-                TxtDbName->Text(TxtDbName->Text().trimmed());
-                break;
-            case 5:
-                servidor = TxtServidor->Text();
-                break;
-            case 6: {
-                const QString dbMayus = TxtDbName->Text().toUpper();
-                probada = ExisteBaseDeDatos(TxtServidor->Text(), dbMayus, dbMayus, dbMayus, QStringLiteral("SQLOLEDB"));
-                break;
-            }
-            case 7:
-                if (probada) {
-                    GrabarBase(clave, TxtDbName->Text(), TxtDbName->Text(), TxtDbName->Text(), TxtServidor->Text());
-                    paso = 10;
-                    continue;
-                }
-                break;
-            case 8:
-                // Closing a closed connection would pass over the assignments below, and the
-                // retry would use the old login.
-                if (db.gOpenFlag && db.gCnn.State() != ado::adStateClosed)
-                    db.gCnn.Close();
-                db.gServidor = TxtServidor->Text();
-                db.gUsuario = TxtUserId->Text();
-                db.gUserPassWord = TxtUserPassword->Text();
-                db.gDBName = TxtDbName->Text();
-                break;
-            case 9:
-                db.OpenServerADODB(false, 3, QString(), true, true);
-                if (!db.gOpenFlag) {
-                    ui::MsgBox(QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR ") + TxtServidor->Text()
-                                   + QStringLiteral(" VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO"),
-                               ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
-                    return;
-                }
-                GrabarBase(clave, TxtDbName->Text(), TxtDbName->Text(), TxtDbName->Text(), TxtServidor->Text());
-                break;
-            case 10:
-                // The data source is the one just registered, whichever road the test took.
-                IniciarRegistroODBC(servidor, TxtDbName->Text());
-                break;
-            case 11:
+    bool registrada = false;   // by the test's road
+    // An error is shown, and the registration goes on where the data source is recorded.
+    const QString registro = QStringLiteral("registro");
+    vb::StepRunner pasos([&](const vb::VbError& e, int, const QString&) {
+        const QString numero = e.Number < 0 ? QString::number(e.Number) : u' ' + QString::number(e.Number);
+        ui::MsgBox(QStringLiteral("SQL Server start failed.  ") + u'\r' + QStringLiteral("SQL-DMO error:  ") + numero
+                       + u' ' + OcultarClaves(e.Description),
+                   ui::vbOKOnly);
+        return vb::StepAnswer::ResumeAt(registro);
+    });
+    // Closing what is closed, and the service states of the server's own start.
+    pasos.PassingOver({3704, -2147023840 /* &H80070420 */, 1056, 440, 20480});
+    pasos.Step([&] { clave = ClaveConexion(TxtDbName->Text(), TxtServidor->Text()); })
+        .Step([&] {
+            servidorEncontrado.clear();
+            DatosBase(clave);
+            if (servidorEncontrado.trimmed().isEmpty())
+                return vb::StepResult::Next;
+            ui::MsgBox(QStringLiteral("La conexion que intenta registrar ya existe "), ui::vbInformation,
+                       QStringLiteral("Atencion"));
+            return vb::StepResult::Exit;
+        })
+        .Step([&] {
+            vb::Currency p = maker::gFunciones().TextoAMoneda(TxtPuerto->Text());
+            puerto = p.isZero() ? QVariant(1433) : QVariant(p.toString());
+        })
+        .Step([&] {
+            TxtServidor->Text(TxtServidor->Text().trimmed());
+            TxtUserId->Text(TxtUserId->Text().trimmed());
+            TxtUserPassword->Text(TxtUserPassword->Text().trimmed());
+            TxtDbName->Text(TxtDbName->Text().trimmed());
+        })
+        .Step([&] { servidor = TxtServidor->Text(); })
+        .Step([&] {
+            const QString dbMayus = TxtDbName->Text().toUpper();
+            probada = ExisteBaseDeDatos(TxtServidor->Text(), dbMayus, dbMayus, dbMayus, QStringLiteral("SQLOLEDB"));
+        })
+        // A database that answered the test is recorded as it is; otherwise the typed login is
+        // tried.
+        .Step([&] {
+            if (!probada)
+                return;
+            GrabarBase(clave, TxtDbName->Text(), TxtDbName->Text(), TxtDbName->Text(), TxtServidor->Text());
+            registrada = true;
+        })
+        .Step([&] {
+            if (registrada)
+                return;
+            // Closing a closed connection would pass over the assignments below, and the
+            // retry would use the old login.
+            if (db.gOpenFlag && db.gCnn.State() != ado::adStateClosed)
                 db.gCnn.Close();
-                break;
-            case 12:
-                llenarlist();
-                break;
+            db.gServidor = TxtServidor->Text();
+            db.gUsuario = TxtUserId->Text();
+            db.gUserPassWord = TxtUserPassword->Text();
+            db.gDBName = TxtDbName->Text();
+        })
+        .Step([&] {
+            if (registrada)
+                return vb::StepResult::Next;
+            db.OpenServerADODB(false, 3, QString(), true, true);
+            if (!db.gOpenFlag) {
+                ui::MsgBox(QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR ") + TxtServidor->Text()
+                               + QStringLiteral(" VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO"),
+                           ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+                return vb::StepResult::Exit;
             }
-            ++paso;
-        } catch (const vb::VbError& e) {
-            if (seIgnoraEnRegistro(e.Number)) {
-                ++paso;
-                continue;
-            }
-            const QString numero = e.Number < 0 ? QString::number(e.Number) : u' ' + QString::number(e.Number);
-            ui::MsgBox(QStringLiteral("SQL Server start failed.  ") + u'\r' + QStringLiteral("SQL-DMO error:  ") + numero
-                           + u' ' + OcultarClaves(e.Description),
-                       ui::vbOKOnly);
-            paso = 10;
-        }
-    }
+            GrabarBase(clave, TxtDbName->Text(), TxtDbName->Text(), TxtDbName->Text(), TxtServidor->Text());
+            return vb::StepResult::Next;
+        })
+        // The data source is the one just registered, whichever road the test took.
+        .Step(registro, [&] { IniciarRegistroODBC(servidor, TxtDbName->Text()); })
+        .Step([&] { db.gCnn.Close(); })
+        .Step([&] { llenarlist(); })
+        .Run();
 }
 
 void frmAcceso::CmdLineaComando_Click()

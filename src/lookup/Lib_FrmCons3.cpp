@@ -324,16 +324,12 @@ void Lib_FrmCons3::Leer(qint32 Cdesde, qint16 Cuantas)
     (void)Cuantas;
     if (rs_.State() == ado::adStateClosed || rs_.Bof())
         return;
+    vb::StepRunner fila([](const vb::VbError& e, int, const QString&) {
+        return app::ManejarError(e, 18, QStringLiteral("FORM_LOAD"));
+    });
     while (!rs_.Eof()) {
-        try {
-            agregarFila();
-        } catch (const vb::VbError& e) {
-            const int respuesta = app::ManejarError(e, 18, QStringLiteral("FORM_LOAD"));
-            if (respuesta == ui::vbRetry)
-                continue;
-            if (respuesta != ui::vbIgnore)
-                return;
-        }
+        if (fila.Statement([this] { agregarFila(); }) == vb::RunOutcome::Left)
+            return;
         rs_.MoveNext();
     }
 }

@@ -9,9 +9,11 @@
 
 #include "app/ConsultasContables.h"
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/ui/MsgBox.h"
@@ -302,32 +304,28 @@ bool clsStufLibContable::GeneraAuxiliarBalanceGral(const QString& Periodo_Desde,
                                                    const QString& CuentasSeleccionadas, const QString& Moneda,
                                                    const FiltroLineasBalance& Filtro)
 {
-    data::DB_Dll& db = data::gDB();
-    for (;;) {
+    const auto vaciar = [this] {
         faltantesBalance_.clear();
         filasBalance_.clear();
-        if (!db.AsegurarConexion())
+    };
+    vaciar();
+    try {
+        if (!app::LlenarReintentando(
+                kRutinaBalance,
+                [&] {
+                    LlenarBalanceGral(Periodo_Desde, Periodo_Hasta, Cuenta_Desde, Cuenta_Hasta, CuentasSeleccionadas,
+                                      Moneda, Filtro);
+                    return true;
+                },
+                vaciar))
             return false;
-        try {
-            LlenarBalanceGral(Periodo_Desde, Periodo_Hasta, Cuenta_Desde, Cuenta_Hasta, CuentasSeleccionadas, Moneda,
-                              Filtro);
-        } catch (const FillDetenido&) {
-            faltantesBalance_.clear();
-            filasBalance_.clear();
-            return false;
-        } catch (const vb::VbError& error) {
-            faltantesBalance_.clear();
-            filasBalance_.clear();
-            const int respuesta =
-                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, kRutinaBalance);
-            if (respuesta == ui::vbRetry)
-                continue;
-            return false;
-        }
-        if (!faltantesBalance_.empty())
-            AvisarCotizacionesFaltantes();
-        return true;
+    } catch (const FillDetenido&) {
+        vaciar();
+        return false;
     }
+    if (!faltantesBalance_.empty())
+        AvisarCotizacionesFaltantes();
+    return true;
 }
 
 void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& hasta, const QString& cuentaDesde,
@@ -369,80 +367,72 @@ void clsStufLibContable::LlenarBalanceGral(const QString& desde, const QString& 
     if (!progreso.Avanzar(QStringLiteral("Sumando el diario")))
         throw FillDetenido{};
 
-    cnn.BeginTrans();
-    try {
-        cnn.Execute(QStringLiteral("DELETE FROM AUX_BALANCEGRAL WHERE USUARIO = ?"), QVariantList{usuario});
+    ado::TransactionGuard transaccion(cnn);
+    transaccion.Begin();
+    cnn.Execute(QStringLiteral("DELETE FROM AUX_BALANCEGRAL WHERE USUARIO = ?"), QVariantList{usuario});
 
-        // By the code in capitals, as the server compares codes; each row keeps the code as the
-        // first line of it spells it.
-        std::map<QString, FilaBalanceGral> filas;
-        std::map<std::pair<QString, QDate>, CotizacionFaltante> faltantes;
-        bool hayFaltantes = false;
-        {
-            ado::Recordset rs = cnn.Execute(sql, valores);
-            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
-                const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
-                if (cuenta.isEmpty())
-                    continue;
-                const QString clave = vb::UCase(cuenta);
-                if (porLista && !elegidas.contains(clave))
-                    continue;
-                hayFaltantes = hayFaltantes || EnteroDe(rs.Fields(3).Value()) > 0;
-                const vb::Currency debe = vb::Currency::fromRaw(EnteroDe(rs.Fields(1).Value()));
-                const vb::Currency haber = vb::Currency::fromRaw(EnteroDe(rs.Fields(2).Value()));
-                // An account whose every line lacked a rate has nothing to carry.
-                if (EnteroDe(rs.Fields(3).Value()) == EnteroDe(rs.Fields(4).Value()))
-                    continue;
-                for (const auto& [largo, nivel] : cortes) {
-                    if (largo > cuenta.size())
-                        break;
-                    auto [it, nueva] = filas.try_emplace(clave.left(largo));
-                    if (nueva) {
-                        it->second.cuenta = cuenta.left(largo);
-                        it->second.nivel = nivel;
-                    }
-                    it->second.debe += debe;
-                    it->second.haber += haber;
+    // By the code in capitals, as the server compares codes; each row keeps the code as the
+    // first line of it spells it.
+    std::map<QString, FilaBalanceGral> filas;
+    std::map<std::pair<QString, QDate>, CotizacionFaltante> faltantes;
+    bool hayFaltantes = false;
+    {
+        ado::Recordset rs = cnn.Execute(sql, valores);
+        for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+            const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
+            if (cuenta.isEmpty())
+                continue;
+            const QString clave = vb::UCase(cuenta);
+            if (porLista && !elegidas.contains(clave))
+                continue;
+            hayFaltantes = hayFaltantes || EnteroDe(rs.Fields(3).Value()) > 0;
+            const vb::Currency debe = vb::Currency::fromRaw(EnteroDe(rs.Fields(1).Value()));
+            const vb::Currency haber = vb::Currency::fromRaw(EnteroDe(rs.Fields(2).Value()));
+            // An account whose every line lacked a rate has nothing to carry.
+            if (EnteroDe(rs.Fields(3).Value()) == EnteroDe(rs.Fields(4).Value()))
+                continue;
+            for (const auto& [largo, nivel] : cortes) {
+                if (largo > cuenta.size())
+                    break;
+                auto [it, nueva] = filas.try_emplace(clave.left(largo));
+                if (nueva) {
+                    it->second.cuenta = cuenta.left(largo);
+                    it->second.nivel = nivel;
                 }
+                it->second.debe += debe;
+                it->second.haber += haber;
             }
         }
-        if (hayFaltantes) {
-            QVariantList valoresFaltantes;
-            const QString sqlFaltantes =
-                db.SS_TSinonimos(SentenciaFaltantes(*convertida, rango, filtro, valoresFaltantes));
-            ado::Recordset rs = cnn.Execute(sqlFaltantes, valoresFaltantes);
-            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
-                const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
-                const QString clave = vb::UCase(cuenta);
-                if (cuenta.isEmpty() || (porLista && !elegidas.contains(clave)))
-                    continue;
-                const QDate dia = vb::CDate(rs.Fields(1).Value()).date();
-                auto [it, nueva] = faltantes.try_emplace({clave, dia});
-                if (nueva)
-                    it->second = {cuenta, dia, 0};
-                it->second.lineas += int(EnteroDe(rs.Fields(2).Value()));
-            }
-        }
-
-        if (!progreso.Avanzar(QStringLiteral("Grabando el balance")))
-            throw FillDetenido{};
-        InsercionBalance insercion(cnn, usuario);
-        for (const auto& [codigo, fila] : filas) {
-            insercion.Agregar(fila);
-            filasBalance_.push_back(fila);
-        }
-        insercion.Escribir();
-        cnn.CommitTrans();
-        for (const auto& [clave, faltante] : faltantes)
-            faltantesBalance_.push_back(faltante);
-    } catch (...) {
-        try {
-            cnn.RollbackTrans();
-        } catch (const vb::VbError&) {
-            // A connection that went away has taken its transaction with it.
-        }
-        throw;
     }
+    if (hayFaltantes) {
+        QVariantList valoresFaltantes;
+        const QString sqlFaltantes =
+            db.SS_TSinonimos(SentenciaFaltantes(*convertida, rango, filtro, valoresFaltantes));
+        ado::Recordset rs = cnn.Execute(sqlFaltantes, valoresFaltantes);
+        for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+            const QString cuenta = vb::Trim(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields(0).Value())));
+            const QString clave = vb::UCase(cuenta);
+            if (cuenta.isEmpty() || (porLista && !elegidas.contains(clave)))
+                continue;
+            const QDate dia = vb::CDate(rs.Fields(1).Value()).date();
+            auto [it, nueva] = faltantes.try_emplace({clave, dia});
+            if (nueva)
+                it->second = {cuenta, dia, 0};
+            it->second.lineas += int(EnteroDe(rs.Fields(2).Value()));
+        }
+    }
+
+    if (!progreso.Avanzar(QStringLiteral("Grabando el balance")))
+        throw FillDetenido{};
+    InsercionBalance insercion(cnn, usuario);
+    for (const auto& [codigo, fila] : filas) {
+        insercion.Agregar(fila);
+        filasBalance_.push_back(fila);
+    }
+    insercion.Escribir();
+    transaccion.Commit();
+    for (const auto& [clave, faltante] : faltantes)
+        faltantesBalance_.push_back(faltante);
 }
 
 void clsStufLibContable::AvisarCotizacionesFaltantes() const

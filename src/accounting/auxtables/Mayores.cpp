@@ -7,9 +7,11 @@
 #include "accounting/auxtables/clsStufLibContable.h"
 
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/ui/MsgBox.h"
@@ -186,77 +188,66 @@ bool LlenarMayores(const QDate& desde, const QDate& hasta, const QString& cuenta
     sql = db.SS_TSinonimos(sql);
 
     Avance avance;
-    cnn.BeginTrans();
-    try {
-        cnn.Execute(QStringLiteral("DELETE AUX_MAYORES WHERE USUARIO = ?"), QVariantList{clave});
-        Escritura escritura(cnn, clave);
+    ado::TransactionGuard transaccion(cnn);
+    transaccion.Begin();
+    cnn.Execute(QStringLiteral("DELETE AUX_MAYORES WHERE USUARIO = ?"), QVariantList{clave});
+    Escritura escritura(cnn, clave);
 
-        ado::Recordset rs = cnn.Execute(sql, valores);
-        QString cuenta;            // the account being written
-        QVariant cuentaValor, descripcion;
-        vb::Currency anterior;     // its carried balance
-        vb::Currency saldo;        // its running balance
-        bool anteriorEscrito = true;
-        qint64 leidas = 0;
+    ado::Recordset rs = cnn.Execute(sql, valores);
+    QString cuenta;            // the account being written
+    QVariant cuentaValor, descripcion;
+    vb::Currency anterior;     // its carried balance
+    vb::Currency saldo;        // its running balance
+    bool anteriorEscrito = true;
+    qint64 leidas = 0;
 
-        const auto cerrarCuenta = [&] {
-            if (!anteriorEscrito)
-                escritura.SaldoAnterior(cuentaValor, descripcion, desde, anterior);
-            anteriorEscrito = true;
-        };
+    const auto cerrarCuenta = [&] {
+        if (!anteriorEscrito)
+            escritura.SaldoAnterior(cuentaValor, descripcion, desde, anterior);
+        anteriorEscrito = true;
+    };
 
-        for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
-            const QVariant codigo = rs.Fields(cCuenta).Value();
-            const QString texto = codigo.toString();
-            if (texto != cuenta || leidas == 0) {
-                cerrarCuenta();
-                cuenta = texto;
-                cuentaValor = codigo;
-                descripcion = rs.Fields(cDescripcion).Value();
-                anterior = vb::Currency();
-                saldo = vb::Currency();
-                anteriorEscrito = false;
-            }
-            if (++leidas % kLineasPorAvance == 0 && avance.Detener(cuenta)) {
-                rs.Close();
-                cnn.RollbackTrans();
-                return false;
-            }
-            const QVariant importeValor = rs.Fields(cImporte).Value();
-            const vb::Currency importe = importeValor.isNull() ? vb::Currency() : vb::CCur(importeValor);
-            const bool debe = vb::UCase(vb::Trim(rs.Fields(cDebeHaber).Value().toString())) == QLatin1String("D");
-            const vb::Currency movimiento = debe ? importe : -importe;
-            const QDate fecha = vb::CDate(rs.Fields(cFecha).Value()).date();
-            if (fecha < desde) {
-                anterior += movimiento;
-                saldo = anterior;
-                continue;
-            }
-            if (!anteriorEscrito) {
-                escritura.SaldoAnterior(cuentaValor, descripcion, desde, anterior);
-                anteriorEscrito = true;
-            }
-            saldo += movimiento;
-            escritura.Linea(rs, debe, importe, saldo, anterior);
+    for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+        const QVariant codigo = rs.Fields(cCuenta).Value();
+        const QString texto = codigo.toString();
+        if (texto != cuenta || leidas == 0) {
+            cerrarCuenta();
+            cuenta = texto;
+            cuentaValor = codigo;
+            descripcion = rs.Fields(cDescripcion).Value();
+            anterior = vb::Currency();
+            saldo = vb::Currency();
+            anteriorEscrito = false;
         }
-        cerrarCuenta();
-        if (rs.State() != 0)
+        if (++leidas % kLineasPorAvance == 0 && avance.Detener(cuenta)) {
             rs.Close();
-        // The last chance to stop before the new rows replace the old ones.
-        if (avance.Detener(cuenta)) {
-            cnn.RollbackTrans();
             return false;
         }
-        cnn.CommitTrans();
-        return true;
-    } catch (...) {
-        try {
-            cnn.RollbackTrans();
-        } catch (const vb::VbError&) {
-            // A connection that went away has taken its transaction with it.
+        const QVariant importeValor = rs.Fields(cImporte).Value();
+        const vb::Currency importe = importeValor.isNull() ? vb::Currency() : vb::CCur(importeValor);
+        const bool debe = vb::UCase(vb::Trim(rs.Fields(cDebeHaber).Value().toString())) == QLatin1String("D");
+        const vb::Currency movimiento = debe ? importe : -importe;
+        const QDate fecha = vb::CDate(rs.Fields(cFecha).Value()).date();
+        if (fecha < desde) {
+            anterior += movimiento;
+            saldo = anterior;
+            continue;
         }
-        throw;
+        if (!anteriorEscrito) {
+            escritura.SaldoAnterior(cuentaValor, descripcion, desde, anterior);
+            anteriorEscrito = true;
+        }
+        saldo += movimiento;
+        escritura.Linea(rs, debe, importe, saldo, anterior);
     }
+    cerrarCuenta();
+    if (rs.State() != 0)
+        rs.Close();
+    // The last chance to stop before the new rows replace the old ones.
+    if (avance.Detener(cuenta))
+        return false;
+    transaccion.Commit();
+    return true;
 }
 
 } // namespace
@@ -265,21 +256,11 @@ bool clsStufLibContable::GeneraAuxiliarMayores(const QString& Fecha_Desde, const
                                                const QString& Cuenta_Desde, const QString& Cuenta_Hasta,
                                                bool ExcluirProformas)
 {
-    data::DB_Dll& db = data::gDB();
-    for (;;) {
-        if (!db.AsegurarConexion())
-            return false;
-        try {
-            const QDate desde = FechaDeTexto(Fecha_Desde);
-            const QDate hasta = FechaDeTexto(Fecha_Hasta);
-            return LlenarMayores(desde, hasta, vb::Trim(Cuenta_Desde), vb::Trim(Cuenta_Hasta), ExcluirProformas);
-        } catch (const vb::VbError& error) {
-            const int respuesta =
-                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, RutinaMayores());
-            if (respuesta != ui::vbRetry)
-                return false;
-        }
-    }
+    return app::LlenarReintentando(RutinaMayores(), [&] {
+        const QDate desde = FechaDeTexto(Fecha_Desde);
+        const QDate hasta = FechaDeTexto(Fecha_Hasta);
+        return LlenarMayores(desde, hasta, vb::Trim(Cuenta_Desde), vb::Trim(Cuenta_Hasta), ExcluirProformas);
+    });
 }
 
 } // namespace auxtables

@@ -4,9 +4,11 @@
 #include "app/ArchivosTemporales.h"
 #include "app/ConsultasContables.h"
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/maker/VentanaProgreso.h"
 #include "platform/ui/MsgBox.h"
@@ -416,37 +418,27 @@ Final LlenarSaldosMensuales(const PedidoSaldos& pedido, ResultadoSaldosMensuales
     resultado = CalcularSaldosMensuales(movimientos, plan, indices, pedido.ajustado);
     movimientos = {};
 
-    cnn.BeginTrans();
-    try {
-        const QString clave = vb::Trim(app::gClaveEstacion);
-        cnn.Execute(QStringLiteral("DELETE FROM AUX_SALDOSMENSUALES WHERE LTRIM(RTRIM(Usuario)) = ?"), {clave});
-        Insercion insercion(cnn, clave);
-        qint64 escritas = 0;
-        bool cancelado = false;
-        for (const FilaSaldoMensual& f : resultado.filas) {
-            if (++escritas % 1000 == 0 && progreso.Avanzar(QStringLiteral("Cuenta %1").arg(f.cuenta))) {
-                cancelado = true;
-                break;
-            }
-            insercion.Agregar(f);
+    ado::TransactionGuard transaccion(cnn);
+    transaccion.Begin();
+    const QString clave = vb::Trim(app::gClaveEstacion);
+    cnn.Execute(QStringLiteral("DELETE FROM AUX_SALDOSMENSUALES WHERE LTRIM(RTRIM(Usuario)) = ?"), {clave});
+    Insercion insercion(cnn, clave);
+    qint64 escritas = 0;
+    bool cancelado = false;
+    for (const FilaSaldoMensual& f : resultado.filas) {
+        if (++escritas % 1000 == 0 && progreso.Avanzar(QStringLiteral("Cuenta %1").arg(f.cuenta))) {
+            cancelado = true;
+            break;
         }
-        if (!cancelado) {
-            insercion.Terminar();
-            cancelado = progreso.Avanzar(QString());
-        }
-        if (cancelado) {
-            cnn.RollbackTrans();
-            return Final::Cancelado;
-        }
-        cnn.CommitTrans();
-    } catch (...) {
-        try {
-            cnn.RollbackTrans();
-        } catch (const vb::VbError&) {
-            // A connection that went away has taken its transaction with it.
-        }
-        throw;
+        insercion.Agregar(f);
     }
+    if (!cancelado) {
+        insercion.Terminar();
+        cancelado = progreso.Avanzar(QString());
+    }
+    if (cancelado)
+        return Final::Cancelado;
+    transaccion.Commit();
     return Final::Hecho;
 }
 
@@ -473,24 +465,17 @@ bool clsStufLibContable::GeneraAuxiliarSaldosMensuales(const QString& PeriodoDes
     }
     const PedidoSaldos pedido{*desde, *hasta, Ajustado, incluirProforma};
 
-    data::DB_Dll& db = data::gDB();
     ResultadoSaldosMensuales resultado;
-    for (;;) {
-        if (!db.AsegurarConexion())
-            return false;
-        try {
-            if (LlenarSaldosMensuales(pedido, resultado) == Final::Cancelado) {
-                ui::MsgBox(QStringLiteral("Se canceló la generación de los Saldos Mensuales; "
-                                          "los saldos anteriores quedan como estaban."),
-                           ui::vbInformation, QStringLiteral("Aviso al operador"));
-                return false;
-            }
-            break;
-        } catch (const vb::VbError& error) {
-            const int respuesta = maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, kRutina);
-            if (respuesta != ui::vbRetry)
-                return false;
-        }
+    bool cancelado = false;
+    if (!app::LlenarReintentando(kRutina, [&] {
+            cancelado = LlenarSaldosMensuales(pedido, resultado) == Final::Cancelado;
+            return !cancelado;
+        })) {
+        if (cancelado)
+            ui::MsgBox(QStringLiteral("Se canceló la generación de los Saldos Mensuales; "
+                                      "los saldos anteriores quedan como estaban."),
+                       ui::vbInformation, QStringLiteral("Aviso al operador"));
+        return false;
     }
 
     const long periodo = app::PeriodoDeFecha(vb::MakeDateTime(hasta->ultimoDia()));

@@ -79,6 +79,8 @@ public:
     // Inserts a row assembled column by column: each column a statement of its own, the INSERT
     // another one.
     void insertar(const std::function<void(FilaNueva&)>& columnas) const;
+    // The columns that place a row: the station, the document and the row's kind.
+    void claves(FilaNueva& fila, const QString& tipo) const;
 
     // A field's value never null (an empty text for Null), and its text.
     static QVariant valor(ado::Recordset& rs, const QString& campo);

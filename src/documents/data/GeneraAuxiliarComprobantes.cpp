@@ -134,11 +134,12 @@ void FilaNueva::agregar(const QString& columna, const QVariant& valor)
 
 QString FilaNueva::sentencia() const
 {
-    app::gCamposValores.clear();
+    // The row's own pairs: the shared list belongs to the statement another routine is building.
+    std::vector<app::CampoValor> campos;
     for (const QString& c : columnas_)
-        app::gCamposValores.push_back(app::CampoValor{c, QStringLiteral("?")});
+        campos.push_back(app::CampoValor{c, QStringLiteral("?")});
     QString sql = QStringLiteral("INSERT INTO AUX_MV_CPTE ");
-    app::ArmarCamposValores(sql, app::gCamposValores, true);
+    app::ArmarCamposValores(sql, campos, true);
     return sql;
 }
 
@@ -205,6 +206,15 @@ void ConstructorComprobantes::insertar(const std::function<void(FilaNueva&)>& co
     columnas(fila);
     const QString sql = fila.sentencia();
     pasos([&] { ejecutar(sql, fila.valores()); });
+}
+
+void ConstructorComprobantes::claves(FilaNueva& fila, const QString& tipo) const
+{
+    fila.agregar(QStringLiteral("Usuario"), claveEstacion());
+    fila.agregar(QStringLiteral("TC"), TC);
+    fila.agregar(QStringLiteral("IdComprobante"), idComprobante());
+    fila.agregar(QStringLiteral("IdComplemento"), complemento);
+    fila.agregar(QStringLiteral("Tipo"), tipo);
 }
 
 QVariant ConstructorComprobantes::valor(ado::Recordset& rs, const QString& campo)
@@ -411,7 +421,6 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
                     documentos.Close();
             });
 
-            app::gCamposValores.clear();
             // Without a transaction (it could not be begun and the operator went on) every row is
             // already stored.
             bool guardado = !transaccion.Begun();
@@ -433,7 +442,6 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
         try {
             return construir();
         } catch (const ado::TransactionLost&) {
-            app::gCamposValores.clear();
             if (vuelta >= 4 || !db.ReintentaConectar()) {
                 ui::MsgBox(QStringLiteral("Los comprobantes no pudieron terminar de prepararse: la base de datos "
                                           "deshizo su transacción. No se pudo completar la impresión."),

@@ -107,11 +107,7 @@ void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
 
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
-            pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-            pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-            pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("TA")); });
+            claves(fila, QStringLiteral("TA"));
             pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IDTAREA")))); });
             pasos([&] {
                 const QString descripcion = vb::Trim(texto(rs, QStringLiteral("Descripcion")));
@@ -123,7 +119,7 @@ void ConstructorComprobantes::listarTareas(ado::Recordset& rs, bool diarios)
                     fila.agregar(QStringLiteral("Columna2"),
                                  kCabeceraRtf + descripcion + kSaltoLinea + QStringLiteral(" ") + adicional);
             });
-            pasos([&] { fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" ")); });
+            fila.agregar(QStringLiteral("Columna3"), QStringLiteral(" "));
             pasos([&] {
                 fila.agregar(QStringLiteral("Columna4"),
                              ocultarHoras ? QString(6, u' ') : FmtHoras(valor(rs, campoTiempo)));
@@ -164,11 +160,7 @@ void ConstructorComprobantes::filasInsumos()
                          : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
         while (!fin(rs)) {
             insertar([&](FilaNueva& fila) {
-                pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-                pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-                pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                claves(fila, QStringLiteral("IN"));
                 pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
                 pasos([&] {
                     fila.agregar(QStringLiteral("Columna2"),
@@ -302,18 +294,14 @@ void ConstructorComprobantes::filasPendientes()
         });
         if (pendiente) {
             insertar([&](FilaNueva& fila) {
-                pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-                pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-                pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-                pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("IN")); });
+                claves(fila, QStringLiteral("IN"));
                 pasos([&] { fila.agregar(QStringLiteral("Columna1"), vb::Trim(texto(rs, QStringLiteral("IdArticulo")))); });
                 pasos([&] {
                     fila.agregar(QStringLiteral("Columna2"),
                                  fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Descripcion"))), QStringLiteral("'")));
                 });
                 pasos([&] { fila.agregar(QStringLiteral("Columna3"), texto(rs, QStringLiteral("IdUnidad"))); });
-                pasos([&] { fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0")); });
+                fila.agregar(QStringLiteral("Columna4"), QStringLiteral("0"));
                 pasos([&] { fila.agregar(QStringLiteral("Columna5"), moneda(texto(rs, QStringLiteral("Importe")))); });
                 pasos([&] { fila.agregar(QStringLiteral("Columna6"), moneda(texto(rs, QStringLiteral("Total")))); });
                 pasos([&] { fila.agregar(QStringLiteral("Columna7"), moneda(texto(rs, QStringLiteral("Importe_S_IVA")))); });
@@ -383,19 +371,15 @@ void ConstructorComprobantes::filasOtrosConceptos()
 
     while (!fin(rs)) {
         insertar([&](FilaNueva& fila) {
-            pasos([&] { fila.agregar(QStringLiteral("Usuario"), claveEstacion()); });
-            pasos([&] { fila.agregar(QStringLiteral("TC"), TC); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComprobante"), idComprobante()); });
-            pasos([&] { fila.agregar(QStringLiteral("IdComplemento"), complemento); });
-            pasos([&] { fila.agregar(QStringLiteral("Tipo"), QStringLiteral("OC")); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String(""))); });
+            claves(fila, QStringLiteral("OC"));
+            fila.agregar(QStringLiteral("Columna1"), QString(QLatin1String("")));
             pasos([&] {
                 fila.agregar(QStringLiteral("Columna2"),
                              fn().QuitarTexto(vb::Trim(texto(rs, QStringLiteral("Observacion"))), QStringLiteral("'")));
             });
-            pasos([&] { fila.agregar(QStringLiteral("Columna3"), cero); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna4"), cero); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna5"), cero); });
+            fila.agregar(QStringLiteral("Columna3"), cero);
+            fila.agregar(QStringLiteral("Columna4"), cero);
+            fila.agregar(QStringLiteral("Columna5"), cero);
             pasos([&] {
                 const QVariant id = rs.Fields(QStringLiteral("IdComprobante")).Value();
                 const QString letraObs = id.isNull() ? QString() : vb::Right(vb::CStr(id), 1);
@@ -403,7 +387,7 @@ void ConstructorComprobantes::filasOtrosConceptos()
                              importe(iguales(letraObs, "A") ? QStringLiteral("Importe_S_IVA") : QStringLiteral("Importe")));
             });
             pasos([&] { fila.agregar(QStringLiteral("Columna7"), importe(QStringLiteral("Importe_S_IVA"))); });
-            pasos([&] { fila.agregar(QStringLiteral("Columna8"), cero); });
+            fila.agregar(QStringLiteral("Columna8"), cero);
             pasos([&] { fila.agregar(QStringLiteral("Columna12"), textoONulo(QStringLiteral("fechavj"))); });
             pasos([&] { fila.agregar(QStringLiteral("Columna13"), textoONulo(QStringLiteral("NroViaje"))); });
         });

@@ -8,6 +8,7 @@
 #include "documents/data/GeneraAuxiliarComprobantes.h"
 #include "documents/receipts/IMP_Recibos.h"
 #include "platform/maker/Funciones.h"
+#include "platform/vb/StepRunner.h"
 #include "platform/vb/VbError.h"
 
 namespace printing {
@@ -44,23 +45,28 @@ bool TransaccionAbierta()
 bool PrepararDatosComprobante(const QString& TC, const QString& IdComprobante, const QString& Cuenta,
                               QStringList& FormulasDocumento)
 {
-    for (;;) {
+    // The document is prepared outside any transaction: the operator may end the one that is
+    // open and retry, or leave.
+    vb::StepRunner fueraDeTransaccion([](const vb::VbError& e, int, const QString&) {
+        return app::ManejarError(e, 18, QStringLiteral("PrepararDatosComprobante")) == vb::RetryStep ? vb::RetryStep
+                                                                                                     : vb::LeaveRoutine;
+    });
+    const vb::RunOutcome espera = fueraDeTransaccion.Statement([&] {
         bool abierta = false;
         try {
             abierta = TransaccionAbierta();
         } catch (const vb::VbError&) {
             // A connection that cannot answer is the builder's to report.
         }
-        if (!abierta)
-            break;
-        const vb::VbError e(kErrTransaccionAbierta,
-                            QStringLiteral("Hay una transacción abierta en la conexión: el comprobante ") + TC.trimmed()
-                                + QLatin1Char(' ') + IdComprobante.trimmed()
-                                + QStringLiteral(" no se puede preparar para imprimirlo."),
-                            QStringLiteral("PrepararDatosComprobante"));
-        if (app::ManejarError(e, 18, QStringLiteral("PrepararDatosComprobante")) != 4)
-            return false;
-    }
+        if (abierta)
+            throw vb::VbError(kErrTransaccionAbierta,
+                              QStringLiteral("Hay una transacción abierta en la conexión: el comprobante ") + TC.trimmed()
+                                  + QLatin1Char(' ') + IdComprobante.trimmed()
+                                  + QStringLiteral(" no se puede preparar para imprimirlo."),
+                              QStringLiteral("PrepararDatosComprobante"));
+    });
+    if (espera == vb::RunOutcome::Left)
+        return false;
 
     const QString sucursal = IdComprobante.mid(0, 4);
     const QString numero = IdComprobante.mid(4, 8);

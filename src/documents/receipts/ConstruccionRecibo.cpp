@@ -10,6 +10,7 @@
 #include "app/Utilidades.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/AdoConstants.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/vb/StepRunner.h"
 #include "platform/vb/VbConvert.h"
@@ -27,21 +28,6 @@ const QString kRutina = QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza");
 // Errors the build passes over without asking: a call the object does not take, and the
 // database's report of an error in a statement's text.
 constexpr long kErrorFormaNoValida = 401;
-
-// The transaction that replaces the station's rows: rolled back unless it was committed.
-struct Transaccion {
-    ado::Connection& cnn;
-    bool abierta = false;
-    ~Transaccion()
-    {
-        if (!abierta)
-            return;
-        try {
-            cnn.RollbackTrans();
-        } catch (...) {
-        }
-    }
-};
 
 } // namespace
 
@@ -114,7 +100,8 @@ bool ConstruccionRecibo::EsCobranza() const
 
 bool ConstruccionRecibo::Ejecutar()
 {
-    Transaccion transaccion{cnn_};
+    // The transaction that replaces the station's rows: rolled back unless it was committed.
+    ado::TransactionGuard transaccion(cnn_);
     try {
         clave_ = app::gUsuarioAux;
         idComprobante_ = sucursal_ + numero_ + letra_;
@@ -126,10 +113,7 @@ bool ConstruccionRecibo::Ejecutar()
         });
 
         // The station's rows are replaced as a whole or not at all.
-        pasos_([&] {
-            cnn_.BeginTrans();
-            transaccion.abierta = true;
-        });
+        pasos_([&] { transaccion.Begin(); });
         pasos_([&] {
             data::DB_Dll& db = data::gDB();
             db.EjecutaConsultaSQL(QStringLiteral("DELETE AUX_MV_CPTE WHERE USUARIO = ?"), QVariantList{clave_});
@@ -141,11 +125,8 @@ bool ConstruccionRecibo::Ejecutar()
 
         AbrirListas();
         if (cantAplicados_ == 0 && cantLineas_ == 0) {
-            pasos_([&] {
-                cnn_.CommitTrans();
-                transaccion.abierta = false;
-            });
-            return !transaccion.abierta;
+            pasos_([&] { transaccion.Commit(); });
+            return !transaccion.Begun();
         }
 
         FilasRecibo();
@@ -156,12 +137,12 @@ bool ConstruccionRecibo::Ejecutar()
             Copias();
         TotalesDelComprobante();
         Formulas();
-        pasos_([&] {
-            cnn_.CommitTrans();
-            transaccion.abierta = false;
-        });
-        return !transaccion.abierta;
+        pasos_([&] { transaccion.Commit(); });
+        return !transaccion.Begun();
     } catch (const vb::RoutineLeft&) {
+        return false;
+    } catch (const ado::TransactionLost&) {
+        // The connection took the transaction with it: the build did not replace the rows.
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/sys/TempFiles.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -80,25 +81,6 @@ QString textoJson(const QString& s)
     return out + u'"';
 }
 
-bool esNumero(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString numeroJson(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
@@ -110,7 +92,7 @@ QString numeroJson(const QVariant& v)
 // else as a JSON text.
 QString enteroJson(const QVariant& v)
 {
-    if (esNumero(v))
+    if (vb::IsNumberType(v))
         return numeroJson(v);
     const QString t = vb::CStr(v).trimmed();
     return soloCifras(t) ? sinCerosIniciales(t) : textoJson(t);
@@ -119,7 +101,7 @@ QString enteroJson(const QVariant& v)
 // An amount in fixed-width digits with implied decimals, or a number as it is.
 QString decimalJson(const QVariant& v, int decimales)
 {
-    if (esNumero(v))
+    if (vb::IsNumberType(v))
         return numeroJson(v);
     const QString t = vb::CStr(v).trimmed();
     const QString n = NumeroDeCifrasFijas(t, decimales);

@@ -27,6 +27,13 @@ bool StepRunner::operator()(const RoutineStep& step)
     return skipped_.empty();
 }
 
+StepRunner& StepRunner::PassingOver(std::initializer_list<long> numbers)
+{
+    for (long n : numbers)
+        passOver_.push_back(n);
+    return *this;
+}
+
 bool StepRunner::passesOver(long number) const
 {
     return std::find(passOver_.begin(), passOver_.end(), number) != passOver_.end();
@@ -43,37 +50,52 @@ size_t StepRunner::resumeIndex(const RoutineStep* steps, size_t count, const QSt
 
 RunOutcome StepRunner::run(const RoutineStep* steps, size_t count, bool rethrow)
 {
-    lastError_.reset();
-    lastAnswer_ = 0;
-    skipped_.clear();
+    // A step may run a statement of its own through this runner: what the run reports is kept
+    // apart until it ends, so that the inner statement's answer is not taken for the step's.
+    std::optional<VbError> lastError;
+    int lastAnswer = 0;
+    std::vector<int> skipped;
+    struct Report {
+        StepRunner& runner;
+        std::optional<VbError>& lastError;
+        int& lastAnswer;
+        std::vector<int>& skipped;
+        ~Report()
+        {
+            runner.lastError_ = std::move(lastError);
+            runner.lastAnswer_ = lastAnswer;
+            runner.skipped_ = std::move(skipped);
+        }
+    } report{*this, lastError, lastAnswer, skipped};
+
     for (size_t i = 0; i < count;) {
         try {
             if (steps[i]() == StepResult::Exit)
                 return RunOutcome::Exited;
         } catch (const VbError& e) {
-            lastError_ = e;
+            lastError = e;
             if (passesOver(e.Number)) {
-                lastAnswer_ = NextStep;
+                lastAnswer = NextStep;
             } else {
                 const StepAnswer answer = handler_ ? handler_(e, int(i), steps[i].name()) : StepAnswer(LeaveRoutine);
-                lastAnswer_ = answer.Code();
+                lastAnswer = answer.Code();
                 if (answer.Resumes()) {
                     const size_t target = resumeIndex(steps, count, answer.ResumeStep());
                     goingOn();
                     i = target;
                     continue;
                 }
-                if (lastAnswer_ == RetryStep) {
+                if (lastAnswer == RetryStep) {
                     goingOn();
                     continue;
                 }
-                if (lastAnswer_ != NextStep) {
+                if (lastAnswer != NextStep) {
                     if (rethrow)
                         throw;
                     return RunOutcome::Left;
                 }
             }
-            skipped_.push_back(int(i));
+            skipped.push_back(int(i));
         }
         goingOn();
         ++i;

@@ -117,11 +117,7 @@ public:
 
     // Errors of these numbers go on with the next step without asking the handler, as a
     // handler's `If Err = n Then Resume Next` does.
-    StepRunner& PassingOver(std::initializer_list<long> numbers)
-    {
-        passOver_.insert(passOver_.end(), numbers.begin(), numbers.end());
-        return *this;
-    }
+    StepRunner& PassingOver(std::initializer_list<long> numbers);
     // Called whenever the routine is about to go on: after a step that ran, and after an
     // answer (or a number passed over) that retries, goes on or resumes, before anything else
     // runs. What it throws goes to the caller: it is how a routine stops when what its steps
@@ -138,7 +134,8 @@ public:
     RunOutcome RunOrThrow();
     // One statement of a routine that is not written as a list, under this runner's handler,
     // numbers passed over and check: Completed when it ran or its error was passed over (then
-    // SkippedSteps() holds 0), Exited, or Left. The list of steps is not touched.
+    // SkippedSteps() holds 0), Exited, or Left. The list of steps is not touched. A statement
+    // may run statements of its own through the same runner: each one reports for itself.
     RunOutcome Statement(const RoutineStep& step);
     // The same, for a routine whose statements stand one after another: leaving throws
     // RoutineLeft. True when the statement ran, false when its error was passed over.

@@ -1,10 +1,17 @@
 #include "platform/vb/VbVariant.h"
 
 #include "platform/vb/Currency.h"
+#include "platform/vb/NumberText.h"
 
 #include <QDateTime>
 
 namespace vb {
+
+bool IsNumberType(const QVariant& v)
+{
+    const int id = v.metaType().id();
+    return detail::isIntegerType(id) || id == QMetaType::Double || id == QMetaType::Float;
+}
 
 int VarType(const QVariant& v)
 {

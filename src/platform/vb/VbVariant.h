@@ -50,4 +50,8 @@ enum VbVarType {
 int VarType(const QVariant& v);
 QString TypeName(const QVariant& v);
 
+// Held as a number: an integer of any width (the char types among them), Single or Double.
+// Not Boolean, not Currency, and never a text that reads as a number (that is IsNumeric).
+bool IsNumberType(const QVariant& v);
+
 } // namespace vb

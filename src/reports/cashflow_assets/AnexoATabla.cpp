@@ -3,9 +3,11 @@
 #include "accounting/rules/Lbc_Asiento.h"
 #include "app/ConsultasContables.h"
 #include "app/Globals.h"
+#include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/VbConvert.h"
@@ -267,21 +269,13 @@ bool AnexoATabla::Generar(const QString& periodo)
     const QDate inicio = vb::CDate(desde).date();
     const QDate fin = vb::CDate(hasta).date();
 
-    data::DB_Dll& db = data::gDB();
-    for (;;) {
-        if (!db.AsegurarConexion())
-            return false;
-        try {
+    return app::LlenarReintentando(
+        Rutina(),
+        [&] {
             Llenar(numero, inicio, fin);
             return true;
-        } catch (const vb::VbError& error) {
-            filas_.clear();
-            const int respuesta =
-                maker::gFunciones().DialogoError(error, ui::vbRetryCancel + ui::vbCritical, Rutina());
-            if (respuesta != ui::vbRetry)
-                return false;
-        }
-    }
+        },
+        [this] { filas_.clear(); });
 }
 
 void AnexoATabla::Llenar(qint32 periodo, const QDate& inicio, const QDate& fin)
@@ -290,80 +284,72 @@ void AnexoATabla::Llenar(qint32 periodo, const QDate& inicio, const QDate& fin)
     const LargosNiveles largos = LargosNiveles::DeLaConfiguracion();
     const QString clave = app::gClaveEstacion;
 
-    cnn.BeginTrans();
-    try {
-        cnn.Execute(QStringLiteral("DELETE AUX_ANEXOA WHERE USUARIO = ?"), {vb::Trim(clave)});
+    ado::TransactionGuard transaccion(cnn);
+    transaccion.Begin();
+    cnn.Execute(QStringLiteral("DELETE AUX_ANEXOA WHERE USUARIO = ?"), {vb::Trim(clave)});
 
-        CalculosBienes calculos;
-        {
-            ado::Recordset rs = cnn.Execute(
-                QStringLiteral("SELECT CUENTA, CODIGO, ID, PERIODO, COSTO, CA_VC, DEP_EJERCICIO, Dep_Acumulada, "
-                               "DEP_AJUSTADA, IDCONTROL FROM MV_CALCULO_BIENES WHERE PERIODO >= ? AND PERIODO <= ?"),
-                {PrimerPeriodoConsultado(periodo), periodo});
-            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
-                CalculoBien c;
-                c.costo = rs.Fields("COSTO").Value();
-                c.caVc = rs.Fields("CA_VC").Value();
-                c.depEjercicio = rs.Fields("DEP_EJERCICIO").Value();
-                c.depAcumulada = rs.Fields("Dep_Acumulada").Value();
-                c.depAjustada = rs.Fields("DEP_AJUSTADA").Value();
-                c.idControl = rs.Fields("IDCONTROL").Value();
-                calculos.Agregar(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields("CUENTA").Value())), vb::CLng(rs.Fields("CODIGO").Value()),
-                                 vb::CLng(rs.Fields("ID").Value()), vb::CLng(rs.Fields("PERIODO").Value()), c);
-            }
+    CalculosBienes calculos;
+    {
+        ado::Recordset rs = cnn.Execute(
+            QStringLiteral("SELECT CUENTA, CODIGO, ID, PERIODO, COSTO, CA_VC, DEP_EJERCICIO, Dep_Acumulada, "
+                           "DEP_AJUSTADA, IDCONTROL FROM MV_CALCULO_BIENES WHERE PERIODO >= ? AND PERIODO <= ?"),
+            {PrimerPeriodoConsultado(periodo), periodo});
+        for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+            CalculoBien c;
+            c.costo = rs.Fields("COSTO").Value();
+            c.caVc = rs.Fields("CA_VC").Value();
+            c.depEjercicio = rs.Fields("DEP_EJERCICIO").Value();
+            c.depAcumulada = rs.Fields("Dep_Acumulada").Value();
+            c.depAjustada = rs.Fields("DEP_AJUSTADA").Value();
+            c.idControl = rs.Fields("IDCONTROL").Value();
+            calculos.Agregar(vb::CStr(maker::gFunciones().ValorNoNulo(rs.Fields("CUENTA").Value())), vb::CLng(rs.Fields("CODIGO").Value()),
+                             vb::CLng(rs.Fields("ID").Value()), vb::CLng(rs.Fields("PERIODO").Value()), c);
         }
-
-        Insercion insercion(cnn, clave);
-        auto escribir = [&](const EntradaAnexoA& e) {
-            FilaAnexoA fila = CalcularFilaAnexoA(e, periodo, inicio, fin, calculos, largos);
-            insercion.Agregar(fila);
-            filas_.push_back(std::move(fila));
-        };
-        const maker::Funciones& f = maker::gFunciones();
-        const QVariant desde = inicio;
-        {
-            ado::Recordset rs = cnn.Execute(
-                QStringLiteral("SELECT CODIGO, CUENTA_CONTABLE, FECHA_COMPRA, FECHA_BAJA, COSTO FROM MA_BIENES "
-                               "WHERE PERIODO <= ? AND (FECHA_BAJA >= ? OR FECHA_BAJA IS NULL) ORDER BY CODIGO"),
-                {periodo, desde});
-            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
-                EntradaAnexoA e;
-                e.cuenta = vb::Trim(vb::CStr(f.ValorNoNulo(rs.Fields("CUENTA_CONTABLE").Value())));
-                e.codigo = vb::CLng(rs.Fields("CODIGO").Value());
-                e.compra = FechaDe(rs.Fields("FECHA_COMPRA").Value());
-                e.baja = FechaBajaDe(rs.Fields("FECHA_BAJA").Value());
-                e.costo = vb::CCur(rs.Fields("COSTO").Value());
-                escribir(e);
-            }
-        }
-        {
-            ado::Recordset rs = cnn.Execute(
-                QStringLiteral("SELECT N.CODIGO, N.ID, N.FECHA, N.COSTO, B.CUENTA_CONTABLE, B.FECHA_BAJA "
-                               "FROM MA_BIENES_NOVEDADES N INNER JOIN MA_BIENES B ON N.CODIGO = B.CODIGO "
-                               "WHERE B.PERIODO <= ? AND (B.FECHA_BAJA >= ? OR B.FECHA_BAJA IS NULL) "
-                               "AND N.PERIODO <= ? ORDER BY N.CODIGO, N.ID"),
-                {periodo, desde, periodo});
-            for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
-                EntradaAnexoA e;
-                e.cuenta = vb::Trim(vb::CStr(f.ValorNoNulo(rs.Fields("CUENTA_CONTABLE").Value())));
-                e.codigo = vb::CLng(rs.Fields("CODIGO").Value());
-                e.novedad = vb::CLng(rs.Fields("ID").Value());
-                e.compra = FechaDe(rs.Fields("FECHA").Value());
-                e.baja = FechaBajaDe(rs.Fields("FECHA_BAJA").Value());
-                e.costo = vb::CCur(rs.Fields("COSTO").Value());
-                escribir(e);
-            }
-        }
-        insercion.Escribir();
-        cnn.CommitTrans();
-    } catch (...) {
-        try {
-            cnn.RollbackTrans();
-        } catch (const vb::VbError&) {
-            // A connection that went away has taken its transaction with it.
-        }
-        throw;
     }
+
+    Insercion insercion(cnn, clave);
+    auto escribir = [&](const EntradaAnexoA& e) {
+        FilaAnexoA fila = CalcularFilaAnexoA(e, periodo, inicio, fin, calculos, largos);
+        insercion.Agregar(fila);
+        filas_.push_back(std::move(fila));
+    };
+    const maker::Funciones& f = maker::gFunciones();
+    const QVariant desde = inicio;
+    {
+        ado::Recordset rs = cnn.Execute(
+            QStringLiteral("SELECT CODIGO, CUENTA_CONTABLE, FECHA_COMPRA, FECHA_BAJA, COSTO FROM MA_BIENES "
+                           "WHERE PERIODO <= ? AND (FECHA_BAJA >= ? OR FECHA_BAJA IS NULL) ORDER BY CODIGO"),
+            {periodo, desde});
+        for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+            EntradaAnexoA e;
+            e.cuenta = vb::Trim(vb::CStr(f.ValorNoNulo(rs.Fields("CUENTA_CONTABLE").Value())));
+            e.codigo = vb::CLng(rs.Fields("CODIGO").Value());
+            e.compra = FechaDe(rs.Fields("FECHA_COMPRA").Value());
+            e.baja = FechaBajaDe(rs.Fields("FECHA_BAJA").Value());
+            e.costo = vb::CCur(rs.Fields("COSTO").Value());
+            escribir(e);
+        }
+    }
+    {
+        ado::Recordset rs = cnn.Execute(
+            QStringLiteral("SELECT N.CODIGO, N.ID, N.FECHA, N.COSTO, B.CUENTA_CONTABLE, B.FECHA_BAJA "
+                           "FROM MA_BIENES_NOVEDADES N INNER JOIN MA_BIENES B ON N.CODIGO = B.CODIGO "
+                           "WHERE B.PERIODO <= ? AND (B.FECHA_BAJA >= ? OR B.FECHA_BAJA IS NULL) "
+                           "AND N.PERIODO <= ? ORDER BY N.CODIGO, N.ID"),
+            {periodo, desde, periodo});
+        for (; rs.State() != 0 && !rs.Eof(); rs.MoveNext()) {
+            EntradaAnexoA e;
+            e.cuenta = vb::Trim(vb::CStr(f.ValorNoNulo(rs.Fields("CUENTA_CONTABLE").Value())));
+            e.codigo = vb::CLng(rs.Fields("CODIGO").Value());
+            e.novedad = vb::CLng(rs.Fields("ID").Value());
+            e.compra = FechaDe(rs.Fields("FECHA").Value());
+            e.baja = FechaBajaDe(rs.Fields("FECHA_BAJA").Value());
+            e.costo = vb::CCur(rs.Fields("COSTO").Value());
+            escribir(e);
+        }
+    }
+    insercion.Escribir();
+    transaccion.Commit();
 }
 
 } // namespace cashflow_assets

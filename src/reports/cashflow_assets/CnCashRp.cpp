@@ -116,43 +116,24 @@ struct FilaControl {
 
 class ArmadoSaldosCash {
 public:
-    explicit ArmadoSaldosCash(const QString& codigo) : codigo_(codigo), codigoSql_(vb::Trim(codigo)) {}
+    explicit ArmadoSaldosCash(const QString& codigo) : codigo_(codigo), codigoSql_(vb::Trim(codigo))
+    {
+        pasos_.BeforeGoingOn([this] { SeguirEnLaTransaccion(); });
+    }
 
     void Ejecutar();
 
 private:
-    // The operator left the routine after an error.
-    struct Abandono {};
-
-    // One statement under the routine's handler: true when it ran, false when the operator
-    // passed over its error (5); 4 runs it again, anything else leaves the run. Whatever the
-    // answer, nothing runs once the rebuild's transaction is gone (a lost connection, a
-    // reopening): the whole rebuild starts again instead.
-    template <class F>
-    bool Paso(F&& f)
-    {
-        for (;;) {
-            try {
-                f();
-                SeguirEnLaTransaccion();
-                return true;
-            } catch (const vb::VbError& e) {
-                MostrarAsientoPendiente();
-                const maker::Funciones& fn = maker::gFunciones();
-                fn.ModoEspera(false);
-                const int respuesta = fn.DialogoError(e, kRutina);
-                if (respuesta == vb::RetryStep) {
-                    SeguirEnLaTransaccion();
-                    continue;
-                }
-                if (respuesta == vb::NextStep) {
-                    SeguirEnLaTransaccion();
-                    return false;
-                }
-                throw Abandono{};
-            }
-        }
-    }
+    // Each statement of the rebuild under the routine's handler: it tells true when the
+    // statement ran, false when the operator passed over its error (5); 4 runs it again, anything
+    // else leaves the run (vb::RoutineLeft). Whatever the answer, nothing runs once the rebuild's
+    // transaction is gone (a lost connection, a reopening): the whole rebuild starts again instead.
+    vb::StepRunner pasos_{[this](const vb::VbError& e, int, const QString&) {
+        MostrarAsientoPendiente();
+        const maker::Funciones& fn = maker::gFunciones();
+        fn.ModoEspera(false);
+        return vb::StepAnswer(fn.DialogoError(e, kRutina));
+    }};
 
     // The entry being read, in the progress window at most a few times a second: setting its
     // labels for every entry of a long journal costs more than reading the entry. What was not
@@ -189,7 +170,7 @@ private:
         if (rs.State() != 0)
             return;
         SeguirEnLaTransaccion();
-        throw Abandono{};
+        throw vb::RoutineLeft{};
     }
 
     void EjecutarUnaVez();
@@ -352,14 +333,14 @@ void ArmadoSaldosCash::EjecutarUnaVez()
     // Leaving after an error keeps the control rows and the balances of the run before: the
     // guard rolls back what was not committed.
     try {
-        Paso([&] {
+        pasos_([&] {
             transaccion.Begin();
             transaccion_ = &transaccion;
         });
-        Paso([&] { cn.Execute(QStringLiteral("DELETE FROM MA_CASH_CONTROL"), nullptr, -1); });
-        Paso([&] { LeerEstructura(); });
-        Paso([&] { LeerCuentasPrincipales(); });
-        Paso([&] { LeerDetalle(); });
+        pasos_([&] { cn.Execute(QStringLiteral("DELETE FROM MA_CASH_CONTROL"), nullptr, -1); });
+        pasos_([&] { LeerEstructura(); });
+        pasos_([&] { LeerCuentasPrincipales(); });
+        pasos_([&] { LeerDetalle(); });
         codigoAcumula_ = igualServidor(vb::Trim(fijo(codigo_, 6)), codigoSql_);
 
         progreso_.Abrir(QStringLiteral("Actualizando Saldos"), true);
@@ -374,7 +355,7 @@ void ArmadoSaldosCash::EjecutarUnaVez()
             ProcesarPeriodo(periodo);
         }
 
-        Paso([&] {
+        pasos_([&] {
             cn.Execute(QStringLiteral("UPDATE [MA_CASH-DETALLE] SET SaldoPeriodo1 = 0, SaldoPeriodo2 = 0, "
                                       "SaldoPeriodo3 = 0, SaldoPeriodo4 = 0, SaldoPeriodo5 = 0, SaldoPeriodo6 = 0, "
                                       "SaldoPeriodo7 = 0, SaldoPeriodo8 = 0, SaldoPeriodo9 = 0, SaldoPeriodo10 = 0, "
@@ -384,11 +365,11 @@ void ArmadoSaldosCash::EjecutarUnaVez()
         GrabarSaldos();
         if (transaccion.Begun()) {
             // A commit the operator passes over must not leave the transaction open.
-            if (!Paso([&] { transaccion.Commit(); }))
-                throw Abandono{};
+            if (!pasos_([&] { transaccion.Commit(); }))
+                throw vb::RoutineLeft{};
         }
-    } catch (const Abandono&) {
-        transaccion.Rollback();
+    } catch (const vb::RoutineLeft&) {
+        // The guard rolls back what was not committed.
     }
 }
 
@@ -418,7 +399,7 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
         "ORDER BY L.TIPO_REG, L.MES_OPERATIVO, L.[NUMERO ASIENTO], L.PERIODO, L.ID");
     ado::Recordset rs;
     bool abierto = false;
-    Paso([&] {
+    pasos_([&] {
         db_.AbrirRecordset(sentencia, {inicio, fin, inicio, fin}, rs, &db_.gCnn, 0, 1, -1, true);
         // The data layer showed its error already: a closed list ends the rebuild, with no
         // second box.
@@ -438,7 +419,7 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
         QString clave;
         const auto ultima = std::find_if(asiento.rbegin(), asiento.rend(), [](const Linea& l) { return l.delPeriodo; });
         if (ultima != asiento.rend()) {
-            Paso([&] { clave = ClaveAsiento(*ultima); });
+            pasos_([&] { clave = ClaveAsiento(*ultima); });
             MostrarAsiento(clave);
         }
         const bool repetido = primeroDelPeriodo && clave.compare(claveAnterior_, Qt::CaseInsensitive) == 0
@@ -455,7 +436,7 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
         bool leido = false;
         Linea l;
         // A line that cannot be read ends the month: the rows after it cannot be reached.
-        if (!Paso([&] {
+        if (!pasos_([&] {
                 if (rs.Eof())
                     return;
                 l.periodo = rs.Fields(0).Value();
@@ -480,7 +461,7 @@ void ArmadoSaldosCash::ProcesarPeriodo(const QString& periodo)
                 cerrarAsiento();
         }
         asiento.push_back(std::move(l));
-        if (!Paso([&] { rs.MoveNext(); }))
+        if (!pasos_([&] { rs.MoveNext(); }))
             break;
     }
     cerrarAsiento();
@@ -503,12 +484,12 @@ void ArmadoSaldosCash::ProcesarAsiento(const std::vector<Linea>& lineas)
         if (!EsCaja(l.cuenta))
             continue;
         if (esLado(l.lado, QLatin1Char('D')))
-            Paso([&] { cajaDebe += vb::CCur(l.importe); });
+            pasos_([&] { cajaDebe += vb::CCur(l.importe); });
         else
-            Paso([&] { cajaHaber += vb::CCur(l.importe); });
+            pasos_([&] { cajaHaber += vb::CCur(l.importe); });
     }
     bool mueveCaja = false;
-    Paso([&] { mueveCaja = cajaDebe + cajaHaber > vb::Currency(); });
+    pasos_([&] { mueveCaja = cajaDebe + cajaHaber > vb::Currency(); });
     if (!mueveCaja)
         return;
 
@@ -518,7 +499,7 @@ void ArmadoSaldosCash::ProcesarAsiento(const std::vector<Linea>& lineas)
     const int n = int(movimientos_.size());
     auto conDiferencia = [&](vb::Currency caja, vb::Currency contra, bool ingreso) {
         vb::Currency diferencia;
-        if (!Paso([&] { diferencia = caja - contra; }))
+        if (!pasos_([&] { diferencia = caja - contra; }))
             return;
         for (int i = 0; i < n; ++i) {
             const MovimientoCash& m = movimientos_[size_t(i)];
@@ -527,7 +508,7 @@ void ArmadoSaldosCash::ProcesarAsiento(const std::vector<Linea>& lineas)
                 continue;
             FilaControl f{i, monto, vb::Currency(), QLatin1Char(ingreso ? 'D' : 'H')};
             if (i == 0) {
-                Paso([&] { f.importe = monto + diferencia; });
+                pasos_([&] { f.importe = monto + diferencia; });
                 f.diferencia = diferencia;
             }
             filas.push_back(f);
@@ -573,26 +554,26 @@ void ArmadoSaldosCash::Movimientos(const std::vector<Linea>& lineas, vb::Currenc
             const FilaDetalle& d = detalle_[size_t(indice)];
             MovimientoCash m;
             m.Codigo_Cash = codigo;
-            Paso([&] { m.Cuenta = fijo(textoRequerido(l.cuenta), 15); });
-            Paso([&] {
+            pasos_([&] { m.Cuenta = fijo(textoRequerido(l.cuenta), 15); });
+            pasos_([&] {
                 if (esNulo(l.fecha))
                     vb::Raise(vb::err::InvalidUseOfNull);
                 m.Fecha = vb::CDate(l.fecha);
             });
-            Paso([&] { m.Mes_Operativo = vb::CByte(l.mes); });
-            Paso([&] { m.Numero_Asiento = vb::CLng(l.numero); });
-            Paso([&] { m.Tipo_Reg = textoRequerido(l.tipoReg); });
-            Paso([&] { m.Nombre_Grupo = fijo(textoRequerido(d.grupo), 50); });
-            Paso([&] { m.Nombre_SubGrupo = fijo(textoRequerido(d.subgrupo), 50); });
+            pasos_([&] { m.Mes_Operativo = vb::CByte(l.mes); });
+            pasos_([&] { m.Numero_Asiento = vb::CLng(l.numero); });
+            pasos_([&] { m.Tipo_Reg = textoRequerido(l.tipoReg); });
+            pasos_([&] { m.Nombre_Grupo = fijo(textoRequerido(d.grupo), 50); });
+            pasos_([&] { m.Nombre_SubGrupo = fijo(textoRequerido(d.subgrupo), 50); });
             m.GrupoPositivo = !vb::Trim(textoNoNulo(d.grupo)).contains(QLatin1String("(-)"), Qt::CaseInsensitive);
             if (primero) {
                 // The line counts once in the entry's totals, whatever the number of its rows.
                 if (debe)
-                    Paso([&] { m.Debe = vb::CCur(l.importe); });
+                    pasos_([&] { m.Debe = vb::CCur(l.importe); });
                 else if (haber)
-                    Paso([&] { m.Haber = vb::CCur(l.importe); });
-                Paso([&] { contraDebe += m.Debe; });
-                Paso([&] { contraHaber += m.Haber; });
+                    pasos_([&] { m.Haber = vb::CCur(l.importe); });
+                pasos_([&] { contraDebe += m.Debe; });
+                pasos_([&] { contraHaber += m.Haber; });
             } else {
                 const MovimientoCash& anterior = movimientos_.back();
                 if (debe)
@@ -609,8 +590,8 @@ void ArmadoSaldosCash::Movimientos(const std::vector<Linea>& lineas, vb::Currenc
 void ArmadoSaldosCash::GrabarFilas(const QString& periodo)
 {
     for (const auto& [m, fila] : pendientes_) {
-        if (Paso([&] { GrabarFila(m, fila, periodo); }))
-            Paso([&] { Acumular(m, fila, periodo); });
+        if (pasos_([&] { GrabarFila(m, fila, periodo); }))
+            pasos_([&] { Acumular(m, fila, periodo); });
     }
     pendientes_.clear();
 }
@@ -671,7 +652,7 @@ void ArmadoSaldosCash::GrabarSaldos()
         }
         sentencia += QStringLiteral(" WHERE ID = ?");
         valores << detalle_[i].id;
-        Paso([&] { db_.gCnn.Execute(sentencia, valores, nullptr, -1); });
+        pasos_([&] { db_.gCnn.Execute(sentencia, valores, nullptr, -1); });
     }
 }
 

@@ -221,6 +221,40 @@ TEST(TransactionGuard_, KnowsATransactionTheServerEnded)
     EXPECT_EQ(cn.TransactionId(), 0u);
 }
 
+// A fill called inside a transaction of its caller joins it, as BeginTrans does: its commit
+// leaves the caller's transaction open, and its rollback, as the engine's, undoes the caller's
+// work too.
+TEST(TransactionGuard_, InsideTheCallersTransaction)
+{
+    const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));
+    Connection cn = db.open();
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("DELETE FROM MA_CUENTAS WHERE CODIGO = '1'"));
+    const quint64 delLlamador = cn.TransactionId();
+    {
+        TransactionGuard t(cn);
+        t.Begin();
+        EXPECT_EQ(cn.TransactionLevel(), 2);
+        EXPECT_EQ(cn.TransactionId(), delLlamador);
+        cn.Execute(QStringLiteral("DELETE FROM MA_CUENTAS WHERE CODIGO = '2'"));
+        t.Commit();
+        EXPECT_FALSE(t.Begun());
+    }
+    EXPECT_EQ(cn.TransactionLevel(), 1);
+    EXPECT_EQ(cn.TransactionId(), delLlamador);
+    cn.CommitTrans();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")), QStringLiteral("1"));
+
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("DELETE FROM MA_CUENTAS"));
+    {
+        TransactionGuard t(cn);
+        t.Begin();
+    }
+    EXPECT_EQ(cn.TransactionLevel(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")), QStringLiteral("1"));
+}
+
 TEST(CountedFaults, StrikeTheStatementAfterTheGivenNumber)
 {
     const auto db = testdb::makeBareDatabase(QString::fromLatin1(kTables));

@@ -176,6 +176,22 @@ TEST(IsNumeric, FollowsTheRegionalReading)
         EXPECT_EQ(IsNumeric(c.v), c.expected) << c.v.toString().toStdString();
 }
 
+// What the SQL literals, the QR data and the bar's comparisons take for a number held as one.
+TEST(IsNumberType, OnlyValuesHeldAsNumbers)
+{
+    struct Case { QVariant v; bool expected; };
+    const Case cases[] = {
+        {QVariant::fromValue(short(1)), true}, {QVariant::fromValue(ushort(1)), true}, {12, true}, {12u, true},
+        {QVariant::fromValue(12L), true}, {QVariant::fromValue(qint64(1) << 40), true},
+        {QVariant::fromValue(quint64(1)), true}, {QVariant::fromValue(char('1')), true},
+        {QVariant::fromValue(uchar(1)), true}, {1.5, true}, {QVariant::fromValue(1.5f), true},
+        {true, false}, {QVariant::fromValue(Currency::fromRaw(1)), false}, {"12", false}, {QVariant(), false},
+        {Null(), false}, {QDate(2024, 1, 1), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNumberType(c.v), c.expected) << c.v.typeName() << " " << c.v.toString().toStdString();
+}
+
 TEST(CDate, ReadsRegionalAndIsoTexts)
 {
     ClockScope clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));

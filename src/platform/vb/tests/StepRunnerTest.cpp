@@ -220,6 +220,26 @@ TEST(StepRunner, OneStatementTellsRanPassedOverOrLeft)
     EXPECT_TRUE(answers.empty());
 }
 
+// A statement may run statements of its own through the same runner: an inner error passed over
+// is the inner statement's, not the outer one's.
+TEST(StepRunner, AStatementInsideAStatementAnswersForItselfOnly)
+{
+    StepRunner runner([](const VbError&, int, const QString&) { return int(NextStep); });
+    bool inner = true;
+    int afterInner = 0;
+    EXPECT_TRUE(runner([&] {
+        inner = runner([] { Raise(err::Overflow); });
+        ++afterInner;
+    }));
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(afterInner, 1);
+    EXPECT_TRUE(runner.SkippedSteps().empty());
+    EXPECT_FALSE(runner([&] {
+        runner([] {});
+        Raise(err::TypeMismatch);
+    }));
+}
+
 TEST(StepRunner, ACheckThatThrowsStopsTheRunWhereItStands)
 {
     struct Gone {};
