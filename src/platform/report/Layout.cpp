@@ -195,9 +195,12 @@ QString Layout::expand(const QString& tpl, const QVariant* groupValue, const std
         const QString key = tpl.mid(i + 1, close - i - 1).trimmed();
         const QString lower = key.toLower();
         if (key.startsWith('@')) {
-            const auto v = formulas_.get(key.mid(1));
+            // "{@Anticipo:#,##0.00}": a formula that carries an amount as text prints like the
+            // amounts beside it.
+            const qsizetype colon = key.indexOf(':');
+            const auto v = formulas_.get(colon < 0 ? key.mid(1) : key.mid(1, colon - 1).trimmed());
             if (v)
-                out += formatValue(*v, QString());
+                out += formatValue(*v, colon < 0 ? QString() : key.mid(colon + 1));
         } else if (lower == QLatin1String("page")) {
             out += QString::number(page_.number);
         } else if (lower == QLatin1String("pages")) {
