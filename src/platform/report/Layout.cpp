@@ -321,8 +321,17 @@ void Layout::startPage()
     if (!def_.headerLines.empty() || def_.headerBlock.isSet())
         y_ += 2;
     // Titles below the last group's header also head a page the group goes on to.
-    if (def_.columnHeader == ReportDefinition::ColumnHeader::Page
-        || (def_.columnHeader == ReportDefinition::ColumnHeader::Group && anyRow_ && !openingGroups_))
+    if (def_.columnHeader == ReportDefinition::ColumnHeader::Page)
+        placeColumnHeader();
+    // A group that goes on from the page before says again whose rows these are.
+    for (size_t lvl = 0; anyRow_ && lvl < openLevels_ && lvl < def_.groups.size() && lvl < keys_.size(); ++lvl) {
+        const GroupDef& g = def_.groups[lvl];
+        if (!g.repeat || g.header.parts.empty())
+            continue;
+        y_ += 1;
+        placeLine(g.header, Band::GroupHeader, &keys_[lvl], &row_);
+    }
+    if (def_.columnHeader == ReportDefinition::ColumnHeader::Group && anyRow_ && !openingGroups_)
         placeColumnHeader();
     bodyTop_ = y_;
 }
@@ -428,6 +437,7 @@ void Layout::closeGroups(size_t fromLevel)
 {
     for (size_t lvl = def_.groups.size(); lvl-- > fromLevel;) {
         const GroupDef& g = def_.groups[lvl];
+        openLevels_ = lvl + 1;   // a footer carried to the next page still belongs to its group
         const bool hasTotals = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
         if (lvl + 1 == def_.groups.size())
             for (size_t i = 0; i < def_.columns.size(); ++i)
@@ -451,6 +461,7 @@ void Layout::closeGroups(size_t fromLevel)
         std::fill(groupTotals_[lvl].begin(), groupTotals_[lvl].end(), Amount{});
         std::fill(groupUsed_[lvl].begin(), groupUsed_[lvl].end(), false);
     }
+    openLevels_ = std::min(openLevels_, fromLevel);
 }
 
 void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
@@ -459,6 +470,7 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
     for (size_t lvl = fromLevel; lvl < def_.groups.size(); ++lvl) {
         const GroupDef& g = def_.groups[lvl];
         keys_[lvl] = keys[lvl];
+        openLevels_ = lvl;   // its own header is still to come
         if (g.newPage && anyRow_ && pageOpen_ && y_ > bodyTop_ + 0.01) {
             endPage();
             startPage();
@@ -471,6 +483,7 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
                 placeLine(g.header, Band::GroupHeader, &keys_[lvl], &row_);
             placeBlock(g.headerBlock, Band::GroupHeader, &keys_[lvl], row_);
         }
+        openLevels_ = lvl + 1;
         if (lvl + 1 == def_.groups.size() && def_.columnHeader == ReportDefinition::ColumnHeader::Group) {
             ensureRoom(3 * lhBold_ + lh_);
             placeColumnHeader();
