@@ -195,9 +195,12 @@ QString Layout::expand(const QString& tpl, const QVariant* groupValue, const std
         const QString key = tpl.mid(i + 1, close - i - 1).trimmed();
         const QString lower = key.toLower();
         if (key.startsWith('@')) {
-            const auto v = formulas_.get(key.mid(1));
+            // "{@Anticipo:#,##0.00}": a formula that carries an amount as text prints like the
+            // amounts beside it.
+            const qsizetype colon = key.indexOf(':');
+            const auto v = formulas_.get(colon < 0 ? key.mid(1) : key.mid(1, colon - 1).trimmed());
             if (v)
-                out += formatValue(*v, QString());
+                out += formatValue(*v, colon < 0 ? QString() : key.mid(colon + 1));
         } else if (lower == QLatin1String("page")) {
             out += QString::number(page_.number);
         } else if (lower == QLatin1String("pages")) {
@@ -318,8 +321,17 @@ void Layout::startPage()
     if (!def_.headerLines.empty() || def_.headerBlock.isSet())
         y_ += 2;
     // Titles below the last group's header also head a page the group goes on to.
-    if (def_.columnHeader == ReportDefinition::ColumnHeader::Page
-        || (def_.columnHeader == ReportDefinition::ColumnHeader::Group && anyRow_ && !openingGroups_))
+    if (def_.columnHeader == ReportDefinition::ColumnHeader::Page)
+        placeColumnHeader();
+    // A group that goes on from the page before says again whose rows these are.
+    for (size_t lvl = 0; anyRow_ && lvl < openLevels_ && lvl < def_.groups.size() && lvl < keys_.size(); ++lvl) {
+        const GroupDef& g = def_.groups[lvl];
+        if (!g.repeat || g.header.parts.empty())
+            continue;
+        y_ += 1;
+        placeLine(g.header, Band::GroupHeader, &keys_[lvl], &row_);
+    }
+    if (def_.columnHeader == ReportDefinition::ColumnHeader::Group && anyRow_ && !openingGroups_)
         placeColumnHeader();
     bodyTop_ = y_;
 }
@@ -425,6 +437,7 @@ void Layout::closeGroups(size_t fromLevel)
 {
     for (size_t lvl = def_.groups.size(); lvl-- > fromLevel;) {
         const GroupDef& g = def_.groups[lvl];
+        openLevels_ = lvl + 1;   // a footer carried to the next page still belongs to its group
         const bool hasTotals = std::any_of(def_.columns.begin(), def_.columns.end(), [](const ColumnDef& c) { return c.total; });
         if (lvl + 1 == def_.groups.size())
             for (size_t i = 0; i < def_.columns.size(); ++i)
@@ -448,6 +461,7 @@ void Layout::closeGroups(size_t fromLevel)
         std::fill(groupTotals_[lvl].begin(), groupTotals_[lvl].end(), Amount{});
         std::fill(groupUsed_[lvl].begin(), groupUsed_[lvl].end(), false);
     }
+    openLevels_ = std::min(openLevels_, fromLevel);
 }
 
 void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
@@ -456,6 +470,7 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
     for (size_t lvl = fromLevel; lvl < def_.groups.size(); ++lvl) {
         const GroupDef& g = def_.groups[lvl];
         keys_[lvl] = keys[lvl];
+        openLevels_ = lvl;   // its own header is still to come
         if (g.newPage && anyRow_ && pageOpen_ && y_ > bodyTop_ + 0.01) {
             endPage();
             startPage();
@@ -468,6 +483,7 @@ void Layout::openGroups(size_t fromLevel, const std::vector<QVariant>& keys)
                 placeLine(g.header, Band::GroupHeader, &keys_[lvl], &row_);
             placeBlock(g.headerBlock, Band::GroupHeader, &keys_[lvl], row_);
         }
+        openLevels_ = lvl + 1;
         if (lvl + 1 == def_.groups.size() && def_.columnHeader == ReportDefinition::ColumnHeader::Group) {
             ensureRoom(3 * lhBold_ + lh_);
             placeColumnHeader();

@@ -118,6 +118,7 @@ private:
     std::vector<QVariant> row_;       // the fields of the row last added
     std::vector<QVariant> pageRow_;   // the fields of the page's first row
     bool openingGroups_ = false;      // the last group's header places the column titles itself
+    size_t openLevels_ = 0;           // the groups, outermost first, whose rows a new page goes on with
 };
 
 } // namespace report

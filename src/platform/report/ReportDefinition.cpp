@@ -430,6 +430,7 @@ void Parser::lines(const QString& text, const QString& where, int depth, Block* 
             splitField(t[1].text, g.table, g.column, shown, lineNo);
             for (size_t i = 2; i < t.size(); ++i) {
                 if (is(t[i], "newpage")) g.newPage = true;
+                else if (is(t[i], "repeat")) g.repeat = true;
                 else fail(shown, lineNo, QStringLiteral("palabra desconocida \"%1\"").arg(t[i].text));
             }
             d.groups.push_back(g);

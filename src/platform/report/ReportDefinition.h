@@ -85,6 +85,7 @@ struct GroupDef {
     Block headerBlock;  // below the header line
     Block footerBlock;  // below the footer line
     bool newPage = false;
+    bool repeat = false;  // the header line heads again every page the group goes on to
 };
 
 // Rows the data brings as totals of its own (a stored procedure's last row): where the field

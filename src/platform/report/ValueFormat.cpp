@@ -1,5 +1,6 @@
 #include "platform/report/ValueFormat.h"
 
+#include "platform/vb/NumberText.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/VbDate.h"
 
@@ -142,8 +143,10 @@ QString writeUnits(qint64 units, int scaleDigits, const Mask& m)
     for (int i = decimals; i < scaleDigits; ++i)
         div *= 10;
     if (div > 1) {
+        // Halves away from zero, as VB's Format and the report engine write a figure: money that
+        // is 2,675 to the ten-thousandth prints 2,68, and -1,345 prints -1,35.
         const quint64 q = u / div, r = u % div;
-        u = q + ((r * 2 > div || (r * 2 == div && (q % 2) != 0)) ? 1 : 0);
+        u = q + (r * 2 >= div ? 1 : 0);
     }
     quint64 pow = 1;
     for (int i = 0; i < decimals; ++i)
@@ -179,11 +182,16 @@ QString formatNumber(double value, const QString& mask)
     if (!std::isfinite(value))
         return QString::number(value);
     const Mask m = readMask(mask);
-    if (std::fabs(value) < 9e14) {
-        // Through ten-thousandths first, as the amounts are kept.
-        const long double x = static_cast<long double>(value) * 10000.0L;
-        const qint64 units = x < 0 ? -roundHalfEven(-x) : roundHalfEven(x);
-        if (m.decimals <= 4)
+    const int decimals = m.given ? m.decimals : 4;
+    if (std::fabs(value) < 9e14 && decimals <= 4) {
+        // The double is taken at the 15 digits it is good for, as VB shows a Double, and rounded
+        // once to the decimals written, halves away from zero: a difference that came out of
+        // floating point as -1,34499999999999 is the -1,345 it stands for and prints -1,35, while
+        // 1,34499 prints 1,34 (rounding to ten-thousandths first would make it 1,3450 and 1,35).
+        vb::detail::DecimalNumber d = vb::detail::decimalFromDouble(value, 15);
+        vb::detail::roundHalfAwayFromZero(d, decimals);
+        qint64 units = 0;
+        if (vb::detail::toScaledHalfEven(d, 4, &units))
             return writeUnits(units, 4, m);
     }
     QString s = QString::number(value, 'f', m.given ? m.decimals : 4);

@@ -20,7 +20,8 @@ struct Amount {
 // Numbers are written with the decimal and thousands signs of the regional settings (vb::Regional).
 // A number written by a mask of the kind "#,##0.00" (grouping when the mask holds ",", as many
 // decimals as digits after "."), "0", "0.0000"; an empty mask writes the number as it is, with up
-// to four decimals and no grouping.
+// to four decimals and no grouping. Halves round away from zero, on the number's decimal digits
+// (a Double's 15 significant digits), as VB's Format does: 1,345 → "1,35", -1,345 → "-1,35".
 QString formatNumber(double value, const QString& mask);
 QString formatAmount(const Amount& a, const QString& mask);
 

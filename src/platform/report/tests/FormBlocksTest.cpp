@@ -237,6 +237,27 @@ TEST_F(Piezas, AReportTakesItsSharedFragmentsAndSetsItsOwnValuesAfterThem)
     EXPECT_EQ(f.get("letra")->toString(), "A");
 }
 
+// A formula that carries an amount as text (the receipt's advance, "0" or "1500,5" as the money's
+// default text) prints by a mask like the amounts beside it; without a mask it prints as it is.
+TEST_F(Piezas, AFormulaWithAMaskPrintsItsAmountLikeTheOthers)
+{
+    vb::RegionalScope regional(vb::RegionalSettings::esAR());
+    escribir("PAGO.rpt", "source table E\ncolumn {E.A} width 10\nblock summary 12\n"
+                         "text 0 0 60 5 \"Anticipo $ {@Anticipo:#,##0.00}\"\ntext 0 5 60 5 \"Tal cual {@Anticipo}\"\nend\n");
+    const ReportDefinition d = loadReportDefinition(ruta("PAGO.rpt"));
+    const struct {
+        const char* valor;
+        const char* texto;
+    } casos[] = {{"0", "Anticipo $ 0,00"}, {"1500,5", "Anticipo $ 1.500,50"}, {"-150,255", "Anticipo $ -150,26"}};
+    for (const auto& c : casos) {
+        FormulaValues f;
+        f.set("Anticipo", QString::fromLatin1(c.valor));
+        const Laid l = lay(d, {{{"x"}, 1, {}}}, f);
+        EXPECT_TRUE(l.text(0, c.texto)) << c.valor << ": " << l.texts(0, Band::Summary).join('|').toStdString();
+        EXPECT_TRUE(l.text(0, QStringLiteral("Tal cual ") + QString::fromLatin1(c.valor)));
+    }
+}
+
 TEST_F(Piezas, AFragmentOfABlockAddsItsItemsWhereItIsIncluded)
 {
     vb::RegionalScope regional(vb::RegionalSettings::esAR());

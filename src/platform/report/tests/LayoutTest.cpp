@@ -211,6 +211,51 @@ TEST(Layout, GroupHeaderNeverAloneAtPageFoot)
     }
 }
 
+// A group marked "repeat" heads again every page it goes on to, below the column titles and
+// above its first row there; one without it is headed once, where it starts.
+TEST(Layout, ARepeatedGroupHeadsEveryPageItGoesOnTo)
+{
+    for (const bool repetir : {false, true}) {
+        SCOPED_TRACE(repetir);
+        ReportDefinition def = fixture();
+        def.groups[0].repeat = repetir;
+        // Three accounts of 70 rows: each one longer than a page.
+        const Laid l = lay(def, 210, 70);
+        ASSERT_GT(l.pages.size(), 3u);
+        int encabezados = 0;
+        for (size_t p = 0; p < l.pages.size(); ++p) {
+            const Page& pagina = l.pages[p];
+            QString primeraCuenta;   // the account of the page's first row
+            double yEncabezado = -1, yTitulos = -1, yFila = -1;
+            for (const PageText& t : pagina.texts) {
+                if (t.band == Band::Detail && t.column == 0 && primeraCuenta.isEmpty()) {
+                    primeraCuenta = t.text;
+                    yFila = t.rect.top();
+                }
+                if (t.band == Band::ColumnHeader && yTitulos < 0)
+                    yTitulos = t.rect.top();
+                if (t.band == Band::GroupHeader)
+                    ++encabezados;
+            }
+            ASSERT_FALSE(primeraCuenta.isEmpty());
+            for (const PageText& t : pagina.texts)
+                if (t.band == Band::GroupHeader && yEncabezado < 0 && t.text == "Cuenta " + primeraCuenta)
+                    yEncabezado = t.rect.top();
+            // The page's first row's account is named on the page (a continuing one only when
+            // repeated), between the column titles and that row.
+            if (repetir || p == 0) {
+                EXPECT_GE(yEncabezado, 0) << "page " << p + 1;
+                EXPECT_LT(yTitulos, yEncabezado);
+                EXPECT_LT(yEncabezado, yFila);
+            }
+        }
+        if (!repetir)
+            EXPECT_EQ(encabezados, 3);
+        else
+            EXPECT_GT(encabezados, 3);
+    }
+}
+
 TEST(Layout, LongTextWrapsAndTallRowsContinue)
 {
     ReportDefinition def = fixture();

@@ -81,9 +81,9 @@ TEST(ConnectString, ParsedMaskedAndCut)
 TEST(ValueFormat, RegionalNumbersDatesAndExactSums)
 {
     EXPECT_EQ(formatNumber(1234567.891, "#,##0.00"), "1.234.567,89");
-    EXPECT_EQ(formatNumber(-0.005, "#,##0.00"), "0,00");   // half to even, and no "-0,00"
+    EXPECT_EQ(formatNumber(-0.004, "#,##0.00"), "0,00");   // no "-0,00"
     EXPECT_EQ(formatNumber(0.015, "0.00"), "0,02");
-    EXPECT_EQ(formatNumber(2.5, "0"), "2");
+    EXPECT_EQ(formatNumber(2.5, "0"), "3");
     EXPECT_EQ(formatNumber(1.23456, "0.0000"), "1,2346");
     EXPECT_EQ(formatNumber(1.5, ""), "1,5");
     EXPECT_EQ(formatValue(QVariant(QString("2024-01-31")), "dd/mm/yyyy"), "31/01/2024");
@@ -99,6 +99,42 @@ TEST(ValueFormat, RegionalNumbersDatesAndExactSums)
     EXPECT_EQ(formatAmount(Amount::fromVariant(QString("-1234.5")), "#,##0.00"), "-1.234,50");
 }
 
+// A figure is rounded once, to the decimals the mask writes, halves away from zero, as VB's Format
+// rounds and as the balance sheet's money prints on the server: a money value (a text of four
+// decimals, as the driver gives a MONEY column, or an exact sum) and a Double alike.
+TEST(ValueFormat, HalvesRoundAwayFromZero)
+{
+    struct Case {
+        QVariant value;
+        const char* mask;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.345, "#,##0.00", "1,35"},
+        {-1.345, "#,##0.00", "-1,35"},
+        {QString("2.6750"), "#,##0.00", "2,68"},     // money
+        {QString("-1.3450"), "#,##0.00", "-1,35"},
+        {2.675, "#,##0.00", "2,68"},                 // the double just below 2,675
+        {0.125, "#,##0.00", "0,13"},
+        {18.105, "#,##0.00", "18,11"},
+        {18.105 - 19.45, "#,##0.00", "-1,35"},       // -1,34499999999999886 in floating point
+        {-0.005, "#,##0.00", "-0,01"},
+        {2.5, "0", "3"},
+        {-2.5, "#,##0", "-3"},
+        {0.03125, "0.0000", "0,0313"},               // an exact binary half at the fourth decimal
+        {1.34499, "#,##0.00", "1,34"},               // rounded once, not through 1,3450
+        {1.35499, "#,##0.00", "1,35"},
+        {1234567.895, "#,##0.00", "1.234.567,90"},
+        {QString("-0.0049"), "#,##0.00", "0,00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatValue(c.value, c.mask), c.text) << c.mask << " " << c.value.toString().toStdString();
+    EXPECT_EQ(formatAmount(Amount{26750}, "#,##0.00"), "2,68");
+    EXPECT_EQ(formatAmount(Amount{-13450}, "#,##0.00"), "-1,35");
+    EXPECT_EQ(formatAmount(Amount{13449}, "#,##0.00"), "1,34");
+    EXPECT_EQ(formatAmount(Amount{5}, "0.000"), "0,001");
+}
+
 // "#" decimals are written only when they are not zeros: whole quantities without decimals.
 TEST(ValueFormat, OptionalDecimalsLeaveWholeQuantitiesWhole)
 {
@@ -112,7 +148,7 @@ TEST(ValueFormat, OptionalDecimalsLeaveWholeQuantitiesWhole)
         {1234.0, "#,##0.##", "1.234"},
         {2.5, "#,##0.##", "2,5"},
         {0.25, "#,##0.##", "0,25"},
-        {0.125, "#,##0.##", "0,12"},     // half to even, as the fixed decimals round
+        {0.125, "#,##0.##", "0,13"},     // halves away from zero, as the fixed decimals round
         {-4.0, "#,##0.##", "-4"},
         {QString("12.0000"), "#,##0.##", "12"},  // a DECIMAL column as the driver gives it
         {1.5, "0.0#", "1,5"},            // "0" decimals stay, "#" ones go

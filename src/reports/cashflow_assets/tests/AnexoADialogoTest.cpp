@@ -280,16 +280,18 @@ TEST_F(AnexoADialogo, ElDetalleTotalizaCadaRubroYLosBienesVanConSusMejoras)
     elegirDetalle(*d, true);
     pulsar(*d, "PANTALLA");
     const QString texto = textoVistaPrevia("anexoa-detalle-todo", "RP_HV773-first-page");
-    // The asset with the depreciation of the nine months booked of the open year.
-    EXPECT_TRUE(tieneLinea(texto, {"3", "Autoelevador Toyota 2,5 t", "76.358.825,26", "76.358.825,26", "22.907.647,58",
-                                   "5.726.911,89", "28.634.559,47", "47.724.265,79"}))
+    // The asset with the depreciation of the nine months booked of the open year; an amount the
+    // row does not have prints 0,00, as in the summary.
+    EXPECT_TRUE(tieneLinea(texto, {"3", "Autoelevador Toyota 2,5 t", "76.358.825,26", "0,00", "0,00", "76.358.825,26",
+                                   "22.907.647,58", "0,00", "5.726.911,89", "28.634.559,47", "47.724.265,79"}))
         << texto.toStdString();
     // The repair of April: an addition of the year, on a line of its own under its asset, with
     // its own depreciation.
-    EXPECT_TRUE(tieneLinea(texto, {"3", "Autoelevador Toyota 2,5 t", "0,00", "4.200.000,00", "4.200.000,00", "0,00",
-                                   "630.000,00", "630.000,00", "3.570.000,00"}));
-    EXPECT_TRUE(tieneLinea(texto, {"Total 1210102 Maquinarias y equipos", "76.358.825,26", "4.200.000,00",
-                                   "80.558.825,26", "22.907.647,58", "6.356.911,89", "29.264.559,47", "51.294.265,79"}));
+    EXPECT_TRUE(tieneLinea(texto, {"3", "Autoelevador Toyota 2,5 t", "0,00", "4.200.000,00", "0,00", "4.200.000,00",
+                                   "0,00", "0,00", "630.000,00", "630.000,00", "3.570.000,00"}));
+    EXPECT_TRUE(tieneLinea(texto, {"Total 1210102 Maquinarias y equipos", "76.358.825,26", "4.200.000,00", "0,00",
+                                   "80.558.825,26", "22.907.647,58", "0,00", "6.356.911,89", "29.264.559,47",
+                                   "51.294.265,79"}));
     EXPECT_TRUE(tieneLinea(texto, {"Totales", "247.678.976,60"}));
     reportstest::VerificarCadaPagina(
         ultimoPdf, {"Distribuidora del Plata S.A.", "Anexo A - Bienes de Uso - Detalle analítico",

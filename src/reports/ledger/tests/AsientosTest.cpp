@@ -185,6 +185,33 @@ TEST_F(Asientos, UnListadoQueNoBalanceaLoDice)
     EXPECT_TRUE(TextoDelEnvio("diario-descuadrado").contains("EL LISTADO NO BALANCEA: diferencia 100,00"));
 }
 
+// The voucher column names only the parts an entry's voucher has: a manual entry without letter,
+// branch or number is just its type, a voucher without a letter its type, branch and number.
+TEST_F(Asientos, ElComprobanteLlevaSoloLasPartesQueTiene)
+{
+    Ejecutar("INSERT INTO MV_ASIENTOS (PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], TIPO_REG, FECHA, CUENTA, [DEBE-HABER], "
+             "IMPORTE, DETALLE, TC, SUCURSAL, NUMERO, LETRA) VALUES "
+             "(2, 11, 1, '', '2025-11-03', '1110101001', 'D', 10, 'Manual', 'AS', NULL, NULL, NULL),"
+             "(2, 11, 1, '', '2025-11-03', '4110101001', 'H', 10, 'Manual', 'AS', NULL, NULL, NULL),"
+             "(2, 11, 2, '', '2025-11-04', '1110101001', 'D', 10, 'En blanco', 'AS', '', '', ' '),"
+             "(2, 11, 2, '', '2025-11-04', '4110101001', 'H', 10, 'En blanco', 'AS', '', '', ' '),"
+             "(2, 11, 3, '', '2025-11-05', '1110101001', 'D', 10, 'Sin letra', 'FCC', '0003', '00000120', ''),"
+             "(2, 11, 3, '', '2025-11-05', '4110101001', 'H', 10, 'Sin letra', 'FCC', '0003', '00000120', ''),"
+             "(2, 11, 4, '', '2025-11-06', '1110101001', 'D', 10, 'Completo', 'FC', '0001', '00000005', 'A'),"
+             "(2, 11, 4, '', '2025-11-06', '4110101001', 'H', 10, 'Completo', 'FC', '0001', '00000005', 'A')");
+    auto d = abrir<RP_ASIENTOS>();
+    d->Caja("FECHA_DESDE")->Text("01/11/2025");
+    d->Caja("FECHA_HASTA")->Text("30/11/2025");
+    vb::Currency debe, haber;
+    QString leyenda;
+    const std::vector<Asiento> asientos = Recorrer(ImprimirYLeer(*d), debe, haber, leyenda);
+    ASSERT_EQ(asientos.size(), 4u);
+    EXPECT_EQ(asientos[0].comprobante, "AS");
+    EXPECT_EQ(asientos[1].comprobante, "AS");
+    EXPECT_EQ(asientos[2].comprobante, "FCC 0003-00000120");
+    EXPECT_EQ(asientos[3].comprobante, "FC A 0001-00000005");
+}
+
 TEST_F(Asientos, ElRangoDeAsientosYLasProformas)
 {
     // A login that may not see pro-formas gets the journal without them, whatever the box says.

@@ -40,6 +40,7 @@ protected:
         QString titulo;
         vb::Currency anterior, saldoFinal, debe, haber, totalDebe, totalHaber, totalSaldo;
         int renglones = 0;
+        int encabezadosRepetidos = 0;
         bool totales = false;
     };
 
@@ -51,10 +52,28 @@ protected:
         CuentaImpresa* actual = nullptr;
         QString codigo;
         vb::Currency saldo;
+        int pagina = 0;
+        bool primeroDeLaPagina = false;
         for (const Renglon& r : renglones) {
+            if (r.pagina != pagina) {
+                pagina = r.pagina;
+                primeroDeLaPagina = true;
+            }
+            if (r.banda == report::Band::PageHeader || r.banda == report::Band::ColumnHeader
+                || r.banda == report::Band::Title)
+                continue;
+            const bool arribaDeLaPagina = primeroDeLaPagina;
+            primeroDeLaPagina = false;
             if (r.banda == report::Band::GroupHeader) {
                 const QString texto = r.libre();
                 EXPECT_TRUE(texto.startsWith("Cuenta ")) << texto.toStdString();
+                // An account that goes on from the page before is named again on top of the page.
+                if (actual && texto.mid(7, 10) == codigo) {
+                    EXPECT_TRUE(arribaDeLaPagina) << "account heading repeated inside a page: " << codigo.toStdString();
+                    EXPECT_EQ(texto, actual->titulo);
+                    ++actual->encabezadosRepetidos;
+                    continue;
+                }
                 codigo = texto.mid(7, 10);
                 EXPECT_FALSE(cuentas.contains(codigo)) << "account printed twice: " << codigo.toStdString();
                 actual = &cuentas[codigo];
@@ -62,6 +81,9 @@ protected:
                 EXPECT_TRUE(r.negrita);
                 continue;
             }
+            // A page never begins in the middle of an account without naming it.
+            if (arribaDeLaPagina && pagina > 1 && r.banda != report::Band::GroupHeader)
+                ADD_FAILURE() << "page " << pagina << " goes on with " << codigo.toStdString() << " unnamed";
             if (r.banda == report::Band::Detail) {
                 if (!actual) {
                     ADD_FAILURE() << "a line outside an account";
