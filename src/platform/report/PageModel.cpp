@@ -55,12 +55,12 @@ void skipValue(QDataStream& s)
     if (type == QMetaType::QDateTime) {
         qint64 day = 0;
         quint32 msecs = 0;
-        qint8 spec = 0;
-        s >> day >> msecs >> spec;
-        if (spec == Qt::OffsetFromUTC) {
+        qint8 zoneKind = 0;
+        s >> day >> msecs >> zoneKind;
+        if (zoneKind == Qt::OffsetFromUTC) {
             qint32 offset = 0;
             s >> offset;
-        } else if (spec == Qt::TimeZone) {
+        } else if (zoneKind == Qt::TimeZone) {
             QTimeZone zone;
             s >> zone;
         }
