@@ -2,6 +2,7 @@
 // and 1,000 postable accounts, in pesos and in dollars (every line converted at its day's rate),
 // beside the floor: one plain GROUP BY of the same lines by account on the same engine, read to
 // the end. Reports journal lines per second and the peak resident memory.
+#include "LibroGenerado.h"
 #include "accounting/auxtables/clsStufLibContable.h"
 
 #include "app/Globals.h"
@@ -10,7 +11,6 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ui/ScriptedResponder.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -20,23 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
 constexpr qint64 kLineas = 1000000;
-
-long kbDeEstado(const char* clave)
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    const std::string k(clave);
-    while (std::getline(f, line))
-        if (line.rfind(k, 0) == 0)
-            return std::stol(line.substr(k.size()));
-    return 0;
-}
 
 // The ledger, made once, with a dollar rate for every day it covers, and the program's
 // connection open on it. With REPORTES_BENCH_DATOS naming a folder the ledger is kept there and
@@ -92,7 +79,7 @@ void informar(benchmark::State& state)
 {
     state.counters["lineas_por_s"] = benchmark::Counter(double(kLineas) * double(state.iterations()),
                                                         benchmark::Counter::kIsRate);
-    state.counters["rss_pico_kb"] = double(kbDeEstado("VmHWM:"));
+    state.counters["rss_pico_kb"] = double(banco::statusKb("VmHWM:"));
 }
 
 // The floor: the same lines added up by account, every row read.
@@ -141,16 +128,3 @@ void BM_GeneraAuxiliarBalanceGral(benchmark::State& state)
 BENCHMARK(BM_GeneraAuxiliarBalanceGral)->ArgName("moneda")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("REPORTES_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,30 +11,16 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ui/ScriptedResponder.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <string>
 
 namespace {
-
-long residentKb()
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
 
 // The ledger of that many lines, made once, with the program's connection open on it.
 bool abrirLibro(qint64 lineas)
@@ -106,21 +92,8 @@ void BM_ArmarSaldosCash(benchmark::State& state)
     // Half the ledger falls in the structure's months.
     state.counters["lineas_por_s"] =
         benchmark::Counter(double(lineas) / 2 * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["rss_kb"] = double(residentKb());
+    state.counters["rss_kb"] = double(banco::statusKb("VmRSS:"));
 }
 BENCHMARK(BM_ArmarSaldosCash)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("REPORTES_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
