@@ -12,6 +12,7 @@
 #include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/BatchInsert.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
@@ -239,43 +240,37 @@ QString SentenciaFaltantes(int moneda, const RangoLineas& rango, const FiltroLin
 // The rows of the balance written in a few statements of many rows each.
 class InsercionBalance {
 public:
-    InsercionBalance(ado::Connection& cnn, const QString& usuario) : cnn_(cnn), usuario_(usuario) {}
+    InsercionBalance(ado::Connection& cnn, const QString& usuario)
+        : lote_(cnn, Encabezado(), 15, kFilasPorInsercion), usuario_(usuario)
+    {
+    }
 
     void Agregar(const FilaBalanceGral& fila)
     {
-        valores_ << usuario_ << fila.cuenta << vb::Date();
+        QVariantList valores{usuario_, fila.cuenta, vb::Date()};
         for (int nivel = 1; nivel <= 6; ++nivel) {
             if (nivel == fila.nivel) {
-                valores_ << fila.debe.toVariant() << fila.haber.toVariant();
+                valores << fila.debe.toVariant() << fila.haber.toVariant();
             } else {
-                valores_ << QVariant(QMetaType::fromType<double>()) << QVariant(QMetaType::fromType<double>());
+                valores << QVariant(QMetaType::fromType<double>()) << QVariant(QMetaType::fromType<double>());
             }
         }
-        if (++pendientes_ == kFilasPorInsercion)
-            Escribir();
+        lote_.Add(valores);
     }
 
-    void Escribir()
+    void Escribir() { lote_.Flush(); }
+
+private:
+    static QString Encabezado()
     {
-        if (pendientes_ == 0)
-            return;
         QString sql = QStringLiteral("INSERT INTO AUX_BALANCEGRAL (USUARIO, CUENTA, Fecha");
         for (const char* c : kColumnasNivel)
             sql += QStringLiteral(", %1_D, %1_H").arg(QLatin1String(c));
-        sql += QStringLiteral(") VALUES ");
-        const QString marcas = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (int i = 0; i < pendientes_; ++i)
-            sql += (i ? QStringLiteral(", ") : QString()) + marcas;
-        cnn_.Execute(sql, valores_);
-        valores_.clear();
-        pendientes_ = 0;
+        return sql + QLatin1Char(')');
     }
 
-private:
-    ado::Connection& cnn_;
+    ado::BatchInsert lote_;
     QString usuario_;
-    QVariantList valores_;
-    int pendientes_ = 0;
 };
 
 // The progress window of a fill, closed however the fill ends.

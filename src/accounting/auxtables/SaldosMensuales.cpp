@@ -7,6 +7,7 @@
 #include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/BatchInsert.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
@@ -258,47 +259,26 @@ enum class Final { Hecho, Cancelado };
 
 class Insercion {
 public:
-    Insercion(ado::Connection& cnn, const QString& usuario) : cnn_(cnn), usuario_(usuario)
+    Insercion(ado::Connection& cnn, const QString& usuario)
+        : lote_(cnn,
+                QStringLiteral("INSERT INTO AUX_SALDOSMENSUALES (Usuario, Cuenta, fecha, Anio, Mes, [Debe-Haber], "
+                               "Importe, Saldo, Diferencia, SaldoAjustado)"),
+                10, kFilasPorInsercion),
+          usuario_(usuario)
     {
-        completa_ = Sentencia(kFilasPorInsercion);
     }
 
     void Agregar(const FilaSaldoMensual& f)
     {
-        valores_ << usuario_ << f.cuenta << f.mes.ultimoDia() << f.mes.anio << f.mes.mes << QString(f.debeHaber)
-                 << f.importe.toVariant() << f.saldo.toVariant() << f.diferencia.toVariant()
-                 << f.saldoAjustado.toVariant();
-        if (++pendientes_ == kFilasPorInsercion) {
-            cnn_.Execute(completa_, valores_);
-            valores_.clear();
-            pendientes_ = 0;
-        }
+        lote_.Add({usuario_, f.cuenta, f.mes.ultimoDia(), f.mes.anio, f.mes.mes, QString(f.debeHaber),
+                   f.importe.toVariant(), f.saldo.toVariant(), f.diferencia.toVariant(), f.saldoAjustado.toVariant()});
     }
 
-    void Terminar()
-    {
-        if (pendientes_ == 0)
-            return;
-        cnn_.Execute(Sentencia(pendientes_), valores_);
-        valores_.clear();
-        pendientes_ = 0;
-    }
+    void Terminar() { lote_.Flush(); }
 
 private:
-    static QString Sentencia(int filas)
-    {
-        QString sql = QStringLiteral("INSERT INTO AUX_SALDOSMENSUALES (Usuario, Cuenta, fecha, Anio, Mes, [Debe-Haber], "
-                                     "Importe, Saldo, Diferencia, SaldoAjustado) VALUES ");
-        for (int i = 0; i < filas; ++i)
-            sql += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        return sql;
-    }
-
-    ado::Connection& cnn_;
+    ado::BatchInsert lote_;
     QString usuario_;
-    QString completa_;
-    QVariantList valores_;
-    int pendientes_ = 0;
 };
 
 // The months without an index, in a log of the temporary folder; the path, or "" when it could

@@ -6,6 +6,7 @@
 #include "app/LlenadoReintentado.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/BatchInsert.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/TransactionGuard.h"
 #include "platform/maker/Funciones.h"
@@ -74,39 +75,30 @@ bool EnElPeriodo(const QDate& fecha, const QDate& inicio, const QDate& fin)
 
 class Insercion {
 public:
-    Insercion(ado::Connection& cnn, const QString& usuario) : cnn_(cnn), usuario_(usuario) {}
+    Insercion(ado::Connection& cnn, const QString& usuario)
+        : lote_(cnn,
+                QStringLiteral("INSERT INTO AUX_ANEXOA (USUARIO, CUENTA_TITULO, CUENTA, CODIGO, COLUMNA2, COLUMNA3, "
+                               "COLUMNA4, COLUMNA5, COLUMNA6, COLUMNA7, COLUMNA8, COLUMNA9, COLUMNA10, COLUMNA11)"),
+                14, kFilasPorInsercion),
+          usuario_(usuario)
+    {
+    }
 
     void Agregar(const FilaAnexoA& fila)
     {
-        valores_ << usuario_ << fila.cuentaTitulo << fila.cuenta << fila.codigo;
+        QVariantList valores{usuario_, fila.cuentaTitulo, fila.cuenta, fila.codigo};
         for (int n = 2; n <= 11; ++n) {
             const std::optional<vb::Currency>& c = fila.columna(n);
-            valores_ << (c ? c->toVariant() : QVariant(QMetaType::fromType<double>()));
+            valores << (c ? c->toVariant() : QVariant(QMetaType::fromType<double>()));
         }
-        if (++pendientes_ == kFilasPorInsercion)
-            Escribir();
+        lote_.Add(valores);
     }
 
-    void Escribir()
-    {
-        if (pendientes_ == 0)
-            return;
-        QString sql = QStringLiteral("INSERT INTO AUX_ANEXOA (USUARIO, CUENTA_TITULO, CUENTA, CODIGO, COLUMNA2, "
-                                     "COLUMNA3, COLUMNA4, COLUMNA5, COLUMNA6, COLUMNA7, COLUMNA8, COLUMNA9, "
-                                     "COLUMNA10, COLUMNA11) VALUES ");
-        const QString marcas = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (int i = 0; i < pendientes_; ++i)
-            sql += (i ? QStringLiteral(", ") : QString()) + marcas;
-        cnn_.Execute(sql, valores_);
-        valores_.clear();
-        pendientes_ = 0;
-    }
+    void Escribir() { lote_.Flush(); }
 
 private:
-    ado::Connection& cnn_;
+    ado::BatchInsert lote_;
     QString usuario_;
-    QVariantList valores_;
-    int pendientes_ = 0;
 };
 
 } // namespace
