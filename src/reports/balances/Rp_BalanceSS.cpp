@@ -25,12 +25,7 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Balance de Sumas y Saldos");
 
-QString TextoDe(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return QString();
-    return v.metaType().id() == QMetaType::QString ? v.toString() : vb::CStr(v);
-}
+using reports::TextoDe;
 
 bool EsSi(const QString& valor)
 {

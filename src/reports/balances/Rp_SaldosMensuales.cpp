@@ -24,12 +24,7 @@ namespace balances {
 
 namespace {
 
-QString TextoDe(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return QString();
-    return v.metaType().id() == QMetaType::QString ? v.toString() : vb::CStr(v);
-}
+using reports::TextoDe;
 
 // The year of a fiscal-year date of the configuration, empty when it holds no date.
 bool FechaConfigurada(const QString& clave, QDateTime& fecha)

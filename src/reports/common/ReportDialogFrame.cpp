@@ -45,14 +45,14 @@ private:
     bool& flag_;
 };
 
+} // namespace
+
 QString TextoDe(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
     return v.metaType().id() == QMetaType::QString ? v.toString() : vb::CStr(v);
 }
-
-} // namespace
 
 ReportDialogFrame::ReportDialogFrame(const QString& nombre, const QString& caption, double anchoCliente,
                                      double altoCliente, double anchoBarra)

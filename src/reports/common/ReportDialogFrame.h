@@ -29,6 +29,10 @@ class Recordset;
 
 namespace reports {
 
+// A field's or a look-up's value as the dialogs show it: "" for Null, a text as it is, anything
+// else as VB writes it.
+QString TextoDe(const QVariant& v);
+
 // The report dialog every balance, cash-flow and fixed-asset report is built on: the input boxes
 // `txtfields` found by their DataField, the report toolbar `TBarRep1` across the top, the skin
 // component `SkinFramework1`, the load sequence, the key and mouse handling of the boxes, the
