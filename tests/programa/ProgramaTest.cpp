@@ -42,17 +42,10 @@ class PantallaX {
 public:
     PantallaX()
     {
-        // The server picks a free display and says which once it takes connections.
-        servidor_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                                 QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                                                 QStringLiteral("tcp")});
-        QElapsedTimer t;
-        t.start();
-        while (display_.isEmpty() && t.elapsed() < 10000 && servidor_.waitForReadyRead(200)) {
-            const QString leido = QString::fromLatin1(servidor_.readAllStandardOutput()).trimmed();
-            if (!leido.isEmpty())
-                display_ = QLatin1Char(':') + leido;
-        }
+        // A server that ends before it names its display (servers of tests run side by side can
+        // reach for the same one) is started again.
+        for (int intento = 0; intento < 3 && display_.isEmpty(); ++intento)
+            Arrancar();
     }
     ~PantallaX()
     {
@@ -63,9 +56,37 @@ public:
     }
     // ":N", empty when the server did not start.
     QString display() const { return display_; }
+    // What the server said on its way out, for the failure message.
+    QString errores() const { return errores_; }
 
 private:
+    void Arrancar()
+    {
+        // The server picks a free display and says which once it takes connections.
+        servidor_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                 QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                                 QStringLiteral("tcp")});
+        QElapsedTimer t;
+        t.start();
+        // A loaded machine can take seconds before the server answers: a wait that times out is no
+        // reason to give up while the server is still running.
+        QString leido;
+        while (display_.isEmpty() && t.elapsed() < 30000) {
+            if (!servidor_.waitForReadyRead(200) && servidor_.state() == QProcess::NotRunning)
+                break;
+            leido += QString::fromLatin1(servidor_.readAllStandardOutput());
+            if (leido.endsWith(QLatin1Char('\n')) && !leido.trimmed().isEmpty())
+                display_ = QLatin1Char(':') + leido.trimmed();
+        }
+        if (display_.isEmpty()) {
+            servidor_.kill();
+            servidor_.waitForFinished(3000);
+            errores_ += QString::fromLocal8Bit(servidor_.readAllStandardError());
+        }
+    }
+
     QProcess servidor_;
+    QString errores_;
     QString display_;
 };
 
@@ -345,7 +366,7 @@ TEST_P(EnPantallaReal, CadaVentanaCabeEnLaPantallaYSeAbreSobreSuDuenio)
 {
     const Camino& k = GetParam();
     PantallaX pantalla;
-    ASSERT_FALSE(pantalla.display().isEmpty()) << "no X server (Xvfb, Debian xvfb)";
+    ASSERT_FALSE(pantalla.display().isEmpty()) << "no X server (Xvfb, Debian xvfb): " << pantalla.errores().toStdString();
     auto citado = [](const char* t) { return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
     const QString codigo = QString::fromLatin1(k.codigo);
     const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
