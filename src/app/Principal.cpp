@@ -67,10 +67,15 @@ void InstalarServicios()
         data::DB_Dll& db = data::gDB();
         const bool nuestra = c.driver.trimmed().isEmpty() && !c.dsn.trimmed().isEmpty()
             && c.dsn.trimmed().compare(vb::Trim(db.gDBName), Qt::CaseInsensitive) == 0;
-        if (nuestra && db.gOpenFlag && db.gCnn.State() == ado::adStateOpen && db.gCnn.EmbeddedPath().isEmpty()
-            && !ado::odbcDataSourceExists(c.dsn.trimmed()))
-            return report::adoDataSource(db.gCnn);
-        return report::openDefaultDataSource(c);
+        if (!nuestra)
+            return report::openDefaultDataSource(c);
+        // A report reads the company's tables under the same rule as the program's own statements:
+        // a user who is not an administrator sees neither confidential accounts nor their lines.
+        // Without it the embedded database, which has no rights of its own, would print them.
+        const bool compartida = db.gOpenFlag && db.gCnn.State() == ado::adStateOpen && db.gCnn.EmbeddedPath().isEmpty()
+            && !ado::odbcDataSourceExists(c.dsn.trimmed());
+        return report::rewritingDataSource(compartida ? report::adoDataSource(db.gCnn) : report::openDefaultDataSource(c),
+                                           [](const QString& sql) { return data::gDB().SS_TSinonimos(sql); });
     });
     report::setReportLog([](const QString& linea) {
         data::AgregarAlLog(CarpetaLogErrores() + QStringLiteral("REPORTES.LOG"),

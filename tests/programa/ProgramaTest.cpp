@@ -179,8 +179,8 @@ protected:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setProgram(kBin + QStringLiteral("/reportes"));
-        p.setArguments({QStringLiteral("kbzu@ ;@Menu=") + menu
-                        + QStringLiteral(";@Server=sqlite:;@DbName=DEMO;@Usuario=ADMIN;@Password=;@UsuarioLogeado=ADMIN;")});
+        p.setArguments({QStringLiteral("kbzu@ ;@Menu=") + menu + QStringLiteral(";@Server=sqlite:;@DbName=DEMO;@Usuario=") + usuario
+                        + QStringLiteral(";@Password=;@UsuarioLogeado=") + usuario + QStringLiteral(";")});
         p.start();
         Corrida c;
         if (!p.waitForStarted(10000))
@@ -206,8 +206,22 @@ protected:
         return c;
     }
 
+    // The dialog's report to the preview window and saved from there as PDF, as an operator does;
+    // the run and the PDF's path.
+    std::pair<Corrida, QString> ImprimirAPdf(const QString& codigo, const QString& titulo)
+    {
+        const QString pdf = salidas + QStringLiteral("/") + codigo + QStringLiteral(".pdf");
+        const Corrida c = Correr(codigo, {QStringLiteral("wait \"%1\" 30").arg(titulo), QStringLiteral("press PANTALLA"),
+                                          QStringLiteral("wait new \"%1\" 60").arg(titulo), QStringLiteral("click PDF"),
+                                          QStringLiteral("file ") + pdf, QStringLiteral("exists ") + pdf + QStringLiteral(" 60"),
+                                          QStringLiteral("close"), QStringLiteral("wait \"%1\"").arg(titulo), QStringLiteral("close")});
+        return {c, pdf};
+    }
+
     QString carpeta;
     QString salidas;
+    // Who signs on: the demo company's administrator unless a test says otherwise.
+    QString usuario = QStringLiteral("ADMIN");
 };
 
 // The dispatcher's table, row by row: the window a code opens (the dialog's caption), or what the
@@ -316,13 +330,7 @@ class ImprimeAPdf : public Programa, public ::testing::WithParamInterface<Impres
 TEST_P(ImprimeAPdf, PantallaYGuardarComoPdf)
 {
     const Impresion& i = GetParam();
-    const QString titulo = QString::fromUtf8(i.titulo);
-    const QString pdf = salidas + QStringLiteral("/") + QString::fromLatin1(i.codigo) + QStringLiteral(".pdf");
-    const Corrida c = Correr(QString::fromLatin1(i.codigo),
-                             {QStringLiteral("wait \"%1\" 30").arg(titulo), QStringLiteral("press PANTALLA"),
-                              QStringLiteral("wait new \"%1\" 60").arg(titulo), QStringLiteral("click PDF"),
-                              QStringLiteral("file ") + pdf, QStringLiteral("exists ") + pdf + QStringLiteral(" 60"),
-                              QStringLiteral("close"), QStringLiteral("wait \"%1\"").arg(titulo), QStringLiteral("close")});
+    const auto [c, pdf] = ImprimirAPdf(QString::fromLatin1(i.codigo), QString::fromUtf8(i.titulo));
     EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
     EXPECT_TRUE(c.termino) << c;
     const QString texto = testsupport::PdfText(pdf);
@@ -341,6 +349,45 @@ const Impresion kImpresiones[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reportes, ImprimeAPdf, ::testing::ValuesIn(kImpresiones),
                          [](const auto& info) { return std::string(info.param.codigo); });
+
+// The demo company's directors' fees are confidential accounts: the administrator's reports show
+// them, those of a user who is not an administrator neither the accounts nor their entries, though
+// the embedded database has no rights of its own to keep them out.
+struct Confidencial {
+    const char* codigo;
+    const char* titulo;   // the dialog's caption
+    const char* usuario;
+    bool lasVe;
+};
+
+void PrintTo(const Confidencial& c, std::ostream* os) { *os << c.codigo << ' ' << c.usuario; }
+
+class CuentasConfidenciales : public Programa, public ::testing::WithParamInterface<Confidencial> {};
+
+TEST_P(CuentasConfidenciales, SoloLasImprimeQuienTienePermiso)
+{
+    const Confidencial& k = GetParam();
+    usuario = QString::fromLatin1(k.usuario);
+    const auto [c, pdf] = ImprimirAPdf(QString::fromLatin1(k.codigo), QString::fromUtf8(k.titulo));
+    ASSERT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
+    const QString texto = testsupport::PdfText(pdf);
+    // The report printed what the user may see...
+    EXPECT_TRUE(texto.contains(QStringLiteral("Caja"))) << texto.toStdString();
+    // ...and the confidential accounts only for the administrator.
+    EXPECT_EQ(texto.contains(QStringLiteral("Honorarios del Directorio")), k.lasVe) << texto.toStdString();
+}
+
+const Confidencial kConfidenciales[] = {
+    {"RP_PLANCTAS", "Plan de Cuentas", "ADMIN", true},
+    {"RP_PLANCTAS", "Plan de Cuentas", "AUXILIAR", false},
+    {"RP_ASIENTOS", "Libro Diario", "ADMIN", true},
+    {"RP_ASIENTOS", "Libro Diario", "AUXILIAR", false},
+    {"RP_BALANCESS", "Balance de Sumas y Saldos", "ADMIN", true},
+    {"RP_BALANCESS", "Balance de Sumas y Saldos", "AUXILIAR", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Usuarios, CuentasConfidenciales, ::testing::ValuesIn(kConfidenciales),
+                         [](const auto& info) { return std::string(info.param.codigo) + '_' + info.param.usuario; });
 
 // A road of the program on a real X server with a 1366×768 screen: the dialog, its report in the
 // preview, the preview saved as PDF through one save window, then everything closed. Every window

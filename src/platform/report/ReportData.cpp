@@ -173,7 +173,34 @@ private:
     QString password_;
 };
 
+class RewritingSource : public ReportDataSource {
+public:
+    RewritingSource(std::unique_ptr<ReportDataSource> inner, StatementRewrite rewrite)
+        : inner_(std::move(inner)), rewrite_(std::move(rewrite))
+    {
+    }
+    QStringList columns(const QString& sql, const QVariantList& values) override
+    {
+        return inner_->columns(rewrite_(sql), values);
+    }
+    std::unique_ptr<ReportCursor> query(const QString& sql, const QVariantList& values) override
+    {
+        return inner_->query(rewrite_(sql), values);
+    }
+
+private:
+    std::unique_ptr<ReportDataSource> inner_;
+    StatementRewrite rewrite_;
+};
+
 } // namespace
+
+std::unique_ptr<ReportDataSource> rewritingDataSource(std::unique_ptr<ReportDataSource> inner, StatementRewrite rewrite)
+{
+    if (!inner || !rewrite)
+        return inner;
+    return std::make_unique<RewritingSource>(std::move(inner), std::move(rewrite));
+}
 
 void setDataSourceFactory(DataSourceFactory f) { factory() = std::move(f); }
 

@@ -51,4 +51,9 @@ std::unique_ptr<ReportDataSource> openDefaultDataSource(const ConnectInfo& conne
 // A data source over an ADO connection that is already open (shared, never closed here).
 std::unique_ptr<ReportDataSource> adoDataSource(const ado::Connection& connection);
 
+// A data source that hands every statement through `rewrite` before `inner` runs it: how the
+// program points a restricted user's reports at the views that user may read.
+using StatementRewrite = std::function<QString(const QString& sql)>;
+std::unique_ptr<ReportDataSource> rewritingDataSource(std::unique_ptr<ReportDataSource> inner, StatementRewrite rewrite);
+
 } // namespace report
