@@ -6,7 +6,10 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 
 namespace report {
@@ -62,7 +66,31 @@ struct Row {
     Band band = Band::Detail;
     std::map<int, const PageText*> cells;  // by column
     std::vector<const PageText*> free;     // lines and labels
+    std::vector<const PageImage*> images;  // the pictures drawn beside the row's texts
+    double top = 0, bottom = 0;            // points, the row's texts together
+    bool left = false;                     // a page header or footer the flow leaves out
 };
+
+// The row a picture belongs to: the one whose texts share most of its height (a QR code beside
+// the authorisation's texts), else the last row above it, else the first row of the page.
+Row* rowOfPicture(std::vector<Row>& rows, const PageImage& image)
+{
+    Row* best = nullptr;
+    double shared = 0;
+    for (Row& r : rows) {
+        const double overlap = std::min(r.bottom, image.rect.bottom()) - std::max(r.top, image.rect.top());
+        if (overlap > shared) {
+            shared = overlap;
+            best = &r;
+        }
+    }
+    if (best)
+        return best;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (it->top <= image.rect.top())
+            return &*it;
+    return rows.empty() ? nullptr : &rows.front();
+}
 
 template <typename F>
 void forEachRow(SavedReportReader& src, F&& f)
@@ -73,22 +101,68 @@ void forEachRow(SavedReportReader& src, F&& f)
         std::vector<Row> rows;
         quint32 current = 0;
         for (const PageText& t : page.texts) {
-            const bool repeat = t.band == Band::PageHeader || t.band == Band::ColumnHeader;
-            if (t.band == Band::PageFooter || (repeat && i > 0))
-                continue;
             if (rows.empty() || t.row != current) {
                 rows.emplace_back();
-                rows.back().band = t.band;
+                Row& r = rows.back();
+                r.band = t.band;
+                r.top = t.rect.top();
+                r.bottom = t.rect.bottom();
+                const bool repeat = t.band == Band::PageHeader || t.band == Band::ColumnHeader;
+                r.left = t.band == Band::PageFooter || (repeat && i > 0);
                 current = t.row;
             }
+            Row& r = rows.back();
+            r.top = std::min(r.top, t.rect.top());
+            r.bottom = std::max(r.bottom, t.rect.bottom());
             if (t.column >= 0)
-                rows.back().cells[t.column] = &t;
+                r.cells[t.column] = &t;
             else
-                rows.back().free.push_back(&t);
+                r.free.push_back(&t);
         }
+        // A picture goes where its row goes: a letterhead's logo once, a document's QR code with
+        // each document.
+        for (const PageImage& image : page.images)
+            if (Row* r = rowOfPicture(rows, image))
+                r->images.push_back(&image);
         for (const Row& r : rows)
-            f(r, src.info().pageCount ? src.info().pageCount : n);
+            if (!r.left)
+                f(r, src.info().pageCount ? src.info().pageCount : n);
     }
+}
+
+// A picture as the exports can carry it: PNG and JPEG as they came, anything else Qt can read
+// as PNG. Empty when the bytes are no picture.
+struct Picture {
+    QByteArray data;
+    QByteArray kind;  // "png" or "jpeg"
+    QSize pixels;
+    QSizeF points;    // the size it is drawn at: its proportions inside the page's rectangle
+};
+
+Picture pictureOf(const PageImage& image)
+{
+    Picture p;
+    QBuffer buffer;
+    buffer.setData(image.data);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format().toLower();
+    const QImage picture = reader.read();
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return p;
+    p.pixels = picture.size();
+    if (format == "png" || format == "jpeg" || format == "jpg") {
+        p.data = image.data;
+        p.kind = format == "png" ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg");
+    } else {
+        QBuffer png(&p.data);
+        png.open(QIODevice::WriteOnly);
+        if (!picture.save(&png, "PNG"))
+            return {};
+        p.kind = QByteArrayLiteral("png");
+    }
+    const QSizeF box = image.rect.size();
+    p.points = QSizeF(p.pixels).scaled(box.isEmpty() ? QSizeF(p.pixels) : box, Qt::KeepAspectRatio);
+    return p;
 }
 
 QString html(const QString& s)
@@ -204,12 +278,27 @@ void writeHtml(SavedReportReader& src, const QString& destination)
          "tr.grupo td{font-weight:bold;padding-top:6px}tr.total td{font-weight:bold;border-top:1px solid #000}"
          "div.linea{display:flex;justify-content:space-between}</style></head><body>\n";
     bool tableOpen = false;
+    const auto pictures = [&](const Row& r) {
+        QString out;
+        for (const PageImage* image : r.images) {
+            const Picture p = pictureOf(*image);
+            if (p.data.isEmpty())
+                continue;
+            out += QStringLiteral("<img src=\"data:image/%1;base64,%2\" style=\"width:%3pt;height:%4pt\" alt=\"\">")
+                       .arg(QString::fromLatin1(p.kind), QString::fromLatin1(p.data.toBase64()),
+                            QString::number(p.points.width(), 'f', 1), QString::number(p.points.height(), 'f', 1));
+        }
+        return out;
+    };
     forEachRow(src, [&](const Row& r, int pageCount) {
+        const QString imgs = pictures(r);
         if (r.band == Band::Title || r.band == Band::PageHeader) {
             s << "<div class=\"linea\">";
             for (const PageText* t : r.free)
                 s << "<span style=\"text-align:" << alignName(t->align) << ";flex:1\">"
                   << html(resolvePageCount(t->text, pageCount)) << "</span>";
+            if (!imgs.isEmpty())
+                s << "<span>" << imgs << "</span>";
             s << "</div>\n";
             return;
         }
@@ -229,9 +318,11 @@ void writeHtml(SavedReportReader& src, const QString& destination)
             s << "<tr class=\"grupo\"><td colspan=\"" << ncols << "\">";
             for (const PageText* t : r.free)
                 s << html(t->text);
-            s << "</td></tr>\n";
+            s << imgs << "</td></tr>\n";
             return;
         }
+        if (!imgs.isEmpty())
+            s << "<tr><td colspan=\"" << ncols << "\">" << imgs << "</td></tr>\n";
         const bool total = r.band == Band::GroupFooter || r.band == Band::Summary;
         s << (total ? "<tr class=\"total\">" : "<tr>");
         int c = 0;
@@ -278,7 +369,22 @@ void writeRtf(SavedReportReader& src, const QString& destination)
     for (const ColumnInfo& c : info.columns)
         allEdges.emplace_back(c.x + c.width, c.align);
     const double fullRight = allEdges.empty() ? 0 : allEdges.back().first;
+    // Pictures go in a paragraph of their own, hexadecimal as the format carries them.
+    const auto pictures = [&](const Row& r) {
+        for (const PageImage* image : r.images) {
+            const Picture p = pictureOf(*image);
+            if (p.data.isEmpty())
+                continue;
+            s << "\\pard{\\pict\\" << (p.kind == "png" ? "pngblip" : "jpegblip") << "\\picw" << p.pixels.width() << "\\pich"
+              << p.pixels.height() << "\\picwgoal" << twips(p.points.width()) << "\\pichgoal" << twips(p.points.height()) << "\n";
+            const QByteArray hex = p.data.toHex();
+            for (qsizetype at = 0; at < hex.size(); at += 128)
+                s << QString::fromLatin1(hex.mid(at, 128)) << "\n";
+            s << "}\\par\n";
+        }
+    };
     forEachRow(src, [&](const Row& r, int pageCount) {
+        pictures(r);
         if (r.band == Band::Title || r.band == Band::PageHeader) {
             for (const PageText* t : r.free)
                 s << "\\pard\\q" << (t->align == 1 ? "c" : t->align == 2 ? "r" : "l") << " "

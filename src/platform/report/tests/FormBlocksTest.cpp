@@ -5,6 +5,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/SavedReport.h"
+#include "platform/report/Sinks.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/VbError.h"
 
@@ -315,6 +316,84 @@ TEST_F(Piezas, AFragmentThatCannotBeReadIsAFaultOfTheReportThatNamesIt)
     }
     // A text given to the parser without a folder cannot include anything.
     EXPECT_THROW(parseReportDefinition("include \"comun.rpti\"\n", "SIN_CARPETA"), vb::VbError);
+}
+
+// The exports that carry the listing rather than the pages (HTML, RTF) carry the pictures too:
+// each document's QR code with that document, the letterhead's logo once as the header's texts.
+TEST(FormBlocks, HtmlAndRtfCarryEachPictureWithItsRow)
+{
+    vb::RegionalScope regional(vb::RegionalSettings::esAR());
+    QString texto = QString::fromUtf8(kFormulario);
+    texto.replace(QStringLiteral("line 0 18 186 0\n"), QStringLiteral("line 0 18 186 0\nimage {DOC.LOGO} 150 0 30 15\n"));
+    const ReportDefinition def = parseReportDefinition(texto, "FORM");
+    // A logo in JPEG and a QR code in PNG travel as they came; a BMP, which not every reader of
+    // the exports shows, goes as PNG.
+    QImage logoImagen(60, 30, QImage::Format_RGB32);
+    logoImagen.fill(Qt::blue);
+    QByteArray logo;
+    {
+        QBuffer b(&logo);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(logoImagen.save(&b, "JPEG"));
+    }
+    const QByteArray qr1 = png(84);
+    QByteArray qr3;
+    {
+        QBuffer b(&qr3);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImage::fromData(png(44)).save(&b, "BMP"));
+    }
+    auto doc = [&](const char* nombre, const QVariant& qr) {
+        return QVariantList{nombre, "2025-09-26", " pesos", 10, qr, "A", logo};
+    };
+    QTemporaryDir dir;
+    const Laid l = lay(def, {{{"1001", "Gaseosa", "800,50"}, 1, doc("Uno", qr1)},
+                             {{"3001", "Vino", "10"}, 2, doc("Dos", QVariant())},
+                             {{"3002", "Agua", "10"}, 3, doc("Tres", qr3)}});
+    ASSERT_EQ(l.pages.size(), 3u);
+    const QString guardado = dir.filePath("form.rpt");
+    {
+        SavedReportWriter w(dir.path());
+        for (const Page& p : l.pages)
+            w.addPage(p);
+        w.close(l.info);
+        w.commitTo(guardado);
+    }
+    SavedReportReader r(guardado);
+    exportPages(r, dir.filePath("form.htm"), kFormatHtml);
+    exportPages(r, dir.filePath("form.rtf"), kFormatRtf);
+    auto leer = [&](const QString& nombre) {
+        QFile f(dir.filePath(nombre));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+
+    const QByteArray html = leer("form.htm");
+    EXPECT_EQ(html.count("<img "), 3) << html.toStdString();
+    EXPECT_EQ(html.count("data:image/jpeg;base64," + logo.toBase64() + '"'), 1);
+    EXPECT_EQ(html.count("data:image/png;base64," + qr1.toBase64() + '"'), 1);
+    EXPECT_EQ(html.count("data:image/png;base64,"), 2);
+    EXPECT_FALSE(html.contains(qr3.toBase64()));
+    // Each QR code after its document's lines and before the next document's.
+    const qsizetype uno = html.indexOf("Gaseosa"), dos = html.indexOf("Vino"), tres = html.indexOf("Agua");
+    const qsizetype enUno = html.indexOf(qr1.toBase64()), enTres = html.lastIndexOf("data:image/png;base64,");
+    EXPECT_TRUE(uno < enUno && enUno < dos) << uno << ' ' << enUno << ' ' << dos;
+    EXPECT_TRUE(tres < enTres);
+    // Drawn at its place's size, square as it is: 30 mm.
+    EXPECT_TRUE(html.contains("style=\"width:85.0pt;height:85.0pt\"")) << html.toStdString();
+
+    const QByteArray rtf = leer("form.rtf");
+    EXPECT_EQ(rtf.count("{\\pict\\"), 3);
+    EXPECT_EQ(rtf.count("\\jpegblip"), 1);
+    EXPECT_EQ(rtf.count("\\pngblip"), 2);
+    EXPECT_TRUE(rtf.contains("\\picw84\\pich84\\picwgoal1701\\pichgoal1701"));
+    QByteArray hex;
+    for (const QByteArray& linea : rtf.split('\n'))
+        if (!linea.isEmpty() && linea.size() <= 128 && QByteArray::fromHex(linea).toHex() == linea.toLower())
+            hex += linea;
+    EXPECT_TRUE(hex.contains(qr1.toHex())) << "the first QR code's bytes";
+    EXPECT_TRUE(rtf.contains("\\picw44\\pich44"));
+    EXPECT_TRUE(rtf.endsWith("}\n"));
 }
 
 TEST(FormBlocks, PicturesTravelWithTheSavedPagesAndOlderPagesStillRead)
