@@ -8,6 +8,10 @@ ensure_setup() {
   command -v ninja >/dev/null || need=1
   command -v pdftotext >/dev/null || need=1
   command -v Xvfb >/dev/null || need=1
+  # The screen tests run a window manager on it, as a desktop has.
+  command -v openbox >/dev/null || need=1
+  command -v xprop >/dev/null || need=1
+  [ -f /usr/include/xcb/xcb.h ] || need=1
   [ -n "$(ls /usr/share/qt6/translations/qtbase_es.qm 2>/dev/null)" ] || need=1
   # An independent reader of the fiscal QR images the tests draw.
   command -v zbarimg >/dev/null || need=1

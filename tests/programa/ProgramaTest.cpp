@@ -13,11 +13,13 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -49,6 +51,12 @@ public:
     }
     ~PantallaX()
     {
+        if (gestor_.state() != QProcess::NotRunning) {
+            gestor_.terminate();
+            if (!gestor_.waitForFinished(3000))
+                gestor_.kill();
+            gestor_.waitForFinished(3000);
+        }
         servidor_.terminate();
         if (!servidor_.waitForFinished(3000))
             servidor_.kill();
@@ -56,6 +64,33 @@ public:
     }
     // ":N", empty when the server did not start.
     QString display() const { return display_; }
+
+    // Starts a window manager (Debian openbox) on the screen, as the operator's desktop has one;
+    // true once it has taken the screen.
+    bool ConGestorDeVentanas()
+    {
+        if (display_.isEmpty())
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        gestor_.setProcessEnvironment(env);
+        gestor_.setProcessChannelMode(QProcess::MergedChannels);
+        gestor_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!gestor_.waitForStarted(10000))
+            return false;
+        // A window manager that has taken the screen names its own window on the root window.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 30000 && gestor_.state() == QProcess::Running) {
+            QProcess xprop;
+            xprop.setProcessEnvironment(env);
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            if (xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id"))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
     // What the server said on its way out, for the failure message.
     QString errores() const { return errores_; }
 
@@ -86,6 +121,7 @@ private:
     }
 
     QProcess servidor_;
+    QProcess gestor_;
     QString errores_;
     QString display_;
 };
@@ -474,6 +510,46 @@ const Camino kCaminos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Caminos, EnPantallaReal, ::testing::ValuesIn(kCaminos),
                          [](const auto& info) { return std::string(info.param.codigo); });
+
+// A dialog that sets its height before it is first shown (the balance sheet, summarised to a
+// level, hides its account list so) gets that outer height whether the desktop has a window
+// manager or not: with one, the title bar comes out of the height instead of being added to it.
+TEST_F(Programa, UnDialogoQueFijaSuAltoAntesDeMostrarseLoTieneConYSinGestorDeVentanas)
+{
+    const QString titulo = QStringLiteral("Balance General de Saldos");
+    auto marco = [&](bool conGestor) -> std::optional<QRect> {
+        PantallaX pantalla;
+        EXPECT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
+        if (conGestor) {
+            EXPECT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
+        }
+        const QString captura = testsupport::ScreenshotsFolder() + QStringLiteral("/pantalla-RP_BALANCES-resumido")
+            + (conGestor ? QStringLiteral("-con-gestor.png") : QStringLiteral(".png"));
+        // Looked at again once the window manager has framed the window.
+        const Corrida c = Correr(QStringLiteral("RP_BALANCES"),
+                                 {QStringLiteral("wait \"%1\" 30").arg(titulo), QStringLiteral("sleep 1500"),
+                                  QStringLiteral("wait \"%1\"").arg(titulo), QStringLiteral("shot ") + captura,
+                                  QStringLiteral("close")},
+                                 60, pantalla.display());
+        EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
+        static const QRegularExpression actual(QStringLiteral("^current \"[^\"]*\" (-?\\d+) (-?\\d+) (\\d+) (\\d+)$"),
+                                               QRegularExpression::MultilineOption);
+        std::optional<QRect> ultimo;
+        for (auto it = actual.globalMatch(c.registro); it.hasNext();) {
+            const auto m = it.next();
+            ultimo = QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+        }
+        EXPECT_TRUE(ultimo) << c;
+        return ultimo;
+    };
+    const auto sin = marco(false);
+    const auto con = marco(true);
+    ASSERT_TRUE(sin && con);
+    EXPECT_EQ(con->height(), sin->height());
+    // The window manager's frame is there: its borders widen the window, whose client width the
+    // dialog sets.
+    EXPECT_GT(con->width(), sin->width());
+}
 
 // "Mensaje" writes the report and opens the send dialog with its PDF attached and the dialog's
 // caption as the subject.

@@ -429,9 +429,15 @@ void Form::WindowState(int state)
 
 QRectF Form::outerTwips() const
 {
-    const QRect g = frameGeometry();
+    QRect g = frameGeometry();
     if (g == pixelsAtSet_)
         return twips_;
+    // Before the first show the outer size holds the frame the window manager will draw, as it
+    // does after: Height - ScaleHeight is the title bar and borders either way.
+    if (g.size() == size() && !isVisible()) {
+        const QMargins m = ExpectedFrameMargins(this);
+        g.setSize(g.size().grownBy(m));
+    }
     return QRectF(TwipsFromPixels(g.x()), TwipsFromPixels(g.y()), TwipsFromPixels(g.width()),
                   TwipsFromPixels(g.height()));
 }
@@ -440,7 +446,14 @@ void Form::setOuterGeometryTwips(const QRectF& t)
 {
     if (t.width() < 0 || t.height() < 0)
         raiseError(err::InvalidPropertyValue);
-    const QSize extra = frameGeometry().size() - size();
+    // VB's outer size holds the title bar and borders. Before the first show the frame is not
+    // there yet: the one the window manager will draw is taken off, so that a form sized before it
+    // is shown gets the client area it would have had.
+    QSize extra = frameGeometry().size() - size();
+    if (extra.isNull() && !isVisible()) {
+        const QMargins m = ExpectedFrameMargins(this);
+        extra = QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
     const QSize client(std::max(0, PixelsFromTwips(t.width()) - extra.width()),
                        std::max(0, PixelsFromTwips(t.height()) - extra.height()));
     move(PixelsFromTwips(t.x()), PixelsFromTwips(t.y()));
@@ -472,7 +485,10 @@ void Form::Move(double left, double top, double width, double height)
         t.setWidth(width);
     if (!std::isnan(height))
         t.setHeight(height);
-    positioned_ = true;
+    // Only a position the code gives keeps the form where it is at its first show; a size alone
+    // leaves it to be centred.
+    if (!std::isnan(left) || !std::isnan(top))
+        positioned_ = true;
     setOuterGeometryTwips(t);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/WindowRules.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FrameExtents.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -94,8 +95,9 @@ QMargins ExpectedFrameMargins(const QWidget* window)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return {};
-    // Before the window is mapped nobody knows its frame yet; a desktop's title bar and borders.
-    return QMargins(4, 30, 4, 4);
+    // Before the window is mapped only the window manager knows its frame; one that does not say
+    // gets a desktop's usual title bar and borders.
+    return RequestFrameExtents(window).value_or(QMargins(4, 30, 4, 4));
 }
 
 Placement PlaceIn(const QRect& area, QSize client, const QMargins& frame, const QSize& minimum, bool resizable,

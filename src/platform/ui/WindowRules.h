@@ -31,7 +31,8 @@ void UseFormFontForApplication();
 QWidget* OwnerFor(QWidget* window);
 
 // The frame the window system will draw around the window: the real one once known, else the
-// usual title bar and borders of a desktop (none on the offscreen platform or for a frameless
+// one the window manager says it will draw, else the usual title bar and borders of a desktop
+// (none on the offscreen platform, on a display without a window manager or for a frameless
 // window).
 QMargins ExpectedFrameMargins(const QWidget* window);
 
