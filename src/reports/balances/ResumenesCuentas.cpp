@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace balances {
@@ -110,7 +111,36 @@ QByteArray ArchivoResumenes::LeerTodo() const
     return todo;
 }
 
+namespace {
+
+// Another station may be saving its selections into the same file: each write reads the file
+// and puts it back whole, so two at once would lose one of them. One at a time, by a lock file
+// beside it; a lock left by a station that died is taken over after a while.
+class CerrojoResumenes {
+public:
+    explicit CerrojoResumenes(const QString& ruta) : lock_(ruta + QStringLiteral(".lock"))
+    {
+        lock_.setStaleLockTime(30000);
+        if (!lock_.tryLock(5000))
+            FallaArchivo(vb::err::PermissionDenied, ruta,
+                         lock_.error() == QLockFile::LockFailedError
+                             ? QStringLiteral("otro puesto está guardando sus resúmenes; pruebe de nuevo")
+                             : QStringLiteral("no se pudo crear el archivo de bloqueo"));
+    }
+
+private:
+    QLockFile lock_;
+};
+
+} // namespace
+
 void ArchivoResumenes::Escribir(qint64 numero, const RegistroResumen& registro)
+{
+    const CerrojoResumenes cerrojo(ruta_);
+    EscribirConCerrojo(numero, registro);
+}
+
+void ArchivoResumenes::EscribirConCerrojo(qint64 numero, const RegistroResumen& registro)
 {
     const QByteArray anterior = LeerTodo();
     const qint64 cantidad = anterior.size() / RegistroResumen::kLargo;
@@ -138,8 +168,9 @@ void ArchivoResumenes::Escribir(qint64 numero, const RegistroResumen& registro)
 
 qint64 ArchivoResumenes::Agregar(const RegistroResumen& registro)
 {
+    const CerrojoResumenes cerrojo(ruta_);
     const qint64 numero = Cantidad() + 1;
-    Escribir(numero, registro);
+    EscribirConCerrojo(numero, registro);
     return numero;
 }
 

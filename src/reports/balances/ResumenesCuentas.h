@@ -45,13 +45,16 @@ public:
     RegistroResumen Leer(qint64 numero) const;
     // Writes record n (1 to Cantidad() + 1) and keeps every other byte of the file: the file is
     // written anew beside the old one and put in its place, so it holds the whole record or the
-    // file stays as it was.
+    // file stays as it was. One station at a time (a lock file beside it): the records another
+    // station wrote meanwhile are kept. Error 70 when another station holds the file too long.
     void Escribir(qint64 numero, const RegistroResumen& registro);
     // Writes the record after the last whole one (over a shorter piece at the end); its number.
+    // Two stations adding at once get a record each.
     qint64 Agregar(const RegistroResumen& registro);
 
 private:
     QByteArray LeerTodo() const;
+    void EscribirConCerrojo(qint64 numero, const RegistroResumen& registro);
     QString ruta_;
 };
 

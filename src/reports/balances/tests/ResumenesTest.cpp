@@ -14,6 +14,11 @@
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbStrings.h"
 
+#include <QSet>
+
+#include <atomic>
+#include <thread>
+
 using balances::Rp_Balances;
 
 namespace {
@@ -372,6 +377,41 @@ TEST_F(Resumenes, UnMenuCerradoSinElegirNoHaceNada)
     // The left button opens nothing.
     d->List1_MouseDown(ui::vbLeftButton, 0, 0, 0);
     EXPECT_EQ(app::Emergente()->PRespuesta, "");
+}
+
+// Two stations saving selections into the one file at the same time: each write reads the file
+// and puts it back whole, so without taking turns one station's records would be lost.
+TEST_F(Resumenes, DosPuestosQueGuardanALaVezConservanLosResumenesDeAmbos)
+{
+    balances::ArchivoResumenes uno, otro;
+    ASSERT_EQ(uno.Ruta(), otro.Ruta());
+    uno.Abrir();
+    constexpr int kPorPuesto = 60;
+    auto guardar = [](balances::ArchivoResumenes& archivo, const QString& puesto, std::atomic<int>& fallas) {
+        for (int i = 0; i < kPorPuesto; ++i) {
+            balances::RegistroResumen r;
+            r.NombreResumen = QStringLiteral("%1 %2").arg(puesto).arg(i);
+            r.CuentasResumen = QStringLiteral("|1110101001|");
+            r.FinDeLinea = QStringLiteral("\r\n");
+            try {
+                archivo.Agregar(r);
+            } catch (const vb::VbError&) {
+                ++fallas;
+            }
+        }
+    };
+    std::atomic<int> fallas{0};
+    std::thread a([&] { guardar(uno, QStringLiteral("Puesto1"), fallas); });
+    std::thread b([&] { guardar(otro, QStringLiteral("Puesto2"), fallas); });
+    a.join();
+    b.join();
+    EXPECT_EQ(fallas.load(), 0);
+    ASSERT_EQ(uno.Cantidad(), 2 * kPorPuesto);
+    QSet<QString> nombres;
+    for (qint64 n = 1; n <= uno.Cantidad(); ++n)
+        nombres.insert(vb::Trim(uno.Leer(n).NombreResumen));
+    EXPECT_EQ(nombres.size(), 2 * kPorPuesto);
+    EXPECT_TRUE(nombres.contains("Puesto1 0") && nombres.contains("Puesto2 59"));
 }
 
 } // namespace
