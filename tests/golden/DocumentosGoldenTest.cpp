@@ -8,6 +8,10 @@
 
 #include "documents/printing/tests/DemoFixture.h"
 
+#include "platform/report/Sinks.h"
+
+#include <QFile>
+
 namespace {
 
 class PaginasDeDocumentos : public printingtest::DemoTest {
@@ -22,6 +26,12 @@ protected:
     static QString Paginas(const QString& archivo)
     {
         EXPECT_TRUE(QFileInfo::exists(archivo)) << report::gDllPrint().ultimoMensaje().toStdString();
+        // With REPORTES_CAPTURAS naming a folder the first page is also drawn there, to look at it.
+        if (QFileInfo::exists(archivo) && !qEnvironmentVariable("REPORTES_CAPTURAS").isEmpty()) {
+            const QString pdf = archivo + QStringLiteral(".pdf");
+            report::exportSavedReport(archivo, pdf, 31);
+            printingtest::Captura(pdf, QFileInfo(archivo).completeBaseName());
+        }
         return QFileInfo::exists(archivo) ? golden::TextoDePaginas(archivo) : QString();
     }
     static QString Guardado(const QString& nombre)
@@ -107,6 +117,82 @@ TEST_F(PaginasDeDocumentos, LosOtrosFormulariosDeLasElecciones)
         ASSERT_FALSE(texto.isEmpty());
         golden::CompararConReferencia(QString::fromLatin1(c.reporte), texto);
     }
+}
+
+// The demo company with the documents it does not have of its own (DocumentosExtra.sql): the other
+// letters and types of sales, purchases, stock and payments, each printed with the layout the
+// program chooses for it.
+class PaginasDeDocumentosAgregados : public PaginasDeDocumentos {
+protected:
+    QString extraSql() const override
+    {
+        QFile archivo(QStringLiteral(REPORTES_SOURCE_DIR "/tests/golden/DocumentosExtra.sql"));
+        EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << archivo.fileName().toStdString();
+        return QString::fromUtf8(archivo.readAll());
+    }
+
+    // One copy of a document built as the send dialog builds it (from the rows of `preparado`, the
+    // type whose data the print reads) and printed under the type and report key given.
+    void Comparar(const char* tc, const char* id, const char* clave, const char* preparado, const char* referencia)
+    {
+        SCOPED_TRACE(referencia);
+        const QString tipo = QString::fromLatin1(tc), ident = QString::fromLatin1(id);
+        const QString datos = QString::fromLatin1(*preparado ? preparado : tc);
+        QStringList formulas{QString()};
+        ASSERT_TRUE(printing::PrepararDatosComprobante(datos, ident, QString(), formulas));
+        const QString archivo = Guardado(QString::fromLatin1(referencia));
+        QStringList orden{QString()};
+        QString seleccion;
+        int destino = report::gDllPrint().DestinoArchivo();
+        bool contable = false;
+        printing::ImprimirComprobante(tipo, ident, QStringLiteral("0"), QString::fromLatin1(*clave ? clave : tc), orden,
+                                      seleccion, formulas, destino, false, QString(),
+                                      printing::EsRecibo(tipo) ? QString() : QStringLiteral("Todos"), contable, true);
+        const QString texto = Paginas(archivo);
+        ASSERT_FALSE(texto.isEmpty());
+        golden::CompararConReferencia(QString::fromLatin1(referencia), texto);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+};
+
+TEST_F(PaginasDeDocumentosAgregados, CadaTipoYLetraConSuFormulario)
+{
+    const struct {
+        const char* tc;
+        const char* id;
+        const char* clave;
+        const char* preparado;
+        const char* referencia;
+    } casos[] = {
+        {"FC", "000100000001M", "", "", "FC-M"},
+        {"FC", "000100000001C", "", "", "FC"},
+        {"NC", "000100000001B", "", "", "NC-B"},
+        {"NC", "000100000001M", "", "", "NC-M"},
+        {"NC", "000100000001C", "", "", "NC"},
+        {"ND", "000100000001A", "", "", "ND-A"},
+        {"ND", "000100000001M", "", "", "ND-M"},
+        {"ND", "000100000001B", "", "", "ND"},
+        {"NCFP", "000100000001X", "", "", "NCFP"},
+        {"TK", "000100000001X", "", "", "TK"},
+        {"TKFC", "000100000001B", "", "", "TKFC"},
+        {"GF", "000100000001X", "", "", "GF"},
+        {"REC", "000100000001X", "", "", "REC"},
+        {"OT", "000100000001X", "OT2", "", "OT-X2"},
+        {"AutOt", "000100000001X", "", "OT", "AutOT"},
+        {"NCC", "000300000101A", "", "", "NCC"},
+        {"NDC", "000300000102A", "", "", "NDC"},
+        {"NCCP", "000300000103X", "", "", "NCCP"},
+        {"FPC", "000300000104X", "", "", "FPC"},
+        {"LNCC", "000300000105A", "", "", "LNCC"},
+        {"LNDC", "000300000106A", "", "", "LNDC"},
+        {"LQCO", "000300000107A", "", "", "LQCO"},
+        {"OC", "000100000001X", "", "", "OC"},
+        {"RMC", "000300000108R", "", "", "RMC"},
+        {"STK7", "000100000001X", "", "", "STK7"},
+        {"IR", "000100000001X", "", "", "IR-OC"},
+    };
+    for (const auto& c : casos)
+        Comparar(c.tc, c.id, c.clave, c.preparado, c.referencia);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+-- Documents of the demo company that the demo itself does not have, loaded on top of its copy for
+-- the golden pages of the layouts they print (DocumentosGoldenTest.cpp). Figures are round so that
+-- every page can be checked by hand:
+--   letters A and M (net prices): 10 cajas 3001 x 1.000,00 (IVA 21 %) + 4 cajas 4001 x 500,00
+--     (IVA 10,5 %) = neto 12.000,00 + IVA 2.310,00 (2.100,00 + 210,00) = 14.310,00;
+--   letters B and C (prices with IVA): 2 cajas 3001 x 1.210,00 + 4 cajas 4001 x 552,50 = 4.630,00
+--     (neto 4.000,00, IVA 630,00);
+--   letter X (no IVA): 2 cajas 4003 x 2.000,00 = 4.000,00.
+BEGIN TRANSACTION;
+INSERT INTO TA_COMPROBANTES (CODIGO, DESCRIPCION, SISTEMA, ModificaNumeracion, Letras) VALUES
+('TK', 'Tique', 'VENTAS', 0, 'X'),
+('TKFC', 'Tique Factura', 'VENTAS', 0, 'AB'),
+('GF', 'Comprobante GF', 'VENTAS', 0, 'X'),
+('REC', 'Comprobante REC', 'VENTAS', 0, 'X'),
+('OC', 'Orden de Compra', 'COMPRAS', 1, 'X'),
+('RMC', 'Remito de Compra', 'COMPRAS', 1, 'R'),
+('LNCC', 'Liquidación Nota de Crédito de Compra', 'COMPRAS', 1, 'ABCM'),
+('LNDC', 'Liquidación Nota de Débito de Compra', 'COMPRAS', 1, 'ABCM'),
+('LQCO', 'Liquidación de Compra', 'COMPRAS', 1, 'ABCM'),
+('STK7', 'Movimiento de Stock', 'STOCK', 0, 'X'),
+('IR', 'Ingreso de Mercadería', 'STOCK', 0, 'X');
+
+INSERT INTO MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, FECHAVENCIMIENTO, CUENTA, NOMBRE, DIRECCION, LOCALIDAD, CONDICIONIVA, DOCUMENTOTIPO, DOCUMENTONUMERO, UNEGOCIO, MONEDA, COTIZACION, IMPORTE_S_IVA, IVA, IMPORTE, CODCPTEAFIP, COMPROBANTEORIGEN, TCORIGEN, TRANSPORTE, IDVENDEDOR, RETGAN_IMPORTE, RETIVA_IMPORTE, RETIBR_IMPORTE, RETSUSS_IMPORTE, IMPDESCUENTO1, OBSERVACIONES, FECHAHORA_GRABACION) VALUES
+('FC', '000100000001M', 0, '0001', '00000001', 'M', '2025-09-30', '2025-10-30', '1130101005', 'La Parrilla de Nico S.R.L.', 'Bv. Oroño 1245', 'Rosario', '1', 80, '30716440520', '   1', '   1', 1, 12000.00, 2310.00, 14310.00, 51, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 10:00:00'),
+('NC', '000100000001M', 0, '0001', '00000001', 'M', '2025-09-30', '2025-10-30', '1130101005', 'La Parrilla de Nico S.R.L.', 'Bv. Oroño 1245', 'Rosario', '1', 80, '30716440520', '   1', '   1', 1, 12000.00, 2310.00, 14310.00, 53, '000100000001M', 'FC', NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 10:10:00'),
+('ND', '000100000001M', 0, '0001', '00000001', 'M', '2025-09-30', '2025-10-30', '1130101005', 'La Parrilla de Nico S.R.L.', 'Bv. Oroño 1245', 'Rosario', '1', 80, '30716440520', '   1', '   1', 1, 12000.00, 2310.00, 14310.00, 52, '000100000001M', 'FC', NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 10:20:00'),
+('ND', '000100000001A', 0, '0001', '00000001', 'A', '2025-09-30', '2025-10-30', '1130101003', 'Distribuidora Patagónica S.A.', 'Av. Argentina 1580', 'Neuquén', '1', 80, '30698745122', '   1', '   1', 1, 12000.00, 2310.00, 14310.00, 2, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 10:30:00'),
+('NC', '000100000001B', 0, '0001', '00000001', 'B', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 8, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 11:00:00'),
+('ND', '000100000001B', 0, '0001', '00000001', 'B', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 7, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 11:10:00'),
+('FC', '000100000001C', 0, '0001', '00000001', 'C', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 11, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 11:20:00'),
+('NC', '000100000001C', 0, '0001', '00000001', 'C', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 13, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 11:30:00'),
+('TK', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 83, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:00:00'),
+('TKFC', '000100000001B', 0, '0001', '00000001', 'B', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 82, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:10:00'),
+('GF', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-10-30', '1130101007', 'Kiosco El Obelisco de María Fernández', 'Corrientes 1020', 'Ciudad Autónoma de Buenos Aires', '6', 80, '27284567310', '   1', '   1', 1, 4000.00, 0.00, 4000.00, NULL, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:20:00'),
+('REC', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-10-30', '1130101007', 'Kiosco El Obelisco de María Fernández', 'Corrientes 1020', 'Ciudad Autónoma de Buenos Aires', '6', 80, '27284567310', '   1', '   1', 1, 4000.00, 0.00, 4000.00, NULL, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:30:00'),
+('NCFP', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-10-30', '1130101007', 'Kiosco El Obelisco de María Fernández', 'Corrientes 1020', 'Ciudad Autónoma de Buenos Aires', '6', 80, '27284567310', '   1', '   1', 1, 4000.00, 0.00, 4000.00, NULL, '000100000001X', 'FP', NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:40:00');
+
+INSERT INTO MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION, IDUNIDAD, IDDEPOSITO, CANTIDAD, IMPORTE, TOTAL, IMPORTE_S_IVA, ALICIVA, NRO_LOTE, NRO_SERIE, PORCDTO, IMPUESTOS, CONTROLADOPOR, CANTIDADUD, IDUNIDADBASE, EQUIV_UDBASE, CANTIDAD_ORIGEN, CANTIDADPREPARADA, CANTIDADAFACTURAR) VALUES
+('FC', '000100000001M', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 10, 1000.00, 10000.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 10, 'CJ', 1, NULL, 10, 0),
+('FC', '000100000001M', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 500.00, 2000.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('NC', '000100000001M', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 10, 1000.00, 10000.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 10, 'CJ', 1, NULL, 10, 0),
+('NC', '000100000001M', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 500.00, 2000.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('ND', '000100000001M', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 10, 1000.00, 10000.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 10, 'CJ', 1, NULL, 10, 0),
+('ND', '000100000001M', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 500.00, 2000.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('ND', '000100000001A', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 10, 1000.00, 10000.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 10, 'CJ', 1, NULL, 10, 0),
+('ND', '000100000001A', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 500.00, 2000.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('NC', '000100000001B', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('NC', '000100000001B', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('ND', '000100000001B', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('ND', '000100000001B', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('FC', '000100000001C', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('FC', '000100000001C', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('NC', '000100000001C', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('NC', '000100000001C', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('TK', '000100000001X', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('TK', '000100000001X', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('TKFC', '000100000001B', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('TKFC', '000100000001B', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('GF', '000100000001X', 0, '4003', 'Manteca 200 g caja x 20', 'CJ', '   1', 2, 2000.00, 4000.00, 2000.00, 0, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('REC', '000100000001X', 0, '4003', 'Manteca 200 g caja x 20', 'CJ', '   1', 2, 2000.00, 4000.00, 2000.00, 0, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('NCFP', '000100000001X', 0, '4003', 'Manteca 200 g caja x 20', 'CJ', '   1', 2, 2000.00, 4000.00, 2000.00, 0, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0);
+
+INSERT INTO MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE, VENCIMIENTOCAE, FECHAPROCESO) VALUES
+('FC', '000100000001M', '75250930000501', '2025-10-10', '2025-09-30'),
+('NC', '000100000001M', '75250930000502', '2025-10-10', '2025-09-30'),
+('ND', '000100000001M', '75250930000503', '2025-10-10', '2025-09-30'),
+('ND', '000100000001A', '75250930000504', '2025-10-10', '2025-09-30'),
+('NC', '000100000001B', '75250930000505', '2025-10-10', '2025-09-30'),
+('ND', '000100000001B', '75250930000506', '2025-10-10', '2025-09-30');
+
+-- Purchases: supplier Embotelladora Andina del Sur S.A.; the figures of each document add up.
+INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, FECHAVENCIMIENTO, CUENTA, NOMBRE, UNEGOCIO, MONEDA, COTIZACION, IMPORTE_S_IVA, IVA, PERCEPCIONES, IMPORTE, CODCPTEAFIP, OBSERVACIONES) VALUES
+('NCC', '000300000101A', 0, '0003', '00000101', 'A', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 10000.00, 2100.00, 0.00, 12100.00, 3, 'Devolución de 10 cajas dañadas'),
+('NDC', '000300000102A', 0, '0003', '00000102', 'A', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 5000.00, 1050.00, 0.00, 6050.00, 2, 'Flete de septiembre'),
+('NCCP', '000300000103X', 0, '0003', '00000103', 'X', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 3000.00, 0.00, 0.00, 3000.00, NULL, NULL),
+('FPC', '000300000104X', 0, '0003', '00000104', 'X', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 20000.00, 0.00, 0.00, 20000.00, NULL, NULL),
+('LNCC', '000300000105A', 0, '0003', '00000105', 'A', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 8000.00, 1680.00, 0.00, 9680.00, NULL, NULL),
+('LNDC', '000300000106A', 0, '0003', '00000106', 'A', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 4000.00, 840.00, 0.00, 4840.00, NULL, NULL),
+('LQCO', '000300000107A', 0, '0003', '00000107', 'A', '2025-09-30', '2025-10-30', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 50000.00, 10500.00, 1500.00, 62000.00, NULL, 'Liquidación de consignaciones de septiembre'),
+('OC', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-10-15', '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 100000.00, 21000.00, 0.00, 121000.00, NULL, '100 cajas de cerveza rubia lata 473 cc'),
+('RMC', '000300000108R', 0, '0003', '00000108', 'R', '2025-09-30', NULL, '2110101001', 'Embotelladora Andina del Sur S.A.', '   1', '   1', 1, 0.00, 0.00, 0.00, 0.00, NULL, 'Entrega de 100 cajas de cerveza rubia lata 473 cc');
+
+-- Stock: a transfer between warehouses (STK7) and the receipt of the purchase order's goods (IR).
+INSERT INTO MV_STOCK (TC, IDCOMPROBANTE, FECHA, IDARTICULO, IDDEPOSITO, CANTIDAD) VALUES
+('STK7', '000100000001X', '2025-09-30', '2001', '   1', -20),
+('STK7', '000100000001X', '2025-09-30', '2001', '   2', 20),
+('IR', '000100000001X', '2025-09-30', '2001', '   1', 100);
+COMMIT;
