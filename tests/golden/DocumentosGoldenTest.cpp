@@ -133,16 +133,17 @@ protected:
 
     // One copy of a document built as the send dialog builds it (from the rows of `preparado`, the
     // type whose data the print reads) and printed under the type and report key given.
-    void Comparar(const char* tc, const char* id, const char* clave, const char* preparado, const char* referencia)
+    void Comparar(const char* tc, const char* id, const char* clave, const char* preparado, const char* referencia,
+                  const char* cuenta = "", const char* seleccionPedida = "")
     {
         SCOPED_TRACE(referencia);
         const QString tipo = QString::fromLatin1(tc), ident = QString::fromLatin1(id);
         const QString datos = QString::fromLatin1(*preparado ? preparado : tc);
         QStringList formulas{QString()};
-        ASSERT_TRUE(printing::PrepararDatosComprobante(datos, ident, QString(), formulas));
+        ASSERT_TRUE(printing::PrepararDatosComprobante(datos, ident, QString::fromLatin1(cuenta), formulas));
         const QString archivo = Guardado(QString::fromLatin1(referencia));
         QStringList orden{QString()};
-        QString seleccion;
+        QString seleccion = QString::fromUtf8(seleccionPedida);
         int destino = report::gDllPrint().DestinoArchivo();
         bool contable = false;
         printing::ImprimirComprobante(tipo, ident, QStringLiteral("0"), QString::fromLatin1(*clave ? clave : tc), orden,
@@ -193,6 +194,28 @@ TEST_F(PaginasDeDocumentosAgregados, CadaTipoYLetraConSuFormulario)
     };
     for (const auto& c : casos)
         Comparar(c.tc, c.id, c.clave, c.preparado, c.referencia);
+}
+
+// Payments and their certificates, as the mailing of a payment prints them: the payment, its
+// settlement, and each withholding certificate (types IBR and IVA) with the payment's selection.
+TEST_F(PaginasDeDocumentosAgregados, LosPagosYSusCertificados)
+{
+    const char* pago = "{V_MV_CPTE.TC} = 'PG' AND {V_MV_CPTE.IDCOMPROBANTE} = '000100000001X'";
+    const struct {
+        const char* tc;
+        const char* clave;
+        const char* preparado;
+        const char* referencia;
+        const char* seleccion;
+    } casos[] = {
+        {"PG", "", "", "PG", ""},
+        {"PGFP", "", "", "PGFP", ""},
+        {"PG", "RETIBR", "", "LiqOPG", ""},
+        {"IBR", "RETIBR", "PG", "RETIBR", pago},
+        {"IVA", "RETIVA", "PG", "RETIVA", pago},
+    };
+    for (const auto& c : casos)
+        Comparar(c.tc, "000100000001X", c.clave, c.preparado, c.referencia, "2110101001", c.seleccion);
 }
 
 } // namespace
