@@ -191,9 +191,33 @@ TEST_F(PaginasDeDocumentosAgregados, CadaTipoYLetraConSuFormulario)
         {"RMC", "000300000108R", "", "", "RMC"},
         {"STK7", "000100000001X", "", "", "STK7"},
         {"IR", "000100000001X", "", "", "IR-OC"},
+        {"PR", "000100000001B", "", "", "PR"},
+        {"NP", "000100000001B", "", "", "NP"},
+        {"FP", "000100000001B", "", "", "FP"},
+        {"OT", "000100000001B", "", "", "OT"},
+        {"OT", "000100000001B", "OT2", "", "OT2"},
+        {"RM", "000100000001X", "", "", "RM"},
     };
     for (const auto& c : casos)
         Comparar(c.tc, c.id, c.clave, c.preparado, c.referencia);
+}
+
+// A kitchen order's consumption slip, through the report runner with the order's selection: the
+// company prints its kitchen orders on a kitchen printer, which takes the print job's way.
+TEST_F(PaginasDeDocumentosAgregados, ElParteDeConsumoDeUnPedido)
+{
+    report::DLL_Print& p = report::gDllPrint();
+    const QString archivo = Guardado(QStringLiteral("ParteConsumoPE"));
+    p.AsignarFormulas({QStringLiteral("NombreEmpresa = 'Distribuidora del Plata S.A.'"),
+                       QStringLiteral("CUIT= 'CUIT:30-71482537-9'")});
+    const bool impreso = p.Imprimir(QStringLiteral("ParteConsumoPE"), {QString()},
+                                    QStringLiteral("{V_MV_CPTE.TC} = 'PE' AND {V_MV_CPTE.IDCOMPROBANTE} = '000100000001X'"),
+                                    app::gConexionReportes, QVariantList{});
+    p.FinImpresion(30);
+    ASSERT_TRUE(impreso) << p.ultimoMensaje().toStdString();
+    const QString texto = Paginas(archivo);
+    ASSERT_FALSE(texto.isEmpty());
+    golden::CompararConReferencia(QStringLiteral("ParteConsumoPE"), texto);
 }
 
 // Payments and their certificates, as the mailing of a payment prints them: the payment, its
