@@ -89,9 +89,10 @@ INSERT INTO MV_STOCK (TC, IDCOMPROBANTE, FECHA, IDARTICULO, IDDEPOSITO, CANTIDAD
 -- 0003-00000102 (6.050,00) with a transfer of 5.800,00, withholding 100,00 of gross income tax
 -- and 150,00 of IVA; PGFP X 0001-00000001 pays the proforma FPC X 0003-00000104 (20.000,00) with
 -- a transfer; the entries of both purchases are there, as the payments read their dates and
--- totals from them. This company's report choices name no form for payments (no rows OPG-X, PG-X): each
--- prints its type's own file, and a payment's settlement the file LiqOPG.
-DELETE FROM TA_REPORTES WHERE NOMBRE IN ('OPG-X', 'PG-X');
+-- totals from them. This company's report choices name no form for payments and for cash and
+-- proforma collections (no rows OPG-X, PG-X, CBCT-X, CBFP-X): each prints its type's own file, and
+-- a payment's settlement the file LiqOPG.
+DELETE FROM TA_REPORTES WHERE NOMBRE IN ('OPG-X', 'PG-X', 'CBCT-X', 'CBFP-X');
 INSERT INTO MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, FECHAVENCIMIENTO, CUENTA, NOMBRE, DIRECCION, LOCALIDAD, CONDICIONIVA, DOCUMENTOTIPO, DOCUMENTONUMERO, UNEGOCIO, MONEDA, COTIZACION, IMPORTE_S_IVA, IVA, IMPORTE, CODCPTEAFIP, COMPROBANTEORIGEN, TCORIGEN, TRANSPORTE, IDVENDEDOR, RETGAN_IMPORTE, RETIVA_IMPORTE, RETIBR_IMPORTE, RETSUSS_IMPORTE, IMPDESCUENTO1, OBSERVACIONES, FECHAHORA_GRABACION) VALUES
 ('PG', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-09-30', '2110101001', 'Embotelladora Andina del Sur S.A.', NULL, NULL, '1', 80, '30500123458', '   1', '   1', 1, 6050.00, 0.00, 6050.00, NULL, NULL, NULL, NULL, '   1', 0.00, 150.00, 100.00, 0.00, 0.00, NULL, '2025-09-30 15:00:00'),
 ('PGFP', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-09-30', '2110101001', 'Embotelladora Andina del Sur S.A.', NULL, NULL, '1', 80, '30500123458', '   1', '   1', 1, 20000.00, 0.00, 20000.00, NULL, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 15:10:00');

@@ -242,4 +242,12 @@ TEST_F(PaginasDeDocumentosAgregados, LosPagosYSusCertificados)
         Comparar(c.tc, "000100000001X", c.clave, c.preparado, c.referencia, "2110101001", c.seleccion);
 }
 
+// The demo's cash and proforma collections, printed with their types' own files when the report
+// choices name none.
+TEST_F(PaginasDeDocumentosAgregados, LasCobranzasConElFormularioDeSuTipo)
+{
+    Comparar("CBCT", "000200000001X", "", "", "CBCT");
+    Comparar("CBFP", "000100000001X", "", "", "CBFP");
+}
+
 } // namespace
