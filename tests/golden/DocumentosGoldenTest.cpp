@@ -243,11 +243,13 @@ TEST_F(PaginasDeDocumentosAgregados, LosPagosYSusCertificados)
 }
 
 // The demo's cash and proforma collections, printed with their types' own files when the report
-// choices name none.
-TEST_F(PaginasDeDocumentosAgregados, LasCobranzasConElFormularioDeSuTipo)
+// choices name none, and a collection and a payment order of a letter without a file of its own.
+TEST_F(PaginasDeDocumentosAgregados, LosRecibosConElFormularioDeSuTipo)
 {
     Comparar("CBCT", "000200000001X", "", "", "CBCT");
     Comparar("CBFP", "000100000001X", "", "", "CBFP");
+    Comparar("CB", "000100000001A", "", "", "CB");
+    Comparar("OPG", "000100000001A", "", "", "OPG", "2110101001");
 }
 
 } // namespace
