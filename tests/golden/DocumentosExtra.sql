@@ -5,7 +5,9 @@
 --     (IVA 10,5 %) = neto 12.000,00 + IVA 2.310,00 (2.100,00 + 210,00) = 14.310,00;
 --   letters B and C (prices with IVA): 2 cajas 3001 x 1.210,00 + 4 cajas 4001 x 552,50 = 4.630,00
 --     (neto 4.000,00, IVA 630,00);
---   letter X (no IVA): 2 cajas 4003 x 2.000,00 = 4.000,00.
+--   letter X (no IVA): 2 cajas 4003 x 2.000,00 = 4.000,00;
+--   the second ticket takes 10 % off the wine: 2.420,00 - 242,00 = 2.178,00 (neto 1.800,00 + IVA
+--     378,00) + 2.210,00 = 4.388,00 (neto 3.800,00, IVA 588,00).
 BEGIN TRANSACTION;
 INSERT INTO TA_COMPROBANTES (CODIGO, DESCRIPCION, SISTEMA, ModificaNumeracion, Letras) VALUES
 ('TK', 'Tique', 'VENTAS', 0, 'X'),
@@ -30,6 +32,7 @@ INSERT INTO MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, 
 ('FC', '000100000001C', 0, '0001', '00000001', 'C', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 11, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 11:20:00'),
 ('NC', '000100000001C', 0, '0001', '00000001', 'C', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 13, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 11:30:00'),
 ('TK', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 83, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:00:00'),
+('TK', '000100000002X', 0, '0001', '00000002', 'X', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 3800.00, 588.00, 4388.00, 83, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:05:00'),
 ('TKFC', '000100000001B', 0, '0001', '00000001', 'B', '2025-09-30', '2025-09-30', '1130101008', 'Consumidor Final', NULL, NULL, '5', 99, '0', '   1', '   1', 1, 4000.00, 630.00, 4630.00, 82, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:10:00'),
 ('GF', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-10-30', '1130101007', 'Kiosco El Obelisco de María Fernández', 'Corrientes 1020', 'Ciudad Autónoma de Buenos Aires', '6', 80, '27284567310', '   1', '   1', 1, 4000.00, 0.00, 4000.00, NULL, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:20:00'),
 ('REC', '000100000001X', 0, '0001', '00000001', 'X', '2025-09-30', '2025-10-30', '1130101007', 'Kiosco El Obelisco de María Fernández', 'Corrientes 1020', 'Ciudad Autónoma de Buenos Aires', '6', 80, '27284567310', '   1', '   1', 1, 4000.00, 0.00, 4000.00, NULL, NULL, NULL, NULL, '   1', 0.00, 0.00, 0.00, 0.00, 0.00, NULL, '2025-09-30 12:30:00'),
@@ -54,6 +57,8 @@ INSERT INTO MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRI
 ('NC', '000100000001C', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
 ('TK', '000100000001X', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
 ('TK', '000100000001X', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
+('TK', '000100000002X', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2178.00, 1000.00, 21, NULL, NULL, 10, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
+('TK', '000100000002X', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
 ('TKFC', '000100000001B', 0, '3001', 'Vino tinto Malbec 750 cc caja x 6', 'CJ', '   1', 2, 1210.00, 2420.00, 1000.00, 21, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),
 ('TKFC', '000100000001B', 0, '4001', 'Leche entera larga vida 1 l caja x 12', 'CJ', '   1', 4, 552.50, 2210.00, 500.00, 10.5, NULL, NULL, 0, 0.00, NULL, 4, 'CJ', 1, NULL, 4, 0),
 ('GF', '000100000001X', 0, '4003', 'Manteca 200 g caja x 20', 'CJ', '   1', 2, 2000.00, 4000.00, 2000.00, 0, NULL, NULL, 0, 0.00, NULL, 2, 'CJ', 1, NULL, 2, 0),

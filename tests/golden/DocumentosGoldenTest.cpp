@@ -34,9 +34,13 @@ protected:
         }
         return QFileInfo::exists(archivo) ? golden::TextoDePaginas(archivo) : QString();
     }
+    // Saved apart from the report files: the program folder is the report folder, where a saved
+    // "TK.RPT" would take the place of the layout TK.rpt for the next print.
     static QString Guardado(const QString& nombre)
     {
-        const QString archivo = printingtest::CarpetaPrograma() + nombre + QStringLiteral(".RPT");
+        const QString carpeta = printingtest::CarpetaPrograma() + QStringLiteral("paginas/");
+        QDir().mkpath(carpeta);
+        const QString archivo = carpeta + nombre + QStringLiteral(".RPT");
         QFile::remove(archivo);
         report::DLL_Print& p = report::gDllPrint();
         p.AsignarPropiedad(QStringLiteral("PrintFileName"), archivo);
@@ -175,6 +179,7 @@ TEST_F(PaginasDeDocumentosAgregados, CadaTipoYLetraConSuFormulario)
         {"ND", "000100000001B", "", "", "ND"},
         {"NCFP", "000100000001X", "", "", "NCFP"},
         {"TK", "000100000001X", "", "", "TK"},
+        {"TK", "000100000002X", "", "", "TK-con-descuento"},
         {"TKFC", "000100000001B", "", "", "TKFC"},
         {"GF", "000100000001X", "", "", "GF"},
         {"REC", "000100000001X", "", "", "REC"},
