@@ -213,8 +213,11 @@ TEST_F(PaginasDeDocumentosAgregados, ElParteDeConsumoDeUnPedido)
 {
     report::DLL_Print& p = report::gDllPrint();
     const QString archivo = Guardado(QStringLiteral("ParteConsumoPE"));
+    // The company's formulas as the print job writes them for a document of the company.
     p.AsignarFormulas({QStringLiteral("NombreEmpresa = 'Distribuidora del Plata S.A.'"),
-                       QStringLiteral("CUIT= 'CUIT:30-71482537-9'")});
+                       QStringLiteral("Direccion = 'Av. Belgrano 1452  3 B'"),
+                       QStringLiteral("Localidad= 'Ciudad Autónoma de Buenos Aires'"),
+                       QStringLiteral("Telefono= 'Telefono:(011) 4383-5520'"), QStringLiteral("CUIT= 'CUIT:30-71482537-9'")});
     const bool impreso = p.Imprimir(QStringLiteral("ParteConsumoPE"), {QString()},
                                     QStringLiteral("{V_MV_CPTE.TC} = 'PE' AND {V_MV_CPTE.IDCOMPROBANTE} = '000100000001X'"),
                                     app::gConexionReportes, QVariantList{});
