@@ -551,6 +551,34 @@ TEST_F(Programa, UnDialogoQueFijaSuAltoAntesDeMostrarseLoTieneConYSinGestorDeVen
     EXPECT_GT(con->width(), sin->width());
 }
 
+// The look-up as the operator uses it, on a desktop with a window manager: "Consultar" in the
+// ledger's first box opens the chart of accounts over the dialog, and the row chosen with the
+// arrows and Return goes into the box.
+TEST_F(Programa, ConsultarEligeLaCuentaDeLaCaja)
+{
+    PantallaX pantalla;
+    ASSERT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
+    ASSERT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
+    const QString volcado = salidas + QStringLiteral("/mayor.txt");
+    // The first box takes the focus once the window manager has given the window the keyboard.
+    const Corrida c = Correr(QStringLiteral("RP_MAYOR"),
+                             {QStringLiteral("wait \"Libro Mayor\" 30"), QStringLiteral("sleep 1500"),
+                              QStringLiteral("press CONSULTAR"), QStringLiteral("wait new \"Consulta\" 20"),
+                              QStringLiteral("shot ") + testsupport::ScreenshotsFolder() + QStringLiteral("/programa-consulta.png"),
+                              QStringLiteral("key Down Down Down"), QStringLiteral("key Return"), QStringLiteral("sleep 300"),
+                              QStringLiteral("wait \"Libro Mayor\""), QStringLiteral("dump ") + volcado, QStringLiteral("close")},
+                             60, pantalla.display());
+    EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
+    const std::vector<Ventana> v = c.ventanasConLugar();
+    ASSERT_EQ(v.size(), 2u) << c;
+    EXPECT_TRUE(v[1].titulo.startsWith(QStringLiteral("Consulta"))) << c;
+    EXPECT_EQ(v[1].duenio, QStringLiteral("Libro Mayor")) << c;
+    EXPECT_TRUE(v[1].pantalla.contains(v[1].marco)) << c;
+    // The fourth account of the chart, in the first box.
+    EXPECT_TRUE(testsupport::ReadText(volcado).contains(QStringLiteral("txtfields(0) \"111\"")))
+        << testsupport::ReadText(volcado).toStdString();
+}
+
 // "Mensaje" writes the report and opens the send dialog with its PDF attached and the dialog's
 // caption as the subject.
 TEST_F(Programa, MensajeAbreElEnvioConElPdfAdjunto)

@@ -57,14 +57,15 @@ std::optional<QMargins> RequestFrameExtents(const QWidget* window)
     if (!wm || xcb_get_property_value_length(wm.get()) < int(sizeof(xcb_window_t)))
         return QMargins();
 
-    // One answer per kind of window for the session: the frame depends on the kind (a dialog or
-    // a main window, of fixed size or not: a window manager draws a resize handle only on one
-    // that can be resized), not on the window.
-    const bool dialog = window->windowType() == Qt::Dialog || window->windowType() == Qt::Sheet;
+    // One answer per kind of window for the session: the frame depends on the kind (a main
+    // window, a dialog or a tool window, of fixed size or not: a window manager draws a resize
+    // handle only on one that can be resized), not on the window.
+    const Qt::WindowType windowType = window->windowType();
+    const int type = windowType == Qt::Dialog || windowType == Qt::Sheet ? 1 : windowType == Qt::Tool ? 2 : 0;
     const bool fixed = window->minimumSize() == window->maximumSize();
-    const int kind = (dialog ? 1 : 0) + (fixed ? 2 : 0);
-    static std::optional<QMargins> known[4];
-    static bool asked[4] = {false, false, false, false};
+    const int kind = type * 2 + (fixed ? 1 : 0);
+    static std::optional<QMargins> known[6];
+    static bool asked[6] = {};
     if (asked[kind])
         return known[kind];
     asked[kind] = true;
@@ -86,8 +87,9 @@ std::optional<QMargins> RequestFrameExtents(const QWidget* window)
     const xcb_window_t probe = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, 0, nullptr);
-    const xcb_atom_t type = atom(c, dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    const char* const typeNames[] = {"_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"};
+    const xcb_atom_t typeAtom = atom(c, typeNames[type]);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &typeAtom);
     if (fixed) {
         // The size hints of a window that cannot be resized: flags (minimum and maximum size
         // given), four unused fields, the minimum and the maximum size, and the rest unused.

@@ -87,8 +87,9 @@ QString Geometry(const QRect& r)
 
 bool IsWindow(const QWidget* w)
 {
+    // A tool window is a window too: the look-ups open as one.
     const Qt::WindowType type = w->windowType();
-    return type == Qt::Window || type == Qt::Dialog;
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
 // The window a window belongs to: its parent's, else the one the window system keeps it over.
