@@ -579,6 +579,60 @@ TEST_F(Programa, ConsultarEligeLaCuentaDeLaCaja)
         << testsupport::ReadText(volcado).toStdString();
 }
 
+// The same roads on a desktop with a window manager, which frames every window and places it
+// itself once it is mapped: once framed, every window stands inside the screen with its title
+// bar, and over the window it opens from.
+class ConGestorDeVentanas : public Programa, public ::testing::WithParamInterface<Camino> {};
+
+TEST_P(ConGestorDeVentanas, CadaVentanaQuedaEnLaPantallaConSuBarraDeTitulo)
+{
+    const Camino& k = GetParam();
+    PantallaX pantalla;
+    ASSERT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
+    ASSERT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
+    auto citado = [](const char* t) { return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+    const QString codigo = QString::fromLatin1(k.codigo);
+    const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
+    // Each window looked at again once the window manager has framed and placed it: the
+    // "current" lines of the second waits.
+    const QString asentarse = QStringLiteral("sleep 1200");
+    QStringList pasos{QStringLiteral("wait %1 30").arg(citado(k.dialogo)), asentarse,
+                      QStringLiteral("wait %1").arg(citado(k.dialogo))};
+    if (*k.antes)
+        pasos << QString::fromUtf8(k.antes);
+    pasos << QStringLiteral("press PANTALLA") << QStringLiteral("wait new %1 60").arg(citado(k.vista)) << asentarse
+          << QStringLiteral("wait %1").arg(citado(k.vista))
+          << QStringLiteral("shot ") + testsupport::ScreenshotsFolder() + QStringLiteral("/gestor-") + codigo + QStringLiteral("-vista.png")
+          << QStringLiteral("click PDF")
+          << QStringLiteral("wait new \"Guardar como PDF\" 10") << asentarse << QStringLiteral("wait \"Guardar como PDF\"")
+          << QStringLiteral("shot ") + testsupport::ScreenshotsFolder() + QStringLiteral("/gestor-") + codigo + QStringLiteral("-guardar.png")
+          << QStringLiteral("file ") + pdf << QStringLiteral("exists ") + pdf + QStringLiteral(" 60")
+          << QStringLiteral("wait %1").arg(citado(k.vista)) << QStringLiteral("close")
+          << QStringLiteral("wait %1").arg(citado(k.dialogo)) << QStringLiteral("close");
+    const Corrida c = Correr(codigo, pasos, 90, pantalla.display());
+    EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
+    EXPECT_TRUE(testsupport::PdfText(pdf).contains(QStringLiteral("Distribuidora del Plata S.A."))) << c;
+
+    static const QRegularExpression actual(QStringLiteral("^current \"(?:[^\"]|\"\")*\" (-?\\d+) (-?\\d+) (\\d+) (\\d+)$"),
+                                           QRegularExpression::MultilineOption);
+    std::vector<QRect> marcos;
+    for (auto it = actual.globalMatch(c.registro); it.hasNext();) {
+        const auto m = it.next();
+        marcos.emplace_back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    }
+    // dialog, dialog placed, preview, preview placed, save, save placed, preview, dialog.
+    ASSERT_GE(marcos.size(), 6u) << c;
+    const QRect area(0, 0, 1366, 768);
+    const QRect dialogo = marcos[1], vista = marcos[3], guardar = marcos[5];
+    for (const QRect& r : {dialogo, vista, guardar})
+        EXPECT_TRUE(area.contains(r)) << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << '\n' << c;
+    EXPECT_TRUE(SobreSuDuenio(vista, dialogo)) << c;
+    EXPECT_TRUE(SobreSuDuenio(guardar, vista)) << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminos, ConGestorDeVentanas, ::testing::ValuesIn(kCaminos),
+                         [](const auto& info) { return std::string(info.param.codigo); });
+
 // "Mensaje" writes the report and opens the send dialog with its PDF attached and the dialog's
 // caption as the subject.
 TEST_F(Programa, MensajeAbreElEnvioConElPdfAdjunto)

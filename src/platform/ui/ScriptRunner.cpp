@@ -85,6 +85,14 @@ QString Geometry(const QRect& r)
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// A window's frame; while the window system reports a frame that does not hold the window's
+// own area (a frame being drawn), the window's area.
+QRect Outer(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    return frame.contains(w->geometry()) ? frame : w->geometry();
+}
+
 bool IsWindow(const QWidget* w)
 {
     // A tool window is a window too: the look-ups open as one.
@@ -277,7 +285,7 @@ private:
             const QString seconds = onlyNew ? step.value(3) : step.value(2);
             if (QWidget* w = FindWindow(title, onlyNew ? baseline_ - 1 : -1)) {
                 current_ = w;
-                Log(QStringLiteral("current %1 %2").arg(Quoted(w->windowTitle()), Geometry(w->frameGeometry())));
+                Log(QStringLiteral("current %1 %2").arg(Quoted(w->windowTitle()), Geometry(Outer(w))));
                 return Outcome::Done;
             }
             if (TimedOut(seconds.isEmpty() ? 10 : seconds.toDouble())) {
@@ -496,7 +504,7 @@ private:
             const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
             const QWidget* owner = OwnerOf(w);
             Log(QStringLiteral("window %1 %2 screen %3 owner %4")
-                    .arg(Quoted(w->windowTitle()), Geometry(w->frameGeometry()),
+                    .arg(Quoted(w->windowTitle()), Geometry(Outer(w)),
                          screen ? Geometry(screen->availableGeometry()) : QStringLiteral("0 0 0 0"),
                          owner ? Quoted(owner->windowTitle()) : QStringLiteral("-")));
         }

@@ -26,7 +26,37 @@ bool usable(const QWidget* w, const QWidget* besides)
     return w && w != besides && w->isVisible() && !w->isMinimized();
 }
 
-// The windows that are not forms of the layer: placed once, on their first show.
+const char* const kFrameCheckedProperty = "vbFrameChecked";
+
+// Once the window manager has drawn a window's frame: a window whose frame came out of the
+// screen's area (its client area put where the frame was meant to go, as a window placed while
+// it is being shown can be) is moved back inside, its title bar and close box on the screen.
+void KeepFrameOnScreen(QWidget* w)
+{
+    const QWindow* handle = w->windowHandle();
+    if (!handle || w->property(kFrameCheckedProperty).toBool())
+        return;
+    // A frame being drawn can be reported smaller than the window it is around: not known yet.
+    const QMargins m = handle->frameMargins();
+    if (m.isNull() || m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return;
+    w->setProperty(kFrameCheckedProperty, true);
+    const QScreen* screen = w->screen();
+    if (!screen || w->isMaximized() || w->isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    if (area.contains(frame))
+        return;
+    QPoint topLeft = frame.topLeft();
+    topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.left() + area.width() - frame.width())));
+    topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.top() + area.height() - frame.height())));
+    if (topLeft != frame.topLeft())
+        w->move(topLeft);
+}
+
+// The windows that are not forms of the layer: placed once, on their first show. Every window:
+// kept on the screen once its frame is known.
 class WindowRules : public QObject {
 public:
     using QObject::QObject;
@@ -34,7 +64,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
+        // The first pictures of a window come after the window manager has framed it.
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* window = static_cast<QWindow*>(watched);
+            if (window->isVisible())
+                if (QWidget* w = QWidget::find(window->winId()); w && w->isWindow())
+                    KeepFrameOnScreen(w);
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            && static_cast<QWidget*>(watched)->isWindow() && static_cast<QWidget*>(watched)->isVisible()) {
+            KeepFrameOnScreen(static_cast<QWidget*>(watched));
+            return false;
+        }
+        if (event->type() != QEvent::Show)
             return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!w->isWindow() || qobject_cast<Form*>(w) || w->property(kPlacedProperty).toBool())
