@@ -121,7 +121,7 @@ std::optional<QMargins> RequestFrameExtents(const QWidget* window)
             break;
         }
         QThread::msleep(2);
-    } while (waited.elapsed() < 300);
+    } while (waited.elapsed() < 1000);
     xcb_destroy_window(c, probe);
     xcb_flush(c);
     return known[kind];
