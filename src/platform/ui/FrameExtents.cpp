@@ -52,9 +52,13 @@ std::optional<QMargins> RequestFrameExtents(const QWidget* window)
     const xcb_screen_t* screen = screens.data;
     const xcb_window_t root = screen->root;
 
-    // A window manager that follows the desktop standard names its own window on the root.
-    const auto wm = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
-    if (!wm || xcb_get_property_value_length(wm.get()) < int(sizeof(xcb_window_t)))
+    // A window manager that follows the desktop standard names its own window on the root. Asked
+    // once: forms read their size many times while they are built, over a network display too.
+    static const bool withManager = [&] {
+        const auto wm = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+        return wm && xcb_get_property_value_length(wm.get()) >= int(sizeof(xcb_window_t));
+    }();
+    if (!withManager)
         return QMargins();
 
     // One answer per kind of window for the session: the frame depends on the kind (a main
