@@ -159,6 +159,19 @@ struct Corrida {
         return v;
     }
 
+    // The frames of the "current" lines (a wait that found its window), in order.
+    std::vector<QRect> marcosActuales() const
+    {
+        static const QRegularExpression re(QStringLiteral("^current \"(?:[^\"]|\"\")*\" (-?\\d+) (-?\\d+) (\\d+) (\\d+)$"),
+                                           QRegularExpression::MultilineOption);
+        std::vector<QRect> v;
+        for (auto it = re.globalMatch(registro); it.hasNext();) {
+            const auto m = it.next();
+            v.emplace_back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+        }
+        return v;
+    }
+
     bool hecho(const QString& paso) const { return registro.contains(QStringLiteral("\ndone ") + paso); }
     QStringList ventanas() const
     {
@@ -532,15 +545,9 @@ TEST_F(Programa, UnDialogoQueFijaSuAltoAntesDeMostrarseLoTieneConYSinGestorDeVen
                                   QStringLiteral("close")},
                                  60, pantalla.display());
         EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
-        static const QRegularExpression actual(QStringLiteral("^current \"[^\"]*\" (-?\\d+) (-?\\d+) (\\d+) (\\d+)$"),
-                                               QRegularExpression::MultilineOption);
-        std::optional<QRect> ultimo;
-        for (auto it = actual.globalMatch(c.registro); it.hasNext();) {
-            const auto m = it.next();
-            ultimo = QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-        }
-        EXPECT_TRUE(ultimo) << c;
-        return ultimo;
+        const std::vector<QRect> marcos = c.marcosActuales();
+        EXPECT_FALSE(marcos.empty()) << c;
+        return marcos.empty() ? std::nullopt : std::optional<QRect>(marcos.back());
     };
     const auto sin = marco(false);
     const auto con = marco(true);
@@ -613,13 +620,7 @@ TEST_P(ConGestorDeVentanas, CadaVentanaQuedaEnLaPantallaConSuBarraDeTitulo)
     EXPECT_TRUE(c.registro.contains(QStringLiteral("\nend"))) << c;
     EXPECT_TRUE(testsupport::PdfText(pdf).contains(QStringLiteral("Distribuidora del Plata S.A."))) << c;
 
-    static const QRegularExpression actual(QStringLiteral("^current \"(?:[^\"]|\"\")*\" (-?\\d+) (-?\\d+) (\\d+) (\\d+)$"),
-                                           QRegularExpression::MultilineOption);
-    std::vector<QRect> marcos;
-    for (auto it = actual.globalMatch(c.registro); it.hasNext();) {
-        const auto m = it.next();
-        marcos.emplace_back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    }
+    const std::vector<QRect> marcos = c.marcosActuales();
     // dialog, dialog placed, preview, preview placed, save, save placed, preview, dialog.
     ASSERT_GE(marcos.size(), 6u) << c;
     const QRect area(0, 0, 1366, 768);
