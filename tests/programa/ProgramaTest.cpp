@@ -453,6 +453,12 @@ void PrintTo(const Camino& c, std::ostream* os) { *os << c.codigo; }
 
 class EnPantallaReal : public Programa, public ::testing::WithParamInterface<Camino> {};
 
+// A window title as a script step writes it: between double quotes, a quote inside doubled.
+QString citado(const char* t)
+{
+    return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 bool SobreSuDuenio(const QRect& ventana, const QRect& duenio)
 {
     return duenio.contains(ventana.center()) || ventana.contains(duenio.center());
@@ -463,7 +469,6 @@ TEST_P(EnPantallaReal, CadaVentanaCabeEnLaPantallaYSeAbreSobreSuDuenio)
     const Camino& k = GetParam();
     PantallaX pantalla;
     ASSERT_FALSE(pantalla.display().isEmpty()) << "no X server (Xvfb, Debian xvfb): " << pantalla.errores().toStdString();
-    auto citado = [](const char* t) { return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
     const QString codigo = QString::fromLatin1(k.codigo);
     const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
     const QString capturas = testsupport::ScreenshotsFolder() + QStringLiteral("/pantalla-") + codigo;
@@ -597,7 +602,6 @@ TEST_P(ConGestorDeVentanas, CadaVentanaQuedaEnLaPantallaConSuBarraDeTitulo)
     PantallaX pantalla;
     ASSERT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
     ASSERT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
-    auto citado = [](const char* t) { return QLatin1Char('"') + QString::fromUtf8(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
     const QString codigo = QString::fromLatin1(k.codigo);
     const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
     // Each window looked at again once the window manager has framed and placed it: the
