@@ -121,6 +121,8 @@ public:
     // item pressed as the mouse presses it (false when there is none).
     Q_INVOKABLE bool TieneElemento(const QString& clave) const;
     Q_INVOKABLE bool PulsarElemento(const QString& clave);
+    // Whether the operator could press the item now: it is there, visible and enabled.
+    Q_INVOKABLE bool ElementoUtilizable(const QString& clave) const { return IsItemUsable(clave); }
     virtual void LoadDefaultItems() = 0;
     virtual void LoadDefaultItemsReportes() = 0;
     void ClearItems();

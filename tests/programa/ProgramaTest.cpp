@@ -572,10 +572,10 @@ TEST_F(Programa, ConsultarEligeLaCuentaDeLaCaja)
     ASSERT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
     ASSERT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
     const QString volcado = salidas + QStringLiteral("/mayor.txt");
-    // The first box takes the focus once the window manager has given the window the keyboard.
+    // "Consultar" is enabled once the first box has the focus, which comes when the window
+    // manager gives the window the keyboard: the press waits for it, as the operator does.
     const Corrida c = Correr(QStringLiteral("RP_MAYOR"),
-                             {QStringLiteral("wait \"Libro Mayor\" 30"), QStringLiteral("sleep 1500"),
-                              QStringLiteral("press CONSULTAR"), QStringLiteral("wait new \"Consulta\" 20"),
+                             {QStringLiteral("wait \"Libro Mayor\" 30"), QStringLiteral("press CONSULTAR"), QStringLiteral("wait new \"Consulta\" 20"),
                               QStringLiteral("shot ") + testsupport::ScreenshotsFolder() + QStringLiteral("/programa-consulta.png"),
                               QStringLiteral("key Down Down Down"), QStringLiteral("key Return"), QStringLiteral("sleep 300"),
                               QStringLiteral("wait \"Libro Mayor\""), QStringLiteral("dump ") + volcado, QStringLiteral("close")},

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -386,6 +387,19 @@ private:
                                           Q_ARG(QString, arg));
                 if (!has)
                     continue;
+                // As the operator does: an item that is not enabled yet (a look-up before a box has
+                // the focus) is waited for.
+                bool usable = true;
+                if (mo->indexOfMethod("ElementoUtilizable(QString)") >= 0)
+                    QMetaObject::invokeMethod(child, "ElementoUtilizable", Qt::DirectConnection, Q_RETURN_ARG(bool, usable),
+                                              Q_ARG(QString, arg));
+                if (!usable) {
+                    if (TimedOut(10)) {
+                        reason = QStringLiteral("bar item not enabled");
+                        return Outcome::Failed;
+                    }
+                    return Outcome::Wait;
+                }
                 QPointer<QWidget> target(child);
                 Later([target, arg] {
                     if (target)
@@ -413,6 +427,12 @@ private:
             return Outcome::Failed;
         }
         if (verb == QLatin1String("key") || verb == QLatin1String("type")) {
+            // On a desktop the operator types once the window has the keyboard, which the window
+            // manager hands over a moment after the window opens (and the window may move its
+            // focus then).
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && QApplication::activeWindow() != w
+                && !TimedOut(5))
+                return Outcome::Wait;
             std::vector<std::pair<int, QString>> keys;
             if (verb == QLatin1String("type")) {
                 for (const QChar c : arg)
@@ -432,8 +452,12 @@ private:
                 for (const auto& [combined, text] : keys) {
                     if (!window)
                         return;
+                    // The keyboard's widget, or the one that gets it when the window manager
+                    // hands the window the keyboard (a window just opened has not got it yet).
                     QWidget* target = QApplication::focusWidget();
                     if (!target || target->window() != window)
+                        target = window->focusWidget();
+                    if (!target)
                         target = window;
                     QPointer<QWidget> guard(target);
                     const int key = combined ? (combined & ~Qt::KeyboardModifierMask) : text.at(0).toUpper().unicode();

@@ -19,7 +19,8 @@ namespace ui {
 //     wait "<title>" [seconds]              waits for a visible window whose title holds the text
 //                                           (10 s unless told); it becomes the current window
 //     press <key>                           presses the item of that key on a button bar of the
-//                                           current window, as the mouse presses it
+//                                           current window, as the mouse presses it (an item not
+//                                           enabled yet is waited for, up to 10 s)
 //     click "<caption>"                     clicks the button of that caption in the current window
 //     key <key> [<key> ...]                 sends keys (Return, Escape, Tab, F5, Down, a letter) to
 //                                           the current window's focus
