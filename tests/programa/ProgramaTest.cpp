@@ -67,7 +67,7 @@ public:
 
     // Starts a window manager (Debian openbox) on the screen, as the operator's desktop has one;
     // true once it has taken the screen.
-    bool ConGestorDeVentanas()
+    bool IniciarGestorDeVentanas()
     {
         if (display_.isEmpty())
             return false;
@@ -539,7 +539,7 @@ TEST_F(Programa, UnDialogoQueFijaSuAltoAntesDeMostrarseLoTieneConYSinGestorDeVen
         PantallaX pantalla;
         EXPECT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
         if (conGestor) {
-            EXPECT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
+            EXPECT_TRUE(pantalla.IniciarGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
         }
         const QString captura = testsupport::ScreenshotsFolder() + QStringLiteral("/pantalla-RP_BALANCES-resumido")
             + (conGestor ? QStringLiteral("-con-gestor.png") : QStringLiteral(".png"));
@@ -570,7 +570,7 @@ TEST_F(Programa, ConsultarEligeLaCuentaDeLaCaja)
 {
     PantallaX pantalla;
     ASSERT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
-    ASSERT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
+    ASSERT_TRUE(pantalla.IniciarGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
     const QString volcado = salidas + QStringLiteral("/mayor.txt");
     // "Consultar" is enabled once the first box has the focus, which comes when the window
     // manager gives the window the keyboard: the press waits for it, as the operator does.
@@ -601,7 +601,7 @@ TEST_P(ConGestorDeVentanas, CadaVentanaQuedaEnLaPantallaConSuBarraDeTitulo)
     const Camino& k = GetParam();
     PantallaX pantalla;
     ASSERT_FALSE(pantalla.display().isEmpty()) << pantalla.errores().toStdString();
-    ASSERT_TRUE(pantalla.ConGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
+    ASSERT_TRUE(pantalla.IniciarGestorDeVentanas()) << "no window manager (Debian openbox, x11-utils)";
     const QString codigo = QString::fromLatin1(k.codigo);
     const QString pdf = salidas + QLatin1Char('/') + codigo + QStringLiteral(".pdf");
     // Each window looked at again once the window manager has framed and placed it: the

@@ -427,33 +427,34 @@ void Form::WindowState(int state)
     }
 }
 
+// What the frame adds to the client size. VB's outer size holds the title bar and borders; before
+// the first show the frame is not there yet, and the one the window manager will draw stands in
+// for it, so that Height - ScaleHeight is the frame either way and a form sized before it is
+// shown gets the client area it would have had.
+QSize Form::frameExtra() const
+{
+    const QSize extra = frameGeometry().size() - size();
+    if (!extra.isNull() || isVisible())
+        return extra;
+    const QMargins m = ExpectedFrameMargins(this);
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 QRectF Form::outerTwips() const
 {
-    QRect g = frameGeometry();
+    const QRect g = frameGeometry();
     if (g == pixelsAtSet_)
         return twips_;
-    // Before the first show the outer size holds the frame the window manager will draw, as it
-    // does after: Height - ScaleHeight is the title bar and borders either way.
-    if (g.size() == size() && !isVisible()) {
-        const QMargins m = ExpectedFrameMargins(this);
-        g.setSize(g.size().grownBy(m));
-    }
-    return QRectF(TwipsFromPixels(g.x()), TwipsFromPixels(g.y()), TwipsFromPixels(g.width()),
-                  TwipsFromPixels(g.height()));
+    const QSize outer = size() + frameExtra();
+    return QRectF(TwipsFromPixels(g.x()), TwipsFromPixels(g.y()), TwipsFromPixels(outer.width()),
+                  TwipsFromPixels(outer.height()));
 }
 
 void Form::setOuterGeometryTwips(const QRectF& t)
 {
     if (t.width() < 0 || t.height() < 0)
         raiseError(err::InvalidPropertyValue);
-    // VB's outer size holds the title bar and borders. Before the first show the frame is not
-    // there yet: the one the window manager will draw is taken off, so that a form sized before it
-    // is shown gets the client area it would have had.
-    QSize extra = frameGeometry().size() - size();
-    if (extra.isNull() && !isVisible()) {
-        const QMargins m = ExpectedFrameMargins(this);
-        extra = QSize(m.left() + m.right(), m.top() + m.bottom());
-    }
+    const QSize extra = frameExtra();
     const QSize client(std::max(0, PixelsFromTwips(t.width()) - extra.width()),
                        std::max(0, PixelsFromTwips(t.height()) - extra.height()));
     move(PixelsFromTwips(t.x()), PixelsFromTwips(t.y()));

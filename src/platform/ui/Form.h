@@ -227,6 +227,7 @@ private:
     bool pressButtonFor(QKeyEvent* event, Control* focused);
     void setOuterGeometryTwips(const QRectF& twips);
     QRectF outerTwips() const;
+    QSize frameExtra() const;
 
     QString name_;
     QString tag_;
